@@ -1,0 +1,26 @@
+#include "AppPaths.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+AppPaths::AppPaths(const QString& dataDir) {
+    if (dataDir.isEmpty()) {
+        m_dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        m_configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    } else {
+        m_dataFolder = QDir(dataDir).absolutePath();
+        m_configFolder = m_dataFolder;
+    }
+}
+
+QString AppPaths::databasePath() const {
+    return QDir(m_dataFolder).filePath(QStringLiteral("Wendlebrook.sqlite"));
+}
+
+QString AppPaths::settingsPath() const {
+    return QDir(m_configFolder).filePath(QStringLiteral("Wendlebrook.conf"));
+}
+
+bool AppPaths::ensureFolders() const {
+    return QDir().mkpath(m_dataFolder) && QDir().mkpath(m_configFolder);
+}

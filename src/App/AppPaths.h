@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+/// Where the application keeps its files: the standard per-user locations, or one folder given
+/// on the command line for both the database and the settings file.
+class AppPaths {
+public:
+    explicit AppPaths(const QString& dataDir = {});
+
+    QString dataFolder() const { return m_dataFolder; }
+    QString databasePath() const;
+    QString settingsPath() const;
+
+    /// Creates the folders; false when one cannot be made.
+    bool ensureFolders() const;
+
+private:
+    QString m_dataFolder;
+    QString m_configFolder;
+};

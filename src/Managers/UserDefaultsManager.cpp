@@ -1,0 +1,17 @@
+#include "UserDefaultsManager.h"
+
+#include "Platform/SettingsStore.h"
+
+#include <limits>
+
+std::optional<DistanceType> UserDefaultsManager::readDistanceType() const {
+    const qint64 raw = defaults.integer(QString::fromLatin1(distanceKey));
+    if (raw < std::numeric_limits<int>::min() || raw > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return distanceTypeFromRawValue(static_cast<int>(raw));
+}
+
+void UserDefaultsManager::saveDistanceType(DistanceType type) {
+    defaults.setInteger(QString::fromLatin1(distanceKey), static_cast<int>(type));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Device.h"
+
+/// What the find screen and the device settings work on: a device and whether it was saved when
+/// the model was made.
+struct DetailsModel {
+    DevicePtr device;
+    bool isTracking = false;
+};

@@ -1,0 +1,38 @@
+#include "Device.h"
+
+#include "Peripheral.h"
+
+#include <utility>
+
+Device::Device(const QUuid& id, std::optional<QString> name, std::optional<int> rssi,
+               std::optional<Location> location, std::optional<int> isConnecting,
+               std::optional<QString> oldName, std::optional<QString> streetName,
+               std::optional<QString> cityName, std::optional<double> distanceCoordinate)
+    : id(id)
+    , name(std::move(name))
+    , rssi(rssi)
+    , location(location)
+    , isConnecting(isConnecting)
+    , oldName(std::move(oldName))
+    , streetName(std::move(streetName))
+    , cityName(std::move(cityName))
+    , distanceCoordinate(distanceCoordinate) {}
+
+std::shared_ptr<Device> Device::fromPeripheral(const Peripheral& peripheral) {
+    const QString advertised = peripheral.peripheral.name.value_or(noName());
+    return std::make_shared<Device>(peripheral.peripheral.identifier, advertised, peripheral.rssi,
+                                    std::nullopt, static_cast<int>(peripheral.peripheral.state),
+                                    advertised);
+}
+
+QString Device::noName() {
+    return QStringLiteral("no name");
+}
+
+DeviceKind Device::kind() const {
+    return deviceKind(oldName);
+}
+
+QString Device::kindIcon() const {
+    return icon(kind());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "DeviceKind.h"
+#include "Location.h"
+
+#include <memory>
+#include <optional>
+
+#include <QDateTime>
+#include <QHashFunctions>
+#include <QString>
+#include <QUuid>
+
+struct Peripheral;
+
+/// One Bluetooth device as the application knows it. Shared by reference (`DevicePtr`) between
+/// every list and screen that holds it, so a write to a field is seen by all of them.
+class Device {
+public:
+    Device(const QUuid& id, std::optional<QString> name = {}, std::optional<int> rssi = {},
+           std::optional<Location> location = {}, std::optional<int> isConnecting = {},
+           std::optional<QString> oldName = {}, std::optional<QString> streetName = {},
+           std::optional<QString> cityName = {}, std::optional<double> distanceCoordinate = {});
+
+    /// A device as the scanner reports it: advertised name (or "no name"), signal, state.
+    static std::shared_ptr<Device> fromPeripheral(const Peripheral& peripheral);
+
+    /// Text that stands for a peripheral that advertises no name.
+    static QString noName();
+
+    const QUuid id;
+    std::optional<QString> name;
+    std::optional<int> rssi;
+    std::optional<Location> location;
+    std::optional<QDateTime> lastScanned;
+    std::optional<int> isConnecting;
+    std::optional<QString> newName;
+    std::optional<QString> oldName;
+    std::optional<QString> streetName;
+    std::optional<QString> cityName;
+    std::optional<double> distanceCoordinate;
+
+    /// Found from the advertised name (`oldName`), so a renamed device keeps its kind.
+    DeviceKind kind() const;
+    QString kindIcon() const;
+
+    /// Same identity and same shown name; two absent names are equal.
+    friend bool operator==(const Device& a, const Device& b) {
+        return a.id == b.id && a.name == b.name;
+    }
+};
+
+using DevicePtr = std::shared_ptr<Device>;
+
+inline size_t qHash(const Device& device, size_t seed = 0) noexcept {
+    return device.name ? qHashMulti(seed, device.id, true, *device.name)
+                       : qHashMulti(seed, device.id, false);
+}

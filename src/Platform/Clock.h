@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDateTime>
+
+/// Where "now" comes from.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};

@@ -1,0 +1,69 @@
+#include "IniSettingsStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString unusedSetAsidePath(const QString& path) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = QStringLiteral("%1.invalid-%2").arg(path, stamp);
+    for (int attempt = 2; QFileInfo::exists(candidate); ++attempt) {
+        candidate = QStringLiteral("%1.invalid-%2-%3").arg(path, stamp).arg(attempt);
+    }
+    return candidate;
+}
+
+} // namespace
+
+IniSettingsStore::IniSettingsStore(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    (void)m_settings->allKeys(); // parses the file, which sets the status
+    if (m_settings->status() != QSettings::FormatError) {
+        return;
+    }
+    m_settings.reset();
+    const QString aside = unusedSetAsidePath(path);
+    if (QFile::rename(path, aside)) {
+        m_setAsidePath = aside;
+        qWarning("The settings file %s could not be read; it was kept as %s and settings start "
+                 "empty.",
+                 qPrintable(path), qPrintable(aside));
+    } else {
+        qWarning("The settings file %s could not be read nor moved aside; settings start empty.",
+                 qPrintable(path));
+    }
+    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+IniSettingsStore::~IniSettingsStore() = default;
+
+QVariant IniSettingsStore::value(const QString& key) const {
+    // Cheap when the file is unchanged; picks up what another process on the same file wrote.
+    m_settings->sync();
+    return m_settings->value(key);
+}
+
+void IniSettingsStore::setValue(const QString& key, const QVariant& value) {
+    m_settings->setValue(key, value);
+    syncAndReport();
+}
+
+void IniSettingsStore::remove(const QString& key) {
+    m_settings->remove(key);
+    syncAndReport();
+}
+
+QString IniSettingsStore::path() const {
+    return m_settings->fileName();
+}
+
+void IniSettingsStore::syncAndReport() const {
+    m_settings->sync();
+    if (m_settings->status() == QSettings::AccessError) {
+        qWarning("Settings could not be written to %s", qPrintable(m_settings->fileName()));
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Scheduler.h"
+
+#include <QObject>
+
+/// Runs tasks on the Qt event loop of the thread that created it (the main thread).
+class QtScheduler final : public Scheduler {
+public:
+    void post(Task task) override;
+    void postAfter(std::chrono::milliseconds delay, Task task) override;
+
+private:
+    // Tasks die with the scheduler instead of running after it is gone.
+    QObject m_context;
+};

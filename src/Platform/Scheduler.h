@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+/// Runs work later on the main thread. Tasks run in the order they become due; tasks due at the
+/// same moment run in the order they were posted.
+class Scheduler {
+public:
+    using Task = std::function<void()>;
+
+    virtual ~Scheduler() = default;
+
+    /// Runs `task` after the current work on the main thread is done.
+    virtual void post(Task task) = 0;
+    /// Runs `task` once `delay` has passed.
+    virtual void postAfter(std::chrono::milliseconds delay, Task task) = 0;
+};

@@ -1,0 +1,52 @@
+#include "App/CommandLine.h"
+
+#include "TestSupport.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList arguments(const std::vector<const char*>& list) {
+    QStringList result{QStringLiteral("wendlebrook")};
+    for (const char* argument : list) {
+        result.append(QString::fromUtf8(argument));
+    }
+    return result;
+}
+
+struct CommandLineCase {
+    const char* label;
+    std::vector<const char*> arguments;
+    std::optional<int> exitCode;
+    const char* messageContains;
+    const char* dataDir;
+};
+
+class CommandLineParse : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineParse, RunsOrExitsWithAMessage) {
+    const CommandLineCase& c = GetParam();
+    const CommandLine commandLine = CommandLine::parse(arguments(c.arguments));
+    EXPECT_EQ(commandLine.exitCode, c.exitCode) << c.label;
+    EXPECT_TRUE(commandLine.message.contains(QString::fromUtf8(c.messageContains)))
+        << c.label << ": " << commandLine.message.toStdString();
+    EXPECT_EQ(commandLine.options.dataDir, QString::fromUtf8(c.dataDir)) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineParse,
+    ::testing::Values(
+        CommandLineCase{"nothing", {}, std::nullopt, "", ""},
+        CommandLineCase{"data dir", {"--data-dir", "/tmp/a b"}, std::nullopt, "", "/tmp/a b"},
+        CommandLineCase{"data dir with =", {"--data-dir=/tmp/x"}, std::nullopt, "", "/tmp/x"},
+        CommandLineCase{"data dir without folder", {"--data-dir"}, 1, "data-dir", ""},
+        CommandLineCase{"empty data dir", {"--data-dir", ""}, 1, "needs a folder", ""},
+        CommandLineCase{"help", {"--help"}, 0, "--data-dir <dir>", ""},
+        CommandLineCase{"version", {"--version"}, 0, "Wendlebrook " WENDLEBROOK_VERSION, ""},
+        CommandLineCase{"unknown option", {"--radio"}, 1, "radio", ""},
+        CommandLineCase{"stray argument", {"file.json"}, 1, "file.json", ""}),
+    LabelName());
+
+} // namespace

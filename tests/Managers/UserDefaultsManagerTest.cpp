@@ -1,0 +1,63 @@
+#include "Managers/UserDefaultsManager.h"
+
+#include "Models/Device.h"
+#include "Models/DistanceText.h"
+#include "Platform/Linux/IniSettingsStore.h"
+#include "Platform/Simulated/InMemorySettingsStore.h"
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StoredCase {
+    const char* label;
+    QVariant stored;
+    std::optional<DistanceType> read;
+};
+
+class ReadDistanceType : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(ReadDistanceType, RecognisesOnlyTheUnitsRawValues) {
+    InMemorySettingsStore store;
+    if (GetParam().stored.isValid()) {
+        store.setValue(QStringLiteral("Distance"), GetParam().stored);
+    }
+    const UserDefaultsManager manager(store);
+    EXPECT_EQ(manager.readDistanceType(), GetParam().read) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, ReadDistanceType,
+    ::testing::Values(StoredCase{"nothing", QVariant(), DistanceType::meter},
+                      StoredCase{"0", 0, DistanceType::meter},
+                      StoredCase{"1", 1, DistanceType::feet}, StoredCase{"2", 2, std::nullopt},
+                      StoredCase{"-1", -1, std::nullopt},
+                      StoredCase{"huge", qint64(1) << 40, std::nullopt},
+                      StoredCase{"text 1", QStringLiteral("1"), DistanceType::feet},
+                      StoredCase{"not a number", QStringLiteral("far"), DistanceType::meter}),
+    LabelName());
+
+TEST(UserDefaultsManager, SavedUnitSurvivesARestart) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Wendlebrook.conf"));
+    {
+        IniSettingsStore store(path);
+        UserDefaultsManager(store).saveDistanceType(DistanceType::feet);
+    }
+    IniSettingsStore reopened(path);
+    EXPECT_EQ(UserDefaultsManager(reopened).readDistanceType(), DistanceType::feet);
+    EXPECT_EQ(reopened.integer(QStringLiteral("Distance")), 1);
+}
+
+TEST(UserDefaultsManager, WithNothingStoredDistancesAreInMetres) {
+    InMemorySettingsStore store;
+    const DistanceType unit = UserDefaultsManager(store).readDistanceType().value();
+    const Device device(QUuid::createUuid(), QStringLiteral("Buds"), -100);
+    EXPECT_EQ(listDistanceText(device, unit), QStringLiteral("16m"));
+    EXPECT_EQ(cardDistanceText(3, unit), QStringLiteral("3 m"));
+}
+
+} // namespace
