@@ -4,7 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QCoreApplication app(argc, argv);
     Localizable::install();
     benchmark::Initialize(&argc, argv);

@@ -6,7 +6,8 @@
 
 // The scan list formats every row once a second: kind, distance and last-seen text per device.
 
-static void BM_DeviceKind(benchmark::State& state) {
+static void BM_DeviceKind(benchmark::State& state)
+{
     const Device device(QUuid::createUuid(), QStringLiteral("Bluetooth Speaker"), -60, {}, 0,
                         QStringLiteral("Bluetooth Speaker"));
     for (auto _ : state) {
@@ -15,7 +16,8 @@ static void BM_DeviceKind(benchmark::State& state) {
 }
 BENCHMARK(BM_DeviceKind);
 
-static void BM_ListDistanceText(benchmark::State& state) {
+static void BM_ListDistanceText(benchmark::State& state)
+{
     const Device device(QUuid::createUuid(), QStringLiteral("Buds"), -75);
     for (auto _ : state) {
         benchmark::DoNotOptimize(listDistanceText(device, DistanceType::feet));
@@ -23,7 +25,8 @@ static void BM_ListDistanceText(benchmark::State& state) {
 }
 BENCHMARK(BM_ListDistanceText);
 
-static void BM_TimeAgoText(benchmark::State& state) {
+static void BM_TimeAgoText(benchmark::State& state)
+{
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime seen = now.addDays(-40).addSecs(-3700);
     for (auto _ : state) {

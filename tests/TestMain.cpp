@@ -10,7 +10,8 @@
 
 Q_IMPORT_QML_PLUGIN(WendlebrookPlugin)
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     // Calendar rules are tested in a zone with daylight saving time, whatever the machine's zone.
     qputenv("TZ", "Europe/Berlin");
     tzset();

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-AppPaths::AppPaths(const QString& dataDir) {
+AppPaths::AppPaths(const QString& dataDir)
+{
     if (dataDir.isEmpty()) {
         m_dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         m_configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -13,14 +14,17 @@ AppPaths::AppPaths(const QString& dataDir) {
     }
 }
 
-QString AppPaths::databasePath() const {
+QString AppPaths::databasePath() const
+{
     return QDir(m_dataFolder).filePath(QStringLiteral("Wendlebrook.sqlite"));
 }
 
-QString AppPaths::settingsPath() const {
+QString AppPaths::settingsPath() const
+{
     return QDir(m_configFolder).filePath(QStringLiteral("Wendlebrook.conf"));
 }
 
-bool AppPaths::ensureFolders() const {
+bool AppPaths::ensureFolders() const
+{
     return QDir().mkpath(m_dataFolder) && QDir().mkpath(m_configFolder);
 }

@@ -4,7 +4,8 @@
 
 /// Where the application keeps its files: the standard per-user locations, or one folder given
 /// on the command line for both the database and the settings file.
-class AppPaths {
+class AppPaths
+{
 public:
     explicit AppPaths(const QString& dataDir = {});
 

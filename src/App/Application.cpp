@@ -12,18 +12,21 @@
 
 namespace Application {
 
-void setIdentity() {
+void setIdentity()
+{
     QCoreApplication::setApplicationName(QStringLiteral("Wendlebrook"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WENDLEBROOK_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Wendlebrook"));
     QGuiApplication::setDesktopFileName(QStringLiteral("wendlebrook"));
 }
 
-QUrl mainWindowUrl() {
+QUrl mainWindowUrl()
+{
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/App/qml/Main.qml"));
 }
 
-int run(int argc, char* argv[]) {
+int run(int argc, char* argv[])
+{
     setIdentity();
 
     // Read before any display is opened, so --help and --version work on a bare terminal.

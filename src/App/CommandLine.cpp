@@ -4,7 +4,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-CommandLine CommandLine::parse(const QStringList& arguments) {
+CommandLine CommandLine::parse(const QStringList& arguments)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Wendlebrook finds lost Bluetooth devices: earbuds, headphones, speakers, "

@@ -6,13 +6,15 @@
 #include <QStringList>
 
 /// What the user asked for on the command line.
-struct LaunchOptions {
+struct LaunchOptions
+{
     /// Folder for the database and the settings file; empty for the standard locations.
     QString dataDir;
 };
 
 /// The outcome of reading the command line: options to run with, or an exit with a message.
-struct CommandLine {
+struct CommandLine
+{
     LaunchOptions options;
     /// Set when the program should print `message` and stop with this status instead of running.
     std::optional<int> exitCode;

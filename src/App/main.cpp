@@ -4,6 +4,7 @@
 
 Q_IMPORT_QML_PLUGIN(WendlebrookPlugin)
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     return Application::run(argc, argv);
 }

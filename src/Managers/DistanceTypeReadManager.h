@@ -5,7 +5,8 @@
 #include <optional>
 
 /// Reads the chosen distance unit.
-class DistanceTypeReadManager {
+class DistanceTypeReadManager
+{
 public:
     virtual ~DistanceTypeReadManager() = default;
     /// `meter` when nothing is stored; none for a stored value that is no unit.

@@ -4,7 +4,8 @@
 
 #include <limits>
 
-std::optional<DistanceType> UserDefaultsManager::readDistanceType() const {
+std::optional<DistanceType> UserDefaultsManager::readDistanceType() const
+{
     const qint64 raw = defaults.integer(QString::fromLatin1(distanceKey));
     if (raw < std::numeric_limits<int>::min() || raw > std::numeric_limits<int>::max()) {
         return std::nullopt;
@@ -12,6 +13,7 @@ std::optional<DistanceType> UserDefaultsManager::readDistanceType() const {
     return distanceTypeFromRawValue(static_cast<int>(raw));
 }
 
-void UserDefaultsManager::saveDistanceType(DistanceType type) {
+void UserDefaultsManager::saveDistanceType(DistanceType type)
+{
     defaults.setInteger(QString::fromLatin1(distanceKey), static_cast<int>(type));
 }

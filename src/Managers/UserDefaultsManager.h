@@ -5,12 +5,14 @@
 class SettingsStore;
 
 /// Keeps the distance unit in the settings store, under "Distance".
-class UserDefaultsManager final : public DistanceTypeSaveManager {
+class UserDefaultsManager final : public DistanceTypeSaveManager
+{
 public:
     static constexpr auto distanceKey = "Distance";
 
     explicit UserDefaultsManager(SettingsStore& defaults)
-        : defaults(defaults) {}
+        : defaults(defaults)
+    {}
 
     std::optional<DistanceType> readDistanceType() const override;
     void saveDistanceType(DistanceType type) override;

@@ -4,7 +4,8 @@
 
 /// What the find screen and the device settings work on: a device and whether it was saved when
 /// the model was made.
-struct DetailsModel {
+struct DetailsModel
+{
     DevicePtr device;
     bool isTracking = false;
 };

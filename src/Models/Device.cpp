@@ -16,23 +16,28 @@ Device::Device(const QUuid& id, std::optional<QString> name, std::optional<int> 
     , oldName(std::move(oldName))
     , streetName(std::move(streetName))
     , cityName(std::move(cityName))
-    , distanceCoordinate(distanceCoordinate) {}
+    , distanceCoordinate(distanceCoordinate)
+{}
 
-std::shared_ptr<Device> Device::fromPeripheral(const Peripheral& peripheral) {
+std::shared_ptr<Device> Device::fromPeripheral(const Peripheral& peripheral)
+{
     const QString advertised = peripheral.peripheral.name.value_or(noName());
     return std::make_shared<Device>(peripheral.peripheral.identifier, advertised, peripheral.rssi,
                                     std::nullopt, static_cast<int>(peripheral.peripheral.state),
                                     advertised);
 }
 
-QString Device::noName() {
+QString Device::noName()
+{
     return QStringLiteral("no name");
 }
 
-DeviceKind Device::kind() const {
+DeviceKind Device::kind() const
+{
     return deviceKind(oldName);
 }
 
-QString Device::kindIcon() const {
+QString Device::kindIcon() const
+{
     return icon(kind());
 }

@@ -15,7 +15,8 @@ struct Peripheral;
 
 /// One Bluetooth device as the application knows it. Shared by reference (`DevicePtr`) between
 /// every list and screen that holds it, so a write to a field is seen by all of them.
-class Device {
+class Device
+{
 public:
     Device(const QUuid& id, std::optional<QString> name = {}, std::optional<int> rssi = {},
            std::optional<Location> location = {}, std::optional<int> isConnecting = {},
@@ -45,14 +46,16 @@ public:
     QString kindIcon() const;
 
     /// Same identity and same shown name; two absent names are equal.
-    friend bool operator==(const Device& a, const Device& b) {
+    friend bool operator==(const Device& a, const Device& b)
+    {
         return a.id == b.id && a.name == b.name;
     }
 };
 
 using DevicePtr = std::shared_ptr<Device>;
 
-inline size_t qHash(const Device& device, size_t seed = 0) noexcept {
+inline size_t qHash(const Device& device, size_t seed = 0) noexcept
+{
     return device.name ? qHashMulti(seed, device.id, true, *device.name)
                        : qHashMulti(seed, device.id, false);
 }

@@ -3,7 +3,8 @@
 #include "Device.h"
 
 /// An element of the device manager's published list: a device and whether it is saved.
-struct DeviceTrackedModel {
+struct DeviceTrackedModel
+{
     DevicePtr device;
     bool isTracked = false;
 };

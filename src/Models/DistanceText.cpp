@@ -6,14 +6,16 @@ namespace {
 
 constexpr double feetPerMeter = 3.281;
 
-QString formattedNumber(double meters, DistanceType unit) {
+QString formattedNumber(double meters, DistanceType unit)
+{
     const double value = unit == DistanceType::feet ? meters * feetPerMeter : meters;
     return QString::asprintf("%.0f", value);
 }
 
 } // namespace
 
-double estimatedDistance(int rssi) {
+double estimatedDistance(int rssi)
+{
     if (rssi == 0) {
         return -1.0;
     }
@@ -24,13 +26,15 @@ double estimatedDistance(int rssi) {
     return 0.89976 * std::pow(ratio, 7.7095) + 0.111;
 }
 
-std::optional<QString> listDistanceText(const Device& device, DistanceType unit) {
+std::optional<QString> listDistanceText(const Device& device, DistanceType unit)
+{
     if (!device.rssi) {
         return std::nullopt;
     }
     return formattedNumber(estimatedDistance(*device.rssi), unit) + abbreviation(unit);
 }
 
-QString cardDistanceText(double meters, DistanceType unit) {
+QString cardDistanceText(double meters, DistanceType unit)
+{
     return formattedNumber(meters, unit) + QLatin1Char(' ') + abbreviation(unit);
 }

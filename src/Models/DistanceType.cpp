@@ -2,7 +2,8 @@
 
 #include "Localizable.h"
 
-std::optional<DistanceType> distanceTypeFromRawValue(int raw) {
+std::optional<DistanceType> distanceTypeFromRawValue(int raw)
+{
     switch (raw) {
     case static_cast<int>(DistanceType::meter):
         return DistanceType::meter;
@@ -13,12 +14,14 @@ std::optional<DistanceType> distanceTypeFromRawValue(int raw) {
     }
 }
 
-QString displayName(DistanceType type) {
+QString displayName(DistanceType type)
+{
     return type == DistanceType::feet ? Localizable::text("measurement.feet")
                                       : Localizable::text("measurement.meter");
 }
 
-QString abbreviation(DistanceType type) {
+QString abbreviation(DistanceType type)
+{
     return type == DistanceType::feet ? Localizable::text("measurement.ft")
                                       : Localizable::text("measurement.m");
 }

@@ -4,89 +4,84 @@
 
 namespace {
 
-// The largest count n of steps with step(start, n) <= end, starting from an estimate that is at
-// most one too large.
-template <typename Step>
-qint64 wholeSteps(const QDateTime& start, const QDateTime& end, qint64 estimate, Step step) {
-    qint64 count = std::max<qint64>(estimate, 0);
-    while (count > 0 && step(start, count) > end) {
-        --count;
-    }
-    return count;
-}
-
-QString counted(qint64 count, const char* key) {
+QString counted(qint64 count, const char* key)
+{
     return QString::number(count) + QLatin1Char(' ') + Localizable::text(key);
 }
 
 } // namespace
 
-CalendarDifference calendarDifference(const QDateTime& a, const QDateTime& b) {
-    QDateTime cursor = std::min(a, b).toLocalTime();
+CalendarDifference calendarDifference(const QDateTime& a, const QDateTime& b)
+{
+    // Whole years, months and days are counted on the wall-clock dates, which is cheap and keeps
+    // a calendar day a day across daylight-saving changes; the rest is measured in real seconds.
+    const QDateTime start = std::min(a, b).toLocalTime();
     const QDateTime end = std::max(a, b).toLocalTime();
+    const QTime startTime = start.time();
+    const QDate endDate = end.date();
+    const bool startTimeFitsEndDay = startTime <= end.time();
+    const auto fits = [&](const QDate& date) {
+        return date < endDate || (date == endDate && startTimeFitsEndDay);
+    };
+    // The largest n, from an estimate at most a little too large, whose step still fits.
+    const auto wholeSteps = [&](qint64 estimate, auto step) {
+        qint64 count = std::max<qint64>(estimate, 0);
+        while (count > 0 && !fits(step(count))) {
+            --count;
+        }
+        return count;
+    };
+
     CalendarDifference difference;
+    QDate cursor = start.date();
+    difference.years = wholeSteps(endDate.year() - cursor.year(),
+                                  [&](qint64 n) { return cursor.addYears(static_cast<int>(n)); });
+    cursor = cursor.addYears(static_cast<int>(difference.years));
 
-    difference.years = wholeSteps(cursor, end, end.date().year() - cursor.date().year(),
-                                  [](const QDateTime& from, qint64 n) { return from.addYears(n); });
-    cursor = cursor.addYears(difference.years);
+    const qint64 monthEstimate =
+        (endDate.year() - cursor.year()) * 12 + endDate.month() - cursor.month();
+    difference.months =
+        wholeSteps(monthEstimate, [&](qint64 n) { return cursor.addMonths(static_cast<int>(n)); });
+    cursor = cursor.addMonths(static_cast<int>(difference.months));
 
-    const qint64 monthEstimate = (end.date().year() - cursor.date().year()) * 12 +
-                                 end.date().month() - cursor.date().month();
-    difference.months = wholeSteps(cursor, end, monthEstimate, [](const QDateTime& from, qint64 n) {
-        return from.addMonths(n);
-    });
-    cursor = cursor.addMonths(difference.months);
-
-    const qint64 days = wholeSteps(cursor, end, cursor.date().daysTo(end.date()),
-                                   [](const QDateTime& from, qint64 n) { return from.addDays(n); });
+    const qint64 days =
+        wholeSteps(cursor.daysTo(endDate), [&](qint64 n) { return cursor.addDays(n); });
     difference.weeks = days / 7;
     difference.days = days % 7;
     cursor = cursor.addDays(days);
 
-    const qint64 seconds = cursor.secsTo(end);
+    const qint64 seconds = std::max<qint64>(QDateTime(cursor, startTime).secsTo(end), 0);
     difference.hours = seconds / 3600;
     difference.minutes = seconds % 3600 / 60;
     difference.seconds = seconds % 60;
     return difference;
 }
 
-QString timeAgoText(const QDateTime& date, const QDateTime& now) {
+QString timeAgoText(const QDateTime& date, const QDateTime& now)
+{
     const CalendarDifference d = calendarDifference(date, now);
-    if (d.years >= 2) {
-        return counted(d.years, "scanner.yearsAgo");
-    }
-    if (d.years == 1) {
-        return Localizable::text("scanner.yearAgo");
-    }
-    if (d.months >= 2) {
-        return counted(d.months, "scanner.monthsAgo");
-    }
-    if (d.months == 1) {
-        return Localizable::text("scanner.monthAgo");
-    }
-    if (d.weeks >= 2) {
-        return counted(d.weeks, "scanner.weeksAgo");
-    }
-    if (d.weeks == 1) {
-        return Localizable::text("scanner.weekAgo");
-    }
-    if (d.days >= 2) {
-        return counted(d.days, "scanner.daysAgo");
-    }
-    if (d.days == 1) {
-        return Localizable::text("scanner.dayAgo");
-    }
-    if (d.hours >= 2) {
-        return counted(d.hours, "scanner.hoursAgo");
-    }
-    if (d.hours == 1) {
-        return Localizable::text("scanner.hourAgo");
-    }
-    if (d.minutes >= 2) {
-        return counted(d.minutes, "scanner.minutesAgo");
-    }
-    if (d.minutes == 1) {
-        return Localizable::text("scanner.minuteAgo");
+    struct Unit
+    {
+        qint64 count;
+        const char* oneKey;
+        const char* manyKey;
+    };
+    const Unit units[] = {
+        {d.years, "scanner.yearAgo", "scanner.yearsAgo"},
+        {d.months, "scanner.monthAgo", "scanner.monthsAgo"},
+        {d.weeks, "scanner.weekAgo", "scanner.weeksAgo"},
+        {d.days, "scanner.dayAgo", "scanner.daysAgo"},
+        {d.hours, "scanner.hourAgo", "scanner.hoursAgo"},
+        {d.minutes, "scanner.minuteAgo", "scanner.minutesAgo"},
+    };
+    // The largest unit that is not zero decides the text.
+    for (const Unit& unit : units) {
+        if (unit.count >= 2) {
+            return counted(unit.count, unit.manyKey);
+        }
+        if (unit.count == 1) {
+            return Localizable::text(unit.oneKey);
+        }
     }
     if (d.seconds < 3) {
         return Localizable::text("scanner.online");
@@ -94,7 +89,8 @@ QString timeAgoText(const QDateTime& date, const QDateTime& now) {
     return counted(d.seconds, "scanner.secondsAgo");
 }
 
-QString lastSeenText(const Device& device, const QDateTime& now) {
+QString lastSeenText(const Device& device, const QDateTime& now)
+{
     if (device.lastScanned) {
         return timeAgoText(*device.lastScanned, now);
     }

@@ -7,7 +7,8 @@
 
 /// The difference between two moments broken down in the calendar, each unit taking what the
 /// larger ones leave.
-struct CalendarDifference {
+struct CalendarDifference
+{
     qint64 years = 0;
     qint64 months = 0;
     qint64 weeks = 0;

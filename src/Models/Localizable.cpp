@@ -6,7 +6,8 @@
 
 namespace Localizable {
 
-void install() {
+void install()
+{
     static bool installed = false;
     if (installed || !QCoreApplication::instance()) {
         return;
@@ -28,11 +29,13 @@ void install() {
     }
 }
 
-QString text(const char* key) {
+QString text(const char* key)
+{
     return qtTrId(key);
 }
 
-QString languageCode() {
+QString languageCode()
+{
     return QLocale::languageToCode(QLocale().language());
 }
 

@@ -15,23 +15,27 @@ enum class PeripheralState : int {
 };
 
 /// What the radio knows of one peripheral: its identity, advertised name and connection state.
-struct BluetoothPeripheral {
+struct BluetoothPeripheral
+{
     QUuid identifier;
     std::optional<QString> name;
     PeripheralState state = PeripheralState::disconnected;
 };
 
 /// One discovered peripheral with the signal strength (dBm) of its latest advertisement.
-struct Peripheral {
+struct Peripheral
+{
     BluetoothPeripheral peripheral;
     int rssi = 0;
 
     /// Same peripheral identity and same signal strength; name and state do not take part.
-    friend bool operator==(const Peripheral& a, const Peripheral& b) {
+    friend bool operator==(const Peripheral& a, const Peripheral& b)
+    {
         return a.peripheral.identifier == b.peripheral.identifier && a.rssi == b.rssi;
     }
 };
 
-inline size_t qHash(const Peripheral& peripheral, size_t seed = 0) noexcept {
+inline size_t qHash(const Peripheral& peripheral, size_t seed = 0) noexcept
+{
     return qHashMulti(seed, peripheral.peripheral.identifier, peripheral.rssi);
 }

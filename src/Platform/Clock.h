@@ -3,7 +3,8 @@
 #include <QDateTime>
 
 /// Where "now" comes from.
-class Clock {
+class Clock
+{
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;

@@ -5,7 +5,8 @@
 
 /// Runs work later on the main thread. Tasks run in the order they become due; tasks due at the
 /// same moment run in the order they were posted.
-class Scheduler {
+class Scheduler
+{
 public:
     using Task = std::function<void()>;
 

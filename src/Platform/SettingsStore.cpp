@@ -3,18 +3,36 @@
 // A file-backed store may hand every value back as text (INI keeps no types), so the typed reads
 // accept the textual form of their type as well as the type itself.
 
-qint64 SettingsStore::integer(const QString& key) const {
-    const QVariant stored = value(key);
-    switch (stored.typeId()) {
-    case QMetaType::Bool:
-        return stored.toBool() ? 1 : 0;
+namespace {
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return stored.toLongLong();
     case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+qint64 SettingsStore::integer(const QString& key) const
+{
+    const QVariant stored = value(key);
+    if (stored.typeId() == QMetaType::Double) {
         return static_cast<qint64>(stored.toDouble());
+    }
+    if (isNumber(stored)) {
+        return stored.toLongLong();
+    }
+    switch (stored.typeId()) {
+    case QMetaType::Bool:
+        return stored.toBool() ? 1 : 0;
     case QMetaType::QString: {
         bool ok = false;
         const qint64 number = stored.toString().trimmed().toLongLong(&ok);
@@ -25,17 +43,15 @@ qint64 SettingsStore::integer(const QString& key) const {
     }
 }
 
-bool SettingsStore::boolean(const QString& key) const {
+bool SettingsStore::boolean(const QString& key) const
+{
     const QVariant stored = value(key);
+    if (isNumber(stored)) {
+        return stored.toDouble() != 0;
+    }
     switch (stored.typeId()) {
     case QMetaType::Bool:
         return stored.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return stored.toDouble() != 0;
     case QMetaType::QString: {
         const QString text = stored.toString().trimmed().toLower();
         if (text == QLatin1String("true") || text == QLatin1String("yes")) {
@@ -50,23 +66,17 @@ bool SettingsStore::boolean(const QString& key) const {
     }
 }
 
-std::optional<QString> SettingsStore::string(const QString& key) const {
+std::optional<QString> SettingsStore::string(const QString& key) const
+{
     const QVariant stored = value(key);
-    switch (stored.typeId()) {
-    case QMetaType::QString:
+    if (stored.typeId() == QMetaType::QString || isNumber(stored)) {
         return stored.toString();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return stored.toString();
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
-QStringList SettingsStore::stringList(const QString& key) const {
+QStringList SettingsStore::stringList(const QString& key) const
+{
     const QVariant stored = value(key);
     switch (stored.typeId()) {
     case QMetaType::QStringList:

@@ -8,7 +8,8 @@
 
 /// The key-value settings store. Typed reads never fail: a missing value, or one that cannot be
 /// read as the asked type, reads as that type's empty value.
-class SettingsStore {
+class SettingsStore
+{
 public:
     virtual ~SettingsStore() = default;
 

@@ -11,11 +11,13 @@
 /// Sends each value to the subscribers of the moment; nothing is stored or replayed. A subscriber
 /// may subscribe or cancel, its own subscription included, while a value is being sent.
 template <typename T>
-class Subject {
+class Subject
+{
 public:
     using Handler = std::function<void(const T&)>;
 
-    [[nodiscard]] Subscription subscribe(Handler handler) {
+    [[nodiscard]] Subscription subscribe(Handler handler)
+    {
         const std::uint64_t id = m_state->nextId++;
         m_state->handlers.emplace(id, std::make_shared<Handler>(std::move(handler)));
         return Subscription([weak = std::weak_ptr<State>(m_state), id] {
@@ -25,7 +27,8 @@ public:
         });
     }
 
-    void send(const T& value) {
+    void send(const T& value)
+    {
         // Handlers are taken up front: one that subscribes now sees the next value, not this one.
         std::vector<std::pair<std::uint64_t, std::shared_ptr<Handler>>> receivers(
             m_state->handlers.begin(), m_state->handlers.end());
@@ -40,7 +43,8 @@ public:
     bool hasSubscribers() const { return !m_state->handlers.empty(); }
 
 private:
-    struct State {
+    struct State
+    {
         std::map<std::uint64_t, std::shared_ptr<Handler>> handlers;
         std::uint64_t nextId = 0;
     };

@@ -4,14 +4,18 @@
 #include <utility>
 
 /// A handle on a subscription; the subscription ends when the handle is destroyed or cancelled.
-class Subscription {
+class Subscription
+{
 public:
     Subscription() = default;
     explicit Subscription(std::function<void()> cancel)
-        : m_cancel(std::move(cancel)) {}
+        : m_cancel(std::move(cancel))
+    {}
     Subscription(Subscription&& other) noexcept
-        : m_cancel(std::exchange(other.m_cancel, nullptr)) {}
-    Subscription& operator=(Subscription&& other) noexcept {
+        : m_cancel(std::exchange(other.m_cancel, nullptr))
+    {}
+    Subscription& operator=(Subscription&& other) noexcept
+    {
         if (this != &other) {
             cancel();
             m_cancel = std::exchange(other.m_cancel, nullptr);
@@ -22,7 +26,8 @@ public:
     Subscription& operator=(const Subscription&) = delete;
     ~Subscription() { cancel(); }
 
-    void cancel() {
+    void cancel()
+    {
         if (auto cancel = std::exchange(m_cancel, nullptr)) {
             cancel();
         }

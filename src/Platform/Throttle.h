@@ -13,8 +13,10 @@
 template <typename T>
 [[nodiscard]] Subscription subscribeThrottled(Subject<T>& subject, Scheduler& scheduler,
                                               std::chrono::milliseconds interval,
-                                              typename Subject<T>::Handler handler) {
-    struct State {
+                                              typename Subject<T>::Handler handler)
+{
+    struct State
+    {
         Scheduler& scheduler;
         std::chrono::milliseconds interval;
         typename Subject<T>::Handler handler;
@@ -25,8 +27,10 @@ template <typename T>
         State{scheduler, interval, std::move(handler), std::nullopt, false});
 
     // Each quiet interval ends with the waiting value, if any, which opens the next one.
-    struct Quiet {
-        static void start(const std::shared_ptr<State>& state) {
+    struct Quiet
+    {
+        static void start(const std::shared_ptr<State>& state)
+        {
             state->quiet = true;
             state->scheduler.postAfter(state->interval, [weak = std::weak_ptr<State>(state)] {
                 const auto state = weak.lock();

@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(AppPaths, DataDirHoldsTheDatabaseAndTheSettings) {
+TEST(AppPaths, DataDirHoldsTheDatabaseAndTheSettings)
+{
     QTemporaryDir temporary;
     const QString folder = temporary.filePath(QStringLiteral("nested/data"));
     const AppPaths paths(folder);
@@ -18,14 +19,16 @@ TEST(AppPaths, DataDirHoldsTheDatabaseAndTheSettings) {
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
-TEST(AppPaths, RelativeDataDirIsMadeAbsolute) {
+TEST(AppPaths, RelativeDataDirIsMadeAbsolute)
+{
     const AppPaths paths(QStringLiteral("relative/folder"));
     EXPECT_TRUE(QFileInfo(paths.databasePath()).isAbsolute());
     EXPECT_EQ(paths.dataFolder(),
               QDir::current().absoluteFilePath(QStringLiteral("relative/folder")));
 }
 
-TEST(AppPaths, StandardLocationsFollowTheXdgFolders) {
+TEST(AppPaths, StandardLocationsFollowTheXdgFolders)
+{
     QTemporaryDir temporary;
     const QString data = temporary.filePath(QStringLiteral("data"));
     const QString config = temporary.filePath(QStringLiteral("config"));

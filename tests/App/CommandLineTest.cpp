@@ -8,7 +8,8 @@
 
 namespace {
 
-QStringList arguments(const std::vector<const char*>& list) {
+QStringList arguments(const std::vector<const char*>& list)
+{
     QStringList result{QStringLiteral("wendlebrook")};
     for (const char* argument : list) {
         result.append(QString::fromUtf8(argument));
@@ -16,7 +17,8 @@ QStringList arguments(const std::vector<const char*>& list) {
     return result;
 }
 
-struct CommandLineCase {
+struct CommandLineCase
+{
     const char* label;
     std::vector<const char*> arguments;
     std::optional<int> exitCode;
@@ -24,9 +26,11 @@ struct CommandLineCase {
     const char* dataDir;
 };
 
-class CommandLineParse : public ::testing::TestWithParam<CommandLineCase> {};
+class CommandLineParse : public ::testing::TestWithParam<CommandLineCase>
+{};
 
-TEST_P(CommandLineParse, RunsOrExitsWithAMessage) {
+TEST_P(CommandLineParse, RunsOrExitsWithAMessage)
+{
     const CommandLineCase& c = GetParam();
     const CommandLine commandLine = CommandLine::parse(arguments(c.arguments));
     EXPECT_EQ(commandLine.exitCode, c.exitCode) << c.label;

@@ -1,13 +1,17 @@
 #include "App/Application.h"
 
+#include <memory>
+
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(MainWindow, IsAPortraitPhoneWindow) {
+TEST(MainWindow, IsAPortraitPhoneWindow)
+{
     QQmlApplicationEngine engine;
     engine.load(Application::mainWindowUrl());
     ASSERT_EQ(engine.rootObjects().size(), 1);
@@ -16,6 +20,21 @@ TEST(MainWindow, IsAPortraitPhoneWindow) {
     EXPECT_EQ(window->width(), 390);
     EXPECT_EQ(window->height(), 844);
     EXPECT_EQ(window->title(), QStringLiteral("Wendlebrook"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Qml, LooksUpTheStringTableByKey)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nQtObject { property string text: qsTrId(\"scanner.online\") }",
+                      QUrl());
+    const std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("text").toString(), QStringLiteral("Online"));
 }
 
 } // namespace

@@ -12,15 +12,18 @@
 
 namespace {
 
-struct StoredCase {
+struct StoredCase
+{
     const char* label;
     QVariant stored;
     std::optional<DistanceType> read;
 };
 
-class ReadDistanceType : public ::testing::TestWithParam<StoredCase> {};
+class ReadDistanceType : public ::testing::TestWithParam<StoredCase>
+{};
 
-TEST_P(ReadDistanceType, RecognisesOnlyTheUnitsRawValues) {
+TEST_P(ReadDistanceType, RecognisesOnlyTheUnitsRawValues)
+{
     InMemorySettingsStore store;
     if (GetParam().stored.isValid()) {
         store.setValue(QStringLiteral("Distance"), GetParam().stored);
@@ -40,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"not a number", QStringLiteral("far"), DistanceType::meter}),
     LabelName());
 
-TEST(UserDefaultsManager, SavedUnitSurvivesARestart) {
+TEST(UserDefaultsManager, SavedUnitSurvivesARestart)
+{
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Wendlebrook.conf"));
     {
@@ -52,7 +56,8 @@ TEST(UserDefaultsManager, SavedUnitSurvivesARestart) {
     EXPECT_EQ(reopened.integer(QStringLiteral("Distance")), 1);
 }
 
-TEST(UserDefaultsManager, WithNothingStoredDistancesAreInMetres) {
+TEST(UserDefaultsManager, WithNothingStoredDistancesAreInMetres)
+{
     InMemorySettingsStore store;
     const DistanceType unit = UserDefaultsManager(store).readDistanceType().value();
     const Device device(QUuid::createUuid(), QStringLiteral("Buds"), -100);

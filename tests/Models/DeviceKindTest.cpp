@@ -6,14 +6,17 @@
 
 namespace {
 
-struct KindCase {
+struct KindCase
+{
     const char* advertisedName;
     DeviceKind expected;
 };
 
-class DeviceKindRule : public ::testing::TestWithParam<KindCase> {};
+class DeviceKindRule : public ::testing::TestWithParam<KindCase>
+{};
 
-TEST_P(DeviceKindRule, FirstMatchingKeywordOfTheLowerCasedNameWins) {
+TEST_P(DeviceKindRule, FirstMatchingKeywordOfTheLowerCasedNameWins)
+{
     const KindCase& c = GetParam();
     EXPECT_EQ(deviceKind(QString::fromUtf8(c.advertisedName)), c.expected) << c.advertisedName;
 }
@@ -36,13 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"ÉCOUTEURS HEADPHONES ♫", DeviceKind::headphones},
         KindCase{"Ｗatch", DeviceKind::bluetooth}));
 
-TEST(DeviceKind, DeviceWithoutAdvertisedNameIsBluetoothWhateverItsShownName) {
+TEST(DeviceKind, DeviceWithoutAdvertisedNameIsBluetoothWhateverItsShownName)
+{
     const Device device(QUuid::createUuid(), QStringLiteral("Apple Watch"));
     EXPECT_EQ(device.kind(), DeviceKind::bluetooth);
     EXPECT_EQ(device.kindIcon(), QStringLiteral("BluetoothIcons/bluetooth"));
 }
 
-TEST(DeviceKind, RenamedDeviceKeepsTheKindOfItsAdvertisedName) {
+TEST(DeviceKind, RenamedDeviceKeepsTheKindOfItsAdvertisedName)
+{
     Device device(QUuid::createUuid(), QStringLiteral("AirPods Pro"), -60, {}, 0,
                   QStringLiteral("AirPods Pro"));
     device.name = QStringLiteral("Kitchen speaker");
@@ -50,7 +55,8 @@ TEST(DeviceKind, RenamedDeviceKeepsTheKindOfItsAdvertisedName) {
     EXPECT_EQ(device.kindIcon(), QStringLiteral("BluetoothIcons/pods"));
 }
 
-TEST(DeviceKind, RawValuesRoundTripAndMatchExactly) {
+TEST(DeviceKind, RawValuesRoundTripAndMatchExactly)
+{
     for (const DeviceKind kind : allDeviceKinds) {
         EXPECT_EQ(deviceKindFromRawValue(rawValue(kind)), kind);
     }

@@ -12,7 +12,8 @@ namespace {
 const QUuid idA = QUuid::fromString(QStringLiteral("{6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B}"));
 const QUuid idB = QUuid::fromString(QStringLiteral("{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9}"));
 
-TEST(Device, PeripheralWithoutNameBecomesNoNameInNameAndOldName) {
+TEST(Device, PeripheralWithoutNameBecomesNoNameInNameAndOldName)
+{
     const Peripheral peripheral{{idA, std::nullopt, PeripheralState::connected}, -71};
     const DevicePtr device = Device::fromPeripheral(peripheral);
     EXPECT_EQ(device->id, idA);
@@ -25,7 +26,8 @@ TEST(Device, PeripheralWithoutNameBecomesNoNameInNameAndOldName) {
     EXPECT_FALSE(device->newName);
 }
 
-TEST(Device, PeripheralNameIsTakenAsItIs) {
+TEST(Device, PeripheralNameIsTakenAsItIs)
+{
     const QString hostile = QStringLiteral("<b>Buds</b>\n\u202Eevil") + QString(5000, QChar(u'x'));
     const Peripheral peripheral{{idA, hostile, PeripheralState::disconnected}, -40};
     const DevicePtr device = Device::fromPeripheral(peripheral);
@@ -33,7 +35,8 @@ TEST(Device, PeripheralNameIsTakenAsItIs) {
     EXPECT_EQ(device->oldName, hostile);
 }
 
-struct EqualityCase {
+struct EqualityCase
+{
     const char* label;
     QUuid firstId;
     std::optional<QString> firstName;
@@ -42,9 +45,11 @@ struct EqualityCase {
     bool equal;
 };
 
-class DeviceEquality : public ::testing::TestWithParam<EqualityCase> {};
+class DeviceEquality : public ::testing::TestWithParam<EqualityCase>
+{};
 
-TEST_P(DeviceEquality, SameIdAndSameNameAndHashAgrees) {
+TEST_P(DeviceEquality, SameIdAndSameNameAndHashAgrees)
+{
     const EqualityCase& c = GetParam();
     // Fields other than id and name do not take part.
     const Device first(c.firstId, c.firstName, -50, Location{1, 2}, 2);
@@ -71,19 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Buds"), false}),
     LabelName());
 
-TEST(Device, HashSeparatesAbsentFromEmptyName) {
+TEST(Device, HashSeparatesAbsentFromEmptyName)
+{
     QSet<size_t> hashes{qHash(Device(idA)), qHash(Device(idA, QString()))};
     EXPECT_EQ(hashes.size(), 2);
 }
 
-TEST(Location, EqualWhenBothCoordinatesAreEqual) {
+TEST(Location, EqualWhenBothCoordinatesAreEqual)
+{
     EXPECT_EQ((Location{52.52, 13.405}), (Location{52.52, 13.405}));
     EXPECT_EQ(qHash(Location{52.52, 13.405}), qHash(Location{52.52, 13.405}));
     EXPECT_NE((Location{52.52, 13.405}), (Location{13.405, 52.52}));
     EXPECT_NE((Location{52.52, 13.405}), (Location{52.52, 13.4050001}));
 }
 
-TEST(Peripheral, EqualWhenSameIdentifierAndSignal) {
+TEST(Peripheral, EqualWhenSameIdentifierAndSignal)
+{
     const Peripheral a{{idA, QStringLiteral("Buds"), PeripheralState::disconnected}, -60};
     const Peripheral renamed{{idA, QStringLiteral("Other"), PeripheralState::connected}, -60};
     const Peripheral weaker{{idA, QStringLiteral("Buds"), PeripheralState::disconnected}, -61};

@@ -6,14 +6,17 @@
 
 namespace {
 
-struct EstimateCase {
+struct EstimateCase
+{
     int rssi;
     double meters;
 };
 
-class EstimatedDistance : public ::testing::TestWithParam<EstimateCase> {};
+class EstimatedDistance : public ::testing::TestWithParam<EstimateCase>
+{};
 
-TEST_P(EstimatedDistance, FollowsThePathLossCurve) {
+TEST_P(EstimatedDistance, FollowsThePathLossCurve)
+{
     EXPECT_NEAR(estimatedDistance(GetParam().rssi), GetParam().meters, 0.0006) << GetParam().rssi;
 }
 
@@ -23,19 +26,23 @@ INSTANTIATE_TEST_SUITE_P(Samples, EstimatedDistance,
                                            EstimateCase{-90, 7.089}, EstimateCase{-100, 15.833},
                                            EstimateCase{-1, 0.0}, EstimateCase{0, -1.0}));
 
-TEST(EstimatedDistance, UnknownStrengthOf127GivesAPositiveDistance) {
+TEST(EstimatedDistance, UnknownStrengthOf127GivesAPositiveDistance)
+{
     EXPECT_NEAR(estimatedDistance(127), 446.2, 0.05);
 }
 
-struct ListCase {
+struct ListCase
+{
     std::optional<int> rssi;
     DistanceType unit;
     std::optional<QString> text;
 };
 
-class ListDistanceText : public ::testing::TestWithParam<ListCase> {};
+class ListDistanceText : public ::testing::TestWithParam<ListCase>
+{};
 
-TEST_P(ListDistanceText, NumberAndAbbreviationWithoutSpace) {
+TEST_P(ListDistanceText, NumberAndAbbreviationWithoutSpace)
+{
     const ListCase& c = GetParam();
     const Device device(QUuid::createUuid(), QStringLiteral("Buds"), c.rssi);
     EXPECT_EQ(listDistanceText(device, c.unit), c.text) << c.rssi.value_or(999);
@@ -55,15 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{std::nullopt, DistanceType::meter, std::nullopt},
                       ListCase{std::nullopt, DistanceType::feet, std::nullopt}));
 
-struct CardCase {
+struct CardCase
+{
     double meters;
     DistanceType unit;
     const char* text;
 };
 
-class CardDistanceText : public ::testing::TestWithParam<CardCase> {};
+class CardDistanceText : public ::testing::TestWithParam<CardCase>
+{};
 
-TEST_P(CardDistanceText, NumberSpaceAbbreviationRoundedToNearest) {
+TEST_P(CardDistanceText, NumberSpaceAbbreviationRoundedToNearest)
+{
     const CardCase& c = GetParam();
     EXPECT_EQ(cardDistanceText(c.meters, c.unit), QString::fromUtf8(c.text)) << c.meters;
 }

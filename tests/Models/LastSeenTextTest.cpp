@@ -14,19 +14,23 @@ namespace {
 // Noon in local time; the test main fixes the zone, so calendar days are the zone's days.
 const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
 
-struct AgoCase {
+struct AgoCase
+{
     const char* label;
     std::function<QDateTime(const QDateTime&)> seen;
     const char* text;
 };
 
-QDateTime secondsBefore(const QDateTime& t, double seconds) {
+QDateTime secondsBefore(const QDateTime& t, double seconds)
+{
     return t.addMSecs(-static_cast<qint64>(seconds * 1000));
 }
 
-class TimeAgoText : public ::testing::TestWithParam<AgoCase> {};
+class TimeAgoText : public ::testing::TestWithParam<AgoCase>
+{};
 
-TEST_P(TimeAgoText, FirstRuleThatAppliesAtItsBoundary) {
+TEST_P(TimeAgoText, FirstRuleThatAppliesAtItsBoundary)
+{
     const AgoCase& c = GetParam();
     EXPECT_EQ(timeAgoText(c.seen(now), now), QString::fromUtf8(c.text)) << c.label;
 }
@@ -80,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         AgoCase{"same moment in UTC", [](auto t) { return t.toUTC(); }, "Online"}),
     LabelName());
 
-TEST(TimeAgoText, CountsCalendarDaysAcrossADaylightSavingChange) {
+TEST(TimeAgoText, CountsCalendarDaysAcrossADaylightSavingChange)
+{
     ASSERT_EQ(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Berlin"));
     // The clocks went forward in the night: 23 hours, but one calendar day.
     const QDateTime before(QDate(2026, 3, 28), QTime(12, 0));
@@ -89,7 +94,8 @@ TEST(TimeAgoText, CountsCalendarDaysAcrossADaylightSavingChange) {
     EXPECT_EQ(timeAgoText(before, after), QStringLiteral("1 day ago"));
 }
 
-TEST(CalendarDifference, EachUnitTakesWhatTheLargerOnesLeave) {
+TEST(CalendarDifference, EachUnitTakesWhatTheLargerOnesLeave)
+{
     const QDateTime earlier(QDate(2024, 2, 10), QTime(8, 30, 15));
     const QDateTime later(QDate(2026, 5, 27), QTime(9, 45, 20));
     const CalendarDifference expected{2, 3, 2, 3, 1, 15, 5};
@@ -97,16 +103,19 @@ TEST(CalendarDifference, EachUnitTakesWhatTheLargerOnesLeave) {
     EXPECT_EQ(calendarDifference(later, earlier), expected);
 }
 
-struct LastSeenCase {
+struct LastSeenCase
+{
     const char* label;
     std::optional<int> rssi;
     std::optional<QDateTime> lastScanned;
     const char* text;
 };
 
-class LastSeenText : public ::testing::TestWithParam<LastSeenCase> {};
+class LastSeenText : public ::testing::TestWithParam<LastSeenCase>
+{};
 
-TEST_P(LastSeenText, DateFirstThenSignal) {
+TEST_P(LastSeenText, DateFirstThenSignal)
+{
     const LastSeenCase& c = GetParam();
     Device device(QUuid::createUuid(), QStringLiteral("Buds"), c.rssi);
     device.lastScanned = c.lastScanned;

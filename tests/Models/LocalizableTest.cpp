@@ -9,12 +9,14 @@
 
 namespace {
 
-struct Message {
+struct Message
+{
     QString id;
     QString source;
 };
 
-QList<Message> stringTable() {
+QList<Message> stringTable()
+{
     QFile file(QStringLiteral(WENDLEBROOK_SOURCE_DIR "/resources/translations/Localizable_en.ts"));
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << file.fileName().toStdString();
@@ -37,7 +39,8 @@ QList<Message> stringTable() {
     return messages;
 }
 
-TEST(Localizable, EveryKeyOfTheTableResolvesToItsDevelopmentText) {
+TEST(Localizable, EveryKeyOfTheTableResolvesToItsDevelopmentText)
+{
     const QList<Message> messages = stringTable();
     ASSERT_FALSE(messages.isEmpty());
     QSet<QString> seen;
@@ -50,13 +53,15 @@ TEST(Localizable, EveryKeyOfTheTableResolvesToItsDevelopmentText) {
     }
 }
 
-TEST(Localizable, KeepsLineBreaksAndBlanksOfTheTexts) {
+TEST(Localizable, KeepsLineBreaksAndBlanksOfTheTexts)
+{
     EXPECT_EQ(Localizable::text("onboarding.first"), QStringLiteral("Find your \nlost devices"));
     EXPECT_TRUE(Localizable::text("settings.shareText").endsWith(QLatin1String(": ")));
     EXPECT_EQ(Localizable::text("scanner.online"), QStringLiteral("Online"));
 }
 
-TEST(Localizable, LanguageCodeFollowsTheUserLocale) {
+TEST(Localizable, LanguageCodeFollowsTheUserLocale)
+{
     const QLocale saved;
     for (const auto& [locale, code] :
          {std::pair{"ru_RU", "ru"}, std::pair{"fr_CA", "fr"}, std::pair{"de_AT", "de"},

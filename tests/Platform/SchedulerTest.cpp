@@ -12,7 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(VirtualTime, RunsTasksInDueOrderThenPostingOrderAtTheirOwnMoment) {
+TEST(VirtualTime, RunsTasksInDueOrderThenPostingOrderAtTheirOwnMoment)
+{
     VirtualTime time;
     const QDateTime start = time.now();
     std::vector<std::pair<std::string, qint64>> runs;
@@ -34,7 +35,8 @@ TEST(VirtualTime, RunsTasksInDueOrderThenPostingOrderAtTheirOwnMoment) {
     EXPECT_EQ(runs.back(), (std::pair<std::string, qint64>{"late", 2000}));
 }
 
-TEST(VirtualTime, PostedTaskWaitsUntilTimeIsTold) {
+TEST(VirtualTime, PostedTaskWaitsUntilTimeIsTold)
+{
     VirtualTime time;
     bool ran = false;
     time.post([&] { ran = true; });
@@ -43,7 +45,8 @@ TEST(VirtualTime, PostedTaskWaitsUntilTimeIsTold) {
     EXPECT_TRUE(ran);
 }
 
-TEST(QtScheduler, RunsPostedWorkLaterOnTheEventLoopInOrder) {
+TEST(QtScheduler, RunsPostedWorkLaterOnTheEventLoopInOrder)
+{
     QtScheduler scheduler;
     std::string order;
     QEventLoop loop;
@@ -60,7 +63,8 @@ TEST(QtScheduler, RunsPostedWorkLaterOnTheEventLoopInOrder) {
     EXPECT_EQ(order, "0abcd");
 }
 
-TEST(QtScheduler, DropsTasksThatOutliveIt) {
+TEST(QtScheduler, DropsTasksThatOutliveIt)
+{
     bool ran = false;
     {
         QtScheduler scheduler;

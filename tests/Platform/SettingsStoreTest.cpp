@@ -14,12 +14,14 @@
 namespace {
 
 // Both stores must keep the same promises; the INI store is also reopened from its file.
-struct StoreKind {
+struct StoreKind
+{
     const char* name;
     std::function<std::unique_ptr<SettingsStore>(const QString& folder)> open;
 };
 
-class SettingsStoreContract : public ::testing::TestWithParam<StoreKind> {
+class SettingsStoreContract : public ::testing::TestWithParam<StoreKind>
+{
 protected:
     void SetUp() override { store = GetParam().open(folder.path()); }
 
@@ -27,14 +29,16 @@ protected:
     std::unique_ptr<SettingsStore> store;
 };
 
-TEST_P(SettingsStoreContract, MissingValuesReadAsEmpty) {
+TEST_P(SettingsStoreContract, MissingValuesReadAsEmpty)
+{
     EXPECT_EQ(store->integer(QStringLiteral("Distance")), 0);
     EXPECT_FALSE(store->boolean(QStringLiteral("isFirstLaunch")));
     EXPECT_EQ(store->string(QStringLiteral("rateUs")), std::nullopt);
     EXPECT_TRUE(store->stringList(QStringLiteral("saveNotification")).isEmpty());
 }
 
-TEST_P(SettingsStoreContract, TypedValuesRoundTrip) {
+TEST_P(SettingsStoreContract, TypedValuesRoundTrip)
+{
     const QStringList ids{QStringLiteral("6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B"),
                           QStringLiteral("0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9")};
     store->setInteger(QStringLiteral("Distance"), 1);
@@ -54,7 +58,8 @@ TEST_P(SettingsStoreContract, TypedValuesRoundTrip) {
     EXPECT_EQ(store->string(QStringLiteral("text")), QStringLiteral("a, b = [c] ; \"d\" é"));
 }
 
-TEST_P(SettingsStoreContract, WrongTypesReadAsEmpty) {
+TEST_P(SettingsStoreContract, WrongTypesReadAsEmpty)
+{
     store->setString(QStringLiteral("word"), QStringLiteral("abc"));
     store->setStringList(QStringLiteral("list"), {QStringLiteral("a"), QStringLiteral("b")});
 
@@ -65,7 +70,8 @@ TEST_P(SettingsStoreContract, WrongTypesReadAsEmpty) {
     EXPECT_EQ(store->string(QStringLiteral("list")), std::nullopt);
 }
 
-TEST_P(SettingsStoreContract, RemoveMakesTheValueMissing) {
+TEST_P(SettingsStoreContract, RemoveMakesTheValueMissing)
+{
     store->setInteger(QStringLiteral("Distance"), 1);
     store->remove(QStringLiteral("Distance"));
     EXPECT_FALSE(store->value(QStringLiteral("Distance")).isValid());
@@ -85,14 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
         StoreKind{"IniReopened",
                   [](const QString& folder) -> std::unique_ptr<SettingsStore> {
                       // Writes go to one instance, reads come from a second one on the file.
-                      struct Reopening : SettingsStore {
+                      struct Reopening : SettingsStore
+                      {
                           explicit Reopening(const QString& path)
                               : path(path)
-                              , writer(path) {}
-                          QVariant value(const QString& key) const override {
+                              , writer(path)
+                          {}
+                          QVariant value(const QString& key) const override
+                          {
                               return IniSettingsStore(path).value(key);
                           }
-                          void setValue(const QString& key, const QVariant& value) override {
+                          void setValue(const QString& key, const QVariant& value) override
+                          {
                               writer.setValue(key, value);
                           }
                           void remove(const QString& key) override { writer.remove(key); }
@@ -104,17 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class IniSettingsFile : public ::testing::Test {
+class IniSettingsFile : public ::testing::Test
+{
 protected:
     QString path() const { return folder.filePath(QStringLiteral("Wendlebrook.conf")); }
 
-    void writeFile(const QByteArray& contents) const {
+    void writeFile(const QByteArray& contents) const
+    {
         QFile file(path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
 
-    QByteArray readFile(const QString& filePath) const {
+    QByteArray readFile(const QString& filePath) const
+    {
         QFile file(filePath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -122,7 +135,8 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(IniSettingsFile, ReadsValuesWrittenByHandAsTheirTypes) {
+TEST_F(IniSettingsFile, ReadsValuesWrittenByHandAsTheirTypes)
+{
     writeFile("[General]\nDistance=1\nisFirstLaunch=true\nrateUs=1\n"
               "saveNotification=A, B\nsaveSendNotification=A\nbroken=@Variant(garbage)\n");
     const IniSettingsStore store(path());
@@ -137,29 +151,34 @@ TEST_F(IniSettingsFile, ReadsValuesWrittenByHandAsTheirTypes) {
     EXPECT_FALSE(store.setAsidePath());
 }
 
-TEST_F(IniSettingsFile, EveryWriteIsOnDiskAtOnce) {
+TEST_F(IniSettingsFile, EveryWriteIsOnDiskAtOnce)
+{
     IniSettingsStore store(path());
     store.setInteger(QStringLiteral("Distance"), 1);
     // No destructor has run: the file already holds the value, as after a crash.
     EXPECT_TRUE(readFile(path()).contains("Distance=1"));
 }
 
-TEST_F(IniSettingsFile, SeesWhatAnotherProcessWrote) {
+TEST_F(IniSettingsFile, SeesWhatAnotherProcessWrote)
+{
     IniSettingsStore reader(path());
     EXPECT_EQ(reader.integer(QStringLiteral("Distance")), 0);
     IniSettingsStore(path()).setInteger(QStringLiteral("Distance"), 1);
     EXPECT_EQ(reader.integer(QStringLiteral("Distance")), 1);
 }
 
-struct InvalidFileCase {
+struct InvalidFileCase
+{
     const char* label;
     QByteArray contents;
 };
 
 class InvalidIniSettingsFile : public IniSettingsFile,
-                               public ::testing::WithParamInterface<InvalidFileCase> {};
+                               public ::testing::WithParamInterface<InvalidFileCase>
+{};
 
-TEST_P(InvalidIniSettingsFile, IsKeptAsideUntouchedAndSettingsStartEmpty) {
+TEST_P(InvalidIniSettingsFile, IsKeptAsideUntouchedAndSettingsStartEmpty)
+{
     writeFile(GetParam().contents);
     IniSettingsStore store(path());
     EXPECT_EQ(store.integer(QStringLiteral("Distance")), 0);
@@ -179,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidFileCase{"unclosed section", "[General\nDistance=1\n"}),
     LabelName());
 
-TEST_F(IniSettingsFile, TwoInvalidFilesInARowAreBothKept) {
+TEST_F(IniSettingsFile, TwoInvalidFilesInARowAreBothKept)
+{
     writeFile("garbage one\n");
     const IniSettingsStore first(path());
     writeFile("garbage two\n");

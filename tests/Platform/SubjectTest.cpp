@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(Subject, SendsOnlyValuesAfterSubscribing) {
+TEST(Subject, SendsOnlyValuesAfterSubscribing)
+{
     Subject<int> subject;
     subject.send(1);
     std::vector<int> received;
@@ -17,7 +18,8 @@ TEST(Subject, SendsOnlyValuesAfterSubscribing) {
     EXPECT_EQ(received, (std::vector<int>{2, 3}));
 }
 
-TEST(Subject, EverySubscriberGetsEveryValueInSubscriptionOrder) {
+TEST(Subject, EverySubscriberGetsEveryValueInSubscriptionOrder)
+{
     Subject<int> subject;
     std::vector<std::pair<char, int>> received;
     const Subscription a = subject.subscribe([&](int v) { received.emplace_back('a', v); });
@@ -26,7 +28,8 @@ TEST(Subject, EverySubscriberGetsEveryValueInSubscriptionOrder) {
     EXPECT_EQ(received, (std::vector<std::pair<char, int>>{{'a', 7}, {'b', 7}}));
 }
 
-TEST(Subject, EndsWhenTheHandleIsDestroyedOrCancelled) {
+TEST(Subject, EndsWhenTheHandleIsDestroyedOrCancelled)
+{
     Subject<int> subject;
     int count = 0;
     {
@@ -41,7 +44,8 @@ TEST(Subject, EndsWhenTheHandleIsDestroyedOrCancelled) {
     EXPECT_FALSE(subject.hasSubscribers());
 }
 
-TEST(Subject, MovedHandleKeepsTheSubscription) {
+TEST(Subject, MovedHandleKeepsTheSubscription)
+{
     Subject<int> subject;
     int count = 0;
     Subscription moved;
@@ -56,7 +60,8 @@ TEST(Subject, MovedHandleKeepsTheSubscription) {
     EXPECT_EQ(count, 1);
 }
 
-TEST(Subject, HandlerMayCancelItselfAndOthersWhileAValueIsSent) {
+TEST(Subject, HandlerMayCancelItselfAndOthersWhileAValueIsSent)
+{
     Subject<int> subject;
     std::vector<char> calls;
     std::optional<Subscription> second;
@@ -71,7 +76,8 @@ TEST(Subject, HandlerMayCancelItselfAndOthersWhileAValueIsSent) {
     EXPECT_EQ(calls, std::vector<char>{'1'});
 }
 
-TEST(Subject, SubscriberAddedWhileSendingWaitsForTheNextValue) {
+TEST(Subject, SubscriberAddedWhileSendingWaitsForTheNextValue)
+{
     Subject<int> subject;
     std::vector<int> late;
     std::optional<Subscription> lateSubscription;
@@ -85,7 +91,8 @@ TEST(Subject, SubscriberAddedWhileSendingWaitsForTheNextValue) {
     EXPECT_EQ(late, std::vector<int>{2});
 }
 
-TEST(Subject, HandleMayOutliveTheSubject) {
+TEST(Subject, HandleMayOutliveTheSubject)
+{
     Subscription subscription;
     {
         Subject<int> subject;

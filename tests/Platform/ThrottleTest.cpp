@@ -11,25 +11,30 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Throttle : public ::testing::Test {
+class Throttle : public ::testing::Test
+{
 protected:
     // Each delivery with the virtual milliseconds since the start.
-    struct Delivery {
+    struct Delivery
+    {
         qint64 at;
         int value;
         friend bool operator==(const Delivery&, const Delivery&) = default;
-        friend std::ostream& operator<<(std::ostream& out, const Delivery& d) {
+        friend std::ostream& operator<<(std::ostream& out, const Delivery& d)
+        {
             return out << d.value << "@" << d.at << "ms";
         }
     };
 
-    Subscription subscribe() {
+    Subscription subscribe()
+    {
         return subscribeThrottled<int>(subject, time, 1s, [this](int value) {
             received.push_back({start.msecsTo(time.now()), value});
         });
     }
 
-    void sendAt(qint64 ms, int value) {
+    void sendAt(qint64 ms, int value)
+    {
         time.advance(std::chrono::milliseconds(ms - start.msecsTo(time.now())));
         subject.send(value);
     }
@@ -40,13 +45,15 @@ protected:
     std::vector<Delivery> received;
 };
 
-TEST_F(Throttle, FirstValuePassesAtOnce) {
+TEST_F(Throttle, FirstValuePassesAtOnce)
+{
     const Subscription subscription = subscribe();
     sendAt(0, 1);
     EXPECT_EQ(received, (std::vector<Delivery>{{0, 1}}));
 }
 
-TEST_F(Throttle, KeepsOnlyTheLatestValueOfAQuietInterval) {
+TEST_F(Throttle, KeepsOnlyTheLatestValueOfAQuietInterval)
+{
     const Subscription subscription = subscribe();
     sendAt(0, 1);
     sendAt(100, 2);
@@ -56,7 +63,8 @@ TEST_F(Throttle, KeepsOnlyTheLatestValueOfAQuietInterval) {
     EXPECT_EQ(received, (std::vector<Delivery>{{0, 1}, {1000, 4}}));
 }
 
-TEST_F(Throttle, SteadyStreamPassesOncePerInterval) {
+TEST_F(Throttle, SteadyStreamPassesOncePerInterval)
+{
     const Subscription subscription = subscribe();
     for (int i = 0; i <= 10; ++i) {
         sendAt(i * 300, i);
@@ -68,7 +76,8 @@ TEST_F(Throttle, SteadyStreamPassesOncePerInterval) {
               (std::vector<Delivery>{{0, 0}, {1000, 3}, {2000, 6}, {3000, 9}, {4000, 10}}));
 }
 
-TEST_F(Throttle, ValueAfterAQuietSecondPassesAtOnce) {
+TEST_F(Throttle, ValueAfterAQuietSecondPassesAtOnce)
+{
     const Subscription subscription = subscribe();
     sendAt(0, 1);
     sendAt(1500, 2);
@@ -77,7 +86,8 @@ TEST_F(Throttle, ValueAfterAQuietSecondPassesAtOnce) {
     EXPECT_EQ(received, (std::vector<Delivery>{{0, 1}, {1500, 2}, {2500, 3}}));
 }
 
-TEST_F(Throttle, EndingTheSubscriptionDropsTheWaitingValue) {
+TEST_F(Throttle, EndingTheSubscriptionDropsTheWaitingValue)
+{
     Subscription subscription = subscribe();
     sendAt(0, 1);
     sendAt(200, 2);
@@ -86,7 +96,8 @@ TEST_F(Throttle, EndingTheSubscriptionDropsTheWaitingValue) {
     EXPECT_EQ(received, (std::vector<Delivery>{{0, 1}}));
 }
 
-TEST_F(Throttle, HandlerMayEndItsOwnSubscription) {
+TEST_F(Throttle, HandlerMayEndItsOwnSubscription)
+{
     std::optional<Subscription> subscription;
     subscription = subscribeThrottled<int>(subject, time, 1s, [&](int value) {
         received.push_back({start.msecsTo(time.now()), value});

@@ -7,7 +7,8 @@
 
 namespace {
 
-QString unusedSetAsidePath(const QString& path) {
+QString unusedSetAsidePath(const QString& path)
+{
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString candidate = QStringLiteral("%1.invalid-%2").arg(path, stamp);
     for (int attempt = 2; QFileInfo::exists(candidate); ++attempt) {
@@ -18,7 +19,8 @@ QString unusedSetAsidePath(const QString& path) {
 
 } // namespace
 
-IniSettingsStore::IniSettingsStore(const QString& path) {
+IniSettingsStore::IniSettingsStore(const QString& path)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     (void)m_settings->allKeys(); // parses the file, which sets the status
@@ -41,27 +43,32 @@ IniSettingsStore::IniSettingsStore(const QString& path) {
 
 IniSettingsStore::~IniSettingsStore() = default;
 
-QVariant IniSettingsStore::value(const QString& key) const {
+QVariant IniSettingsStore::value(const QString& key) const
+{
     // Cheap when the file is unchanged; picks up what another process on the same file wrote.
     m_settings->sync();
     return m_settings->value(key);
 }
 
-void IniSettingsStore::setValue(const QString& key, const QVariant& value) {
+void IniSettingsStore::setValue(const QString& key, const QVariant& value)
+{
     m_settings->setValue(key, value);
     syncAndReport();
 }
 
-void IniSettingsStore::remove(const QString& key) {
+void IniSettingsStore::remove(const QString& key)
+{
     m_settings->remove(key);
     syncAndReport();
 }
 
-QString IniSettingsStore::path() const {
+QString IniSettingsStore::path() const
+{
     return m_settings->fileName();
 }
 
-void IniSettingsStore::syncAndReport() const {
+void IniSettingsStore::syncAndReport() const
+{
     m_settings->sync();
     if (m_settings->status() == QSettings::AccessError) {
         qWarning("Settings could not be written to %s", qPrintable(m_settings->fileName()));

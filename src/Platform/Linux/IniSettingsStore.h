@@ -10,7 +10,8 @@
 /// Settings kept in an INI file. Every write reaches the file at once, and every read sees what
 /// another process on the same file wrote. A file that cannot be parsed is moved aside, never
 /// overwritten, and the store starts empty.
-class IniSettingsStore final : public SettingsStore {
+class IniSettingsStore final : public SettingsStore
+{
 public:
     explicit IniSettingsStore(const QString& path);
     ~IniSettingsStore() override;

@@ -2,10 +2,12 @@
 
 #include <QTimer>
 
-void QtScheduler::post(Task task) {
+void QtScheduler::post(Task task)
+{
     QMetaObject::invokeMethod(&m_context, std::move(task), Qt::QueuedConnection);
 }
 
-void QtScheduler::postAfter(std::chrono::milliseconds delay, Task task) {
+void QtScheduler::postAfter(std::chrono::milliseconds delay, Task task)
+{
     QTimer::singleShot(delay, &m_context, std::move(task));
 }

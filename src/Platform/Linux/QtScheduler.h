@@ -5,7 +5,8 @@
 #include <QObject>
 
 /// Runs tasks on the Qt event loop of the thread that created it (the main thread).
-class QtScheduler final : public Scheduler {
+class QtScheduler final : public Scheduler
+{
 public:
     void post(Task task) override;
     void postAfter(std::chrono::milliseconds delay, Task task) override;

@@ -3,7 +3,8 @@
 #include "Platform/Clock.h"
 
 /// The machine's clock, in local time.
-class SystemClock final : public Clock {
+class SystemClock final : public Clock
+{
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };

@@ -5,10 +5,12 @@
 #include <QHash>
 
 /// A settings store that lives and dies with the process.
-class InMemorySettingsStore final : public SettingsStore {
+class InMemorySettingsStore final : public SettingsStore
+{
 public:
     QVariant value(const QString& key) const override { return m_values.value(key); }
-    void setValue(const QString& key, const QVariant& value) override {
+    void setValue(const QString& key, const QVariant& value) override
+    {
         m_values.insert(key, value);
     }
     void remove(const QString& key) override { m_values.remove(key); }

@@ -1,18 +1,22 @@
 #include "VirtualTime.h"
 
 VirtualTime::VirtualTime(QDateTime start)
-    : m_now(std::move(start)) {}
+    : m_now(std::move(start))
+{}
 
-void VirtualTime::post(Task task) {
+void VirtualTime::post(Task task)
+{
     postAfter(std::chrono::milliseconds(0), std::move(task));
 }
 
-void VirtualTime::postAfter(std::chrono::milliseconds delay, Task task) {
+void VirtualTime::postAfter(std::chrono::milliseconds delay, Task task)
+{
     const qint64 due = m_now.toMSecsSinceEpoch() + std::max<qint64>(delay.count(), 0);
     m_tasks.emplace(std::pair(due, m_sequence++), std::move(task));
 }
 
-void VirtualTime::advance(std::chrono::milliseconds duration) {
+void VirtualTime::advance(std::chrono::milliseconds duration)
+{
     const qint64 end = m_now.toMSecsSinceEpoch() + std::max<qint64>(duration.count(), 0);
     while (!m_tasks.empty() && m_tasks.begin()->first.first <= end) {
         auto next = m_tasks.begin();

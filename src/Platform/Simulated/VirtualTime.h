@@ -11,7 +11,8 @@
 #include <QDateTime>
 
 /// A clock and scheduler whose time moves only when told to, for tests and scenario replay.
-class VirtualTime final : public Scheduler, public Clock {
+class VirtualTime final : public Scheduler, public Clock
+{
 public:
     explicit VirtualTime(QDateTime start = QDateTime(QDate(2026, 1, 15), QTime(12, 0)));
 
