@@ -21,10 +21,10 @@ Device::Device(const QUuid& id, std::optional<QString> name, std::optional<int> 
 
 std::shared_ptr<Device> Device::fromPeripheral(const Peripheral& peripheral)
 {
-    const QString advertised = peripheral.peripheral.name.value_or(noName());
-    return std::make_shared<Device>(peripheral.peripheral.identifier, advertised, peripheral.rssi,
-                                    std::nullopt, static_cast<int>(peripheral.peripheral.state),
-                                    advertised);
+    const BluetoothPeripheral& radio = *peripheral.peripheral;
+    const QString advertised = radio.name.value_or(noName());
+    return std::make_shared<Device>(radio.identifier, advertised, peripheral.rssi, std::nullopt,
+                                    static_cast<int>(radio.state), advertised);
 }
 
 QString Device::noName()

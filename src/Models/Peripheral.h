@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QHashFunctions>
@@ -14,7 +15,8 @@ enum class PeripheralState : int {
     disconnecting = 3,
 };
 
-/// What the radio knows of one peripheral: its identity, advertised name and connection state.
+/// The radio's live record of one peripheral. The radio changes its name and state in place, so
+/// every holder sees the current ones.
 struct BluetoothPeripheral
 {
     QUuid identifier;
@@ -25,17 +27,17 @@ struct BluetoothPeripheral
 /// One discovered peripheral with the signal strength (dBm) of its latest advertisement.
 struct Peripheral
 {
-    BluetoothPeripheral peripheral;
+    std::shared_ptr<const BluetoothPeripheral> peripheral;
     int rssi = 0;
 
     /// Same peripheral identity and same signal strength; name and state do not take part.
     friend bool operator==(const Peripheral& a, const Peripheral& b)
     {
-        return a.peripheral.identifier == b.peripheral.identifier && a.rssi == b.rssi;
+        return a.peripheral->identifier == b.peripheral->identifier && a.rssi == b.rssi;
     }
 };
 
 inline size_t qHash(const Peripheral& peripheral, size_t seed = 0) noexcept
 {
-    return qHashMulti(seed, peripheral.peripheral.identifier, peripheral.rssi);
+    return qHashMulti(seed, peripheral.peripheral->identifier, peripheral.rssi);
 }

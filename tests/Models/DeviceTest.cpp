@@ -12,9 +12,15 @@ namespace {
 const QUuid idA = QUuid::fromString(QStringLiteral("{6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B}"));
 const QUuid idB = QUuid::fromString(QStringLiteral("{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9}"));
 
+std::shared_ptr<BluetoothPeripheral> radio(const QUuid& id, std::optional<QString> name,
+                                           PeripheralState state)
+{
+    return std::make_shared<BluetoothPeripheral>(BluetoothPeripheral{id, std::move(name), state});
+}
+
 TEST(Device, PeripheralWithoutNameBecomesNoNameInNameAndOldName)
 {
-    const Peripheral peripheral{{idA, std::nullopt, PeripheralState::connected}, -71};
+    const Peripheral peripheral{radio(idA, std::nullopt, PeripheralState::connected), -71};
     const DevicePtr device = Device::fromPeripheral(peripheral);
     EXPECT_EQ(device->id, idA);
     EXPECT_EQ(device->name, QStringLiteral("no name"));
@@ -26,10 +32,21 @@ TEST(Device, PeripheralWithoutNameBecomesNoNameInNameAndOldName)
     EXPECT_FALSE(device->newName);
 }
 
+TEST(Device, TakesThePeripheralsCurrentNameAndState)
+{
+    const auto live = radio(idA, QStringLiteral("Buds"), PeripheralState::disconnected);
+    const Peripheral entry{live, -50};
+    live->name.reset();
+    live->state = PeripheralState::connecting;
+    const DevicePtr device = Device::fromPeripheral(entry);
+    EXPECT_EQ(device->name, QStringLiteral("no name"));
+    EXPECT_EQ(device->isConnecting, 1);
+}
+
 TEST(Device, PeripheralNameIsTakenAsItIs)
 {
     const QString hostile = QStringLiteral("<b>Buds</b>\n\u202Eevil") + QString(5000, QChar(u'x'));
-    const Peripheral peripheral{{idA, hostile, PeripheralState::disconnected}, -40};
+    const Peripheral peripheral{radio(idA, hostile, PeripheralState::disconnected), -40};
     const DevicePtr device = Device::fromPeripheral(peripheral);
     EXPECT_EQ(device->name, hostile);
     EXPECT_EQ(device->oldName, hostile);
@@ -92,10 +109,10 @@ TEST(Location, EqualWhenBothCoordinatesAreEqual)
 
 TEST(Peripheral, EqualWhenSameIdentifierAndSignal)
 {
-    const Peripheral a{{idA, QStringLiteral("Buds"), PeripheralState::disconnected}, -60};
-    const Peripheral renamed{{idA, QStringLiteral("Other"), PeripheralState::connected}, -60};
-    const Peripheral weaker{{idA, QStringLiteral("Buds"), PeripheralState::disconnected}, -61};
-    const Peripheral other{{idB, QStringLiteral("Buds"), PeripheralState::disconnected}, -60};
+    const Peripheral a{radio(idA, QStringLiteral("Buds"), PeripheralState::disconnected), -60};
+    const Peripheral renamed{radio(idA, QStringLiteral("Other"), PeripheralState::connected), -60};
+    const Peripheral weaker{radio(idA, QStringLiteral("Buds"), PeripheralState::disconnected), -61};
+    const Peripheral other{radio(idB, QStringLiteral("Buds"), PeripheralState::disconnected), -60};
     EXPECT_EQ(a, renamed);
     EXPECT_EQ(qHash(a), qHash(renamed));
     EXPECT_NE(a, weaker);

@@ -1,0 +1,105 @@
+#include "BluetoothManager.h"
+
+#include "ManagerServices.h"
+#include "PermissionAlerts.h"
+#include "Platform/Scheduler.h"
+
+BluetoothManager::BluetoothManager(std::unique_ptr<CentralManager> centralManager,
+                                   Scheduler& scheduler, PermissionAlerts* alerts)
+    : centralManager(std::move(centralManager))
+    , m_scheduler(scheduler)
+    , m_alerts(alerts)
+{
+    if (this->centralManager) {
+        this->centralManager->setDelegate(this);
+    }
+}
+
+BluetoothManager::~BluetoothManager()
+{
+    if (centralManager) {
+        centralManager->setDelegate(nullptr);
+    }
+}
+
+BluetoothManager& BluetoothManager::shared()
+{
+    // Lives for the whole process, as the radio does.
+    static BluetoothManager* const instance = [] {
+        ManagerServices& services = ManagerServices::installed();
+        return new BluetoothManager(services.makeCentralManager(), *services.scheduler,
+                                    services.alerts);
+    }();
+    return *instance;
+}
+
+void BluetoothManager::checkBluetoothAccess(QObject* screen)
+{
+    viewControllerToShow = screen;
+    const CentralManagerState state =
+        centralManager ? centralManager->state() : CentralManagerState::unknown;
+    if (!viewControllerToShow ||
+        (state != CentralManagerState::unauthorized && state != CentralManagerState::poweredOff)) {
+        return;
+    }
+    if (delegate) {
+        delegate->didChangeBluetoothAvailability(false);
+    }
+    if (m_alerts) {
+        m_alerts->showBluetoothAlert(viewControllerToShow);
+    }
+}
+
+QList<DevicePtr> BluetoothManager::makeDevices() const
+{
+    QList<DevicePtr> devices;
+    devices.reserve(m_peripherals.size());
+    for (const Peripheral& peripheral : m_peripherals) {
+        devices.append(Device::fromPeripheral(peripheral));
+    }
+    return devices;
+}
+
+void BluetoothManager::clearPeripherals()
+{
+    m_peripherals.clear();
+    m_indexById.clear();
+}
+
+void BluetoothManager::centralManagerDidUpdateState()
+{
+    if (centralManager->state() != CentralManagerState::poweredOn) {
+        return;
+    }
+    if (delegate) {
+        delegate->didChangeBluetoothAvailability(true);
+    }
+    centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
+}
+
+void BluetoothManager::didDiscoverPeripheral(
+    const std::shared_ptr<const BluetoothPeripheral>& peripheral, int rssi)
+{
+    centralManager->scanForPeripherals(CentralManager::ScanOptions::noDuplicates);
+    if (!peripheral->name) {
+        return;
+    }
+    const QUuid id = peripheral->identifier;
+    const auto found = m_indexById.constFind(id);
+    if (found == m_indexById.cend()) {
+        m_indexById.insert(id, m_peripherals.size());
+        m_peripherals.append(Peripheral{peripheral, rssi});
+    } else {
+        m_peripherals[*found] = Peripheral{peripheral, rssi};
+    }
+
+    m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime), id] {
+        if (alive.expired()) {
+            return;
+        }
+        if (delegate) {
+            delegate->didUpdateDevices(makeDevices());
+        }
+        centralManager->connect(id);
+    });
+}

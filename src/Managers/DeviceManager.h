@@ -1,0 +1,75 @@
+#pragma once
+
+#include "BluetoothManager.h"
+#include "Models/DeviceTrackedModel.h"
+#include "Platform/Subject.h"
+#include "Repository.h"
+
+#include <chrono>
+#include <memory>
+
+#include <QHash>
+#include <QList>
+
+class Clock;
+class LocationManager;
+class Scheduler;
+
+/// Listener of the device manager's Bluetooth availability.
+class DeviceManagerDelegate
+{
+public:
+    virtual ~DeviceManagerDelegate() = default;
+    virtual void didChangeBluetoothAvailability(bool available) = 0;
+};
+
+/// Joins what the radio hears with the saved devices: after every scan update it reads the
+/// store, stamps saved devices in range with the user's position and the time (and writes that
+/// back), and publishes the full list on `allDevices`: unsaved devices in discovery order, then
+/// saved devices in store order.
+class DeviceManager final : public BluetoothManagerDelegate
+{
+public:
+    using DeviceList = QList<DeviceTrackedModel>;
+
+    /// Positions of devices in range are written to the store at most this often; a burst of
+    /// advertisements costs one write per device, with the newest position.
+    static constexpr std::chrono::milliseconds storeWriteDelay{1000};
+
+    DeviceManager(BluetoothManager& bluetoothManager,
+                  std::unique_ptr<LocationManager> locationManager,
+                  std::unique_ptr<Repository<Device>> repository, Scheduler& scheduler,
+                  Clock& clock);
+    ~DeviceManager() override;
+    DeviceManager(const DeviceManager&) = delete;
+    DeviceManager& operator=(const DeviceManager&) = delete;
+
+    /// The process's device manager, made on first use from the installed services; it becomes
+    /// the shared scanner's listener.
+    static DeviceManager& shared();
+
+    /// Sets the availability listener; the last one set wins.
+    void setDelegate(DeviceManagerDelegate* delegate) { m_delegate = delegate; }
+    /// Forgets `delegate` if it is still the listener; listeners call it when they go away.
+    void clearDelegate(DeviceManagerDelegate* delegate);
+
+    /// Writes the positions still waiting for the store now.
+    void writePendingPositions();
+
+    BluetoothManager& bluetoothManager;
+    const std::unique_ptr<LocationManager> locationManager;
+    const std::unique_ptr<Repository<Device>> repository;
+    Subject<DeviceList> allDevices;
+
+    void didUpdateDevices(const QList<DevicePtr>& devices) override;
+    void didChangeBluetoothAvailability(bool available) override;
+
+private:
+    DevicePtr merged(const Device& saved, const Device& scanned);
+
+    Scheduler& m_scheduler;
+    Clock& m_clock;
+    DeviceManagerDelegate* m_delegate = nullptr;
+    QHash<QUuid, DevicePtr> m_pendingWrites;
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Models/Peripheral.h"
+
+#include <memory>
+
+#include <QUuid>
+
+/// State of the Bluetooth radio, with the platform's raw numbering.
+enum class CentralManagerState : int {
+    unknown = 0,
+    resetting = 1,
+    unsupported = 2,
+    unauthorized = 3,
+    poweredOff = 4,
+    poweredOn = 5,
+};
+
+/// Receives the radio's callbacks, on the main thread.
+class CentralManagerDelegate
+{
+public:
+    virtual ~CentralManagerDelegate() = default;
+    /// The radio's state changed; read it from the central manager.
+    virtual void centralManagerDidUpdateState() = 0;
+    /// An advertisement was heard. `peripheral` is the radio's live record, which it keeps
+    /// updating; `rssi` is the advertisement's signal strength in dBm (127 when unknown).
+    virtual void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
+                                       int rssi) = 0;
+};
+
+/// The Bluetooth Low Energy radio in the central role.
+class CentralManager
+{
+public:
+    /// How a scan request reports repeated advertisements of one peripheral.
+    enum class ScanOptions {
+        /// No options: the radio's default.
+        none,
+        /// Explicitly without duplicates.
+        noDuplicates,
+        /// Every advertisement, duplicates included.
+        allowDuplicates,
+    };
+
+    virtual ~CentralManager() = default;
+
+    virtual CentralManagerState state() const = 0;
+    /// Starts or renews a scan for peripherals of any service. The radio stops scanning by
+    /// itself when it is switched off.
+    virtual void scanForPeripherals(ScanOptions options) = 0;
+    /// Asks the radio to connect; only the peripheral's connection state shows the outcome.
+    virtual void connect(const QUuid& peripheral) = 0;
+
+    void setDelegate(CentralManagerDelegate* delegate) { m_delegate = delegate; }
+
+protected:
+    CentralManagerDelegate* delegate() const { return m_delegate; }
+
+private:
+    CentralManagerDelegate* m_delegate = nullptr;
+};

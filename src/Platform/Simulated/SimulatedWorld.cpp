@@ -1,0 +1,147 @@
+#include "SimulatedWorld.h"
+
+#include "Platform/Scheduler.h"
+
+SimulatedWorld::SimulatedWorld(Scheduler& scheduler)
+    : m_scheduler(scheduler)
+{}
+
+SimulatedWorld::~SimulatedWorld()
+{
+    // Ports may outlive the world in a test; they must not reach back into it.
+    Q_ASSERT(m_centrals.isEmpty() && m_locationManagers.isEmpty());
+}
+
+std::unique_ptr<CentralManager> SimulatedWorld::makeCentralManager()
+{
+    return std::make_unique<SimulatedCentralManager>(*this);
+}
+
+std::unique_ptr<PlatformLocationManager> SimulatedWorld::makeLocationManager()
+{
+    return std::make_unique<SimulatedLocationManager>(*this);
+}
+
+void SimulatedWorld::setBluetoothState(CentralManagerState state)
+{
+    m_bluetoothState = state;
+    for (SimulatedCentralManager* central : QList(m_centrals)) {
+        if (state != CentralManagerState::poweredOn) {
+            central->m_scanning = false;
+        }
+        if (auto* delegate = central->delegate()) {
+            delegate->centralManagerDidUpdateState();
+        }
+    }
+}
+
+void SimulatedWorld::advertise(const QUuid& id, const std::optional<QString>& name, int rssi,
+                               PeripheralState state)
+{
+    std::shared_ptr<BluetoothPeripheral>& peripheral = m_peripherals[id];
+    if (!peripheral) {
+        peripheral = std::make_shared<BluetoothPeripheral>(BluetoothPeripheral{id, {}, {}});
+    }
+    peripheral->name = name;
+    peripheral->state = state;
+    if (m_bluetoothState != CentralManagerState::poweredOn) {
+        return;
+    }
+    const std::shared_ptr<const BluetoothPeripheral> heard = peripheral;
+    for (SimulatedCentralManager* central : QList(m_centrals)) {
+        if (central->m_scanning && central->delegate()) {
+            central->delegate()->didDiscoverPeripheral(heard, rssi);
+        }
+    }
+}
+
+void SimulatedWorld::rename(const QUuid& id, const std::optional<QString>& name)
+{
+    if (const auto found = m_peripherals.constFind(id); found != m_peripherals.cend()) {
+        (*found)->name = name;
+    }
+}
+
+std::shared_ptr<const BluetoothPeripheral> SimulatedWorld::peripheral(const QUuid& id) const
+{
+    return m_peripherals.value(id);
+}
+
+void SimulatedWorld::setAuthorization(AuthorizationStatus status)
+{
+    m_authorization = status;
+    for (SimulatedLocationManager* manager : QList(m_locationManagers)) {
+        if (auto* delegate = manager->delegate()) {
+            delegate->locationManagerDidChangeAuthorization(status);
+        }
+    }
+}
+
+void SimulatedWorld::updatePositions(const QList<Location>& positions)
+{
+    if (positions.isEmpty()) {
+        return;
+    }
+    m_position = positions.constLast();
+    for (SimulatedLocationManager* manager : QList(m_locationManagers)) {
+        if (manager->m_updating && manager->isAuthorized() && manager->delegate()) {
+            manager->delegate()->locationManagerDidUpdateLocations(positions);
+        }
+    }
+}
+
+SimulatedCentralManager::SimulatedCentralManager(SimulatedWorld& world)
+    : m_world(world)
+{
+    m_world.m_centrals.append(this);
+    // Like the real radio, a new manager reports its state soon after it is made.
+    m_world.m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
+        if (!alive.expired() && delegate()) {
+            delegate()->centralManagerDidUpdateState();
+        }
+    });
+}
+
+SimulatedCentralManager::~SimulatedCentralManager()
+{
+    m_world.m_centrals.removeOne(this);
+}
+
+void SimulatedCentralManager::scanForPeripherals(ScanOptions options)
+{
+    m_lastScanOptions = options;
+    m_scanning = m_world.m_bluetoothState == CentralManagerState::poweredOn;
+}
+
+void SimulatedCentralManager::connect(const QUuid& peripheral)
+{
+    m_world.m_connectRequests.append(peripheral);
+}
+
+SimulatedLocationManager::SimulatedLocationManager(SimulatedWorld& world)
+    : m_world(world)
+{
+    m_world.m_locationManagers.append(this);
+    // Like the real service, a new manager reports the permission soon after it is made.
+    m_world.m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
+        if (!alive.expired() && delegate()) {
+            delegate()->locationManagerDidChangeAuthorization(m_world.m_authorization);
+        }
+    });
+}
+
+SimulatedLocationManager::~SimulatedLocationManager()
+{
+    m_world.m_locationManagers.removeOne(this);
+}
+
+std::optional<Location> SimulatedLocationManager::location() const
+{
+    return isAuthorized() ? m_world.m_position : std::nullopt;
+}
+
+bool SimulatedLocationManager::isAuthorized() const
+{
+    return m_world.m_authorization == AuthorizationStatus::authorizedAlways ||
+           m_world.m_authorization == AuthorizationStatus::authorizedWhenInUse;
+}

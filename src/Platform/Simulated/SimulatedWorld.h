@@ -1,0 +1,121 @@
+#pragma once
+
+#include "Models/Location.h"
+#include "Models/Peripheral.h"
+#include "Platform/CentralManager.h"
+#include "Platform/PlatformLocationManager.h"
+
+#include <memory>
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QUuid>
+
+class Scheduler;
+class SimulatedCentralManager;
+class SimulatedLocationManager;
+
+/// The simulated surroundings of the phone: a radio with the peripherals around it, and a
+/// position. Scenario events change it, and the simulated ports made from it report each change
+/// to their delegates as the real system would.
+class SimulatedWorld
+{
+public:
+    explicit SimulatedWorld(Scheduler& scheduler);
+    ~SimulatedWorld();
+    SimulatedWorld(const SimulatedWorld&) = delete;
+    SimulatedWorld& operator=(const SimulatedWorld&) = delete;
+
+    std::unique_ptr<CentralManager> makeCentralManager();
+    std::unique_ptr<PlatformLocationManager> makeLocationManager();
+
+    /// Switches the radio; anything but powered on stops scanning.
+    void setBluetoothState(CentralManagerState state);
+    /// One advertisement: the peripheral's name and state become these, and scanning radios
+    /// report it.
+    void advertise(const QUuid& id, const std::optional<QString>& name, int rssi,
+                   PeripheralState state);
+    /// Changes a known peripheral's name in place, without an advertisement.
+    void rename(const QUuid& id, const std::optional<QString>& name);
+    std::shared_ptr<const BluetoothPeripheral> peripheral(const QUuid& id) const;
+
+    void setAuthorization(AuthorizationStatus status);
+    /// New positions, oldest first; the last one becomes the current position.
+    void updatePositions(const QList<Location>& positions);
+
+    CentralManagerState bluetoothState() const { return m_bluetoothState; }
+    AuthorizationStatus authorization() const { return m_authorization; }
+    std::optional<Location> position() const { return m_position; }
+    /// Every connection request the radios received, oldest first.
+    const QList<QUuid>& connectRequests() const { return m_connectRequests; }
+
+private:
+    friend class SimulatedCentralManager;
+    friend class SimulatedLocationManager;
+
+    Scheduler& m_scheduler;
+    CentralManagerState m_bluetoothState = CentralManagerState::unknown;
+    AuthorizationStatus m_authorization = AuthorizationStatus::notDetermined;
+    std::optional<Location> m_position;
+    QHash<QUuid, std::shared_ptr<BluetoothPeripheral>> m_peripherals;
+    QList<QUuid> m_connectRequests;
+    QList<SimulatedCentralManager*> m_centrals;
+    QList<SimulatedLocationManager*> m_locationManagers;
+};
+
+/// A radio of the simulated world.
+class SimulatedCentralManager final : public CentralManager
+{
+public:
+    explicit SimulatedCentralManager(SimulatedWorld& world);
+    ~SimulatedCentralManager() override;
+
+    CentralManagerState state() const override { return m_world.m_bluetoothState; }
+    void scanForPeripherals(ScanOptions options) override;
+    void connect(const QUuid& peripheral) override;
+
+    bool isScanning() const { return m_scanning; }
+    std::optional<ScanOptions> lastScanOptions() const { return m_lastScanOptions; }
+
+private:
+    friend class SimulatedWorld;
+
+    SimulatedWorld& m_world;
+    bool m_scanning = false;
+    std::optional<ScanOptions> m_lastScanOptions;
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
+};
+
+/// A positioning service of the simulated world.
+class SimulatedLocationManager final : public PlatformLocationManager
+{
+public:
+    explicit SimulatedLocationManager(SimulatedWorld& world);
+    ~SimulatedLocationManager() override;
+
+    AuthorizationStatus authorizationStatus() const override { return m_world.m_authorization; }
+    void requestAlwaysAuthorization() override { ++m_authorizationRequests; }
+    void requestWhenInUseAuthorization() override { ++m_authorizationRequests; }
+    void setAllowsBackgroundLocationUpdates(bool allows) override { m_background = allows; }
+    void setDesiredAccuracy(Accuracy accuracy) override { m_accuracy = accuracy; }
+    void startUpdatingLocation() override { m_updating = true; }
+    /// The world's position while positions may be used.
+    std::optional<Location> location() const override;
+
+    bool isUpdating() const { return m_updating; }
+    bool allowsBackgroundUpdates() const { return m_background; }
+    Accuracy desiredAccuracy() const { return m_accuracy; }
+    int authorizationRequests() const { return m_authorizationRequests; }
+
+private:
+    friend class SimulatedWorld;
+    bool isAuthorized() const;
+
+    SimulatedWorld& m_world;
+    bool m_updating = false;
+    bool m_background = false;
+    Accuracy m_accuracy = Accuracy::platformDefault;
+    int m_authorizationRequests = 0;
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
+};

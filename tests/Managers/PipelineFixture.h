@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Managers/BluetoothManager.h"
+#include "Managers/PermissionAlerts.h"
+#include "Platform/Simulated/SimulatedWorld.h"
+#include "Platform/Simulated/VirtualTime.h"
+
+#include <vector>
+
+#include <QList>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+/// Alerts that are only recorded, with the screen they were raised over.
+struct RecordedAlerts : PermissionAlerts
+{
+    void showLocationPermissionAlert(QObject* screen) override { locationAlerts.append(screen); }
+    void showBluetoothAlert(QObject* screen) override { bluetoothAlerts.append(screen); }
+
+    QList<QObject*> locationAlerts;
+    QList<QObject*> bluetoothAlerts;
+};
+
+/// Records what the scanner hands its listener.
+struct RecordedScans : BluetoothManagerDelegate
+{
+    void didUpdateDevices(const QList<DevicePtr>& devices) override { updates.append(devices); }
+    void didChangeBluetoothAvailability(bool available) override
+    {
+        availability.push_back(available);
+    }
+
+    QList<QList<DevicePtr>> updates;
+    std::vector<bool> availability;
+};
+
+/// A simulated world in virtual time.
+class SimulatedWorldTest : public ::testing::Test
+{
+protected:
+    static QUuid uuid(int n)
+    {
+        return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
+                     static_cast<uchar>(n));
+    }
+
+    void powerOn()
+    {
+        world.setBluetoothState(CentralManagerState::poweredOn);
+        time.runDue();
+    }
+
+    void hear(int n, const std::optional<QString>& name, int rssi,
+              PeripheralState state = PeripheralState::disconnected)
+    {
+        world.advertise(uuid(n), name, rssi, state);
+    }
+
+    VirtualTime time;
+    SimulatedWorld world{time};
+    RecordedAlerts alerts;
+};
