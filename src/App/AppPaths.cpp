@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QStandardPaths>
 
-AppPaths::AppPaths(const QString& dataDir)
+AppPaths::AppPaths(const QString& dataDir, bool demo)
 {
-    if (dataDir.isEmpty()) {
+    if (dataDir.isEmpty() && demo) {
+        m_dataFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                           .filePath(QStringLiteral("demo"));
+        m_configFolder = m_dataFolder;
+    } else if (dataDir.isEmpty()) {
         m_dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         m_configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     } else {

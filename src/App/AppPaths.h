@@ -3,11 +3,12 @@
 #include <QString>
 
 /// Where the application keeps its files: the standard per-user locations, or one folder given
-/// on the command line for both the database and the settings file.
+/// on the command line for both the database and the settings file. The demo keeps its own
+/// folder, so that playing it never mixes invented devices with the user's.
 class AppPaths
 {
 public:
-    explicit AppPaths(const QString& dataDir = {});
+    explicit AppPaths(const QString& dataDir = {}, bool demo = false);
 
     QString dataFolder() const { return m_dataFolder; }
     QString databasePath() const;

@@ -18,6 +18,33 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                        "locations."),
         QStringLiteral("dir"));
     parser.addOption(dataDirOption);
+    const QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QStringLiteral("Play a built-in walk with a dozen devices on a simulated radio, in a data "
+                       "folder of its own (unless --data-dir is given)."));
+    parser.addOption(demoOption);
+    const QCommandLineOption scenarioOption(
+        QStringLiteral("scenario"),
+        QStringLiteral("Play <file> on a simulated radio and positions (the format is in the "
+                       "README)."),
+        QStringLiteral("file"));
+    parser.addOption(scenarioOption);
+    const QCommandLineOption listOption(
+        QStringLiteral("list"),
+        QStringLiteral("Print the device list in the terminal as it changes, at most once a "
+                       "second, instead of opening the window."));
+    parser.addOption(listOption);
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"),
+        QStringLiteral("Like --list, printing each list as one line of JSON."));
+    parser.addOption(jsonOption);
+    const QCommandLineOption secondsOption(
+        QStringLiteral("seconds"), QStringLiteral("Stop after <n> seconds."), QStringLiteral("n"));
+    parser.addOption(secondsOption);
+    const QCommandLineOption exitOption(
+        QStringLiteral("exit-when-scenario-ends"),
+        QStringLiteral("Stop once the scenario has played to its end."));
+    parser.addOption(exitOption);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -45,12 +72,41 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                              .arg(parser.positionalArguments().constFirst());
         return result;
     }
+    const auto refuse = [&result](const QString& message) {
+        result.exitCode = 1;
+        result.message = message + QLatin1Char('\n');
+        return result;
+    };
+    LaunchOptions& options = result.options;
     if (parser.isSet(dataDirOption)) {
-        result.options.dataDir = parser.value(dataDirOption);
-        if (result.options.dataDir.isEmpty()) {
-            result.exitCode = 1;
-            result.message = QStringLiteral("--data-dir needs a folder.\n");
+        options.dataDir = parser.value(dataDirOption);
+        if (options.dataDir.isEmpty()) {
+            return refuse(QStringLiteral("--data-dir needs a folder."));
         }
+    }
+    options.demo = parser.isSet(demoOption);
+    if (parser.isSet(scenarioOption)) {
+        options.scenarioPath = parser.value(scenarioOption);
+        if (options.scenarioPath.isEmpty()) {
+            return refuse(QStringLiteral("--scenario needs a file."));
+        }
+    }
+    if (options.demo && !options.scenarioPath.isEmpty()) {
+        return refuse(QStringLiteral("Use either --demo or --scenario, not both."));
+    }
+    options.json = parser.isSet(jsonOption);
+    options.list = parser.isSet(listOption) || options.json;
+    if (parser.isSet(secondsOption)) {
+        bool ok = false;
+        const double seconds = parser.value(secondsOption).toDouble(&ok);
+        if (!ok || !(seconds > 0) || seconds > 1e9) {
+            return refuse(QStringLiteral("--seconds needs a number of seconds greater than 0."));
+        }
+        options.seconds = seconds;
+    }
+    options.exitWhenScenarioEnds = parser.isSet(exitOption);
+    if (options.exitWhenScenarioEnds && !options.simulated()) {
+        return refuse(QStringLiteral("--exit-when-scenario-ends needs --scenario or --demo."));
     }
     return result;
 }

@@ -27,15 +27,27 @@ DeviceManager::~DeviceManager()
     }
 }
 
+namespace {
+
+// Lives for the whole process once made.
+DeviceManager* sharedInstance = nullptr;
+
+} // namespace
+
 DeviceManager& DeviceManager::shared()
 {
-    static DeviceManager* const instance = [] {
+    if (!sharedInstance) {
         ManagerServices& services = ManagerServices::installed();
-        return new DeviceManager(BluetoothManager::shared(), std::make_unique<LocationManager>(),
-                                 std::make_unique<DeviceRepository>(), *services.scheduler,
-                                 *services.clock);
-    }();
-    return *instance;
+        sharedInstance = new DeviceManager(
+            BluetoothManager::shared(), std::make_unique<LocationManager>(),
+            std::make_unique<DeviceRepository>(), *services.scheduler, *services.clock);
+    }
+    return *sharedInstance;
+}
+
+DeviceManager* DeviceManager::existingShared()
+{
+    return sharedInstance;
 }
 
 void DeviceManager::clearDelegate(DeviceManagerDelegate* delegate)

@@ -47,6 +47,8 @@ public:
     /// The process's device manager, made on first use from the installed services; it becomes
     /// the shared scanner's listener.
     static DeviceManager& shared();
+    /// The shared instance if it has been made.
+    static DeviceManager* existingShared();
 
     /// Sets the availability listener; the last one set wins.
     void setDelegate(DeviceManagerDelegate* delegate) { m_delegate = delegate; }

@@ -23,7 +23,8 @@ struct CommandLineCase
     std::vector<const char*> arguments;
     std::optional<int> exitCode;
     const char* messageContains;
-    const char* dataDir;
+    const char* dataDir = "";
+    LaunchOptions expected = {};
 };
 
 class CommandLineParse : public ::testing::TestWithParam<CommandLineCase>
@@ -37,6 +38,15 @@ TEST_P(CommandLineParse, RunsOrExitsWithAMessage)
     EXPECT_TRUE(commandLine.message.contains(QString::fromUtf8(c.messageContains)))
         << c.label << ": " << commandLine.message.toStdString();
     EXPECT_EQ(commandLine.options.dataDir, QString::fromUtf8(c.dataDir)) << c.label;
+    if (!commandLine.exitCode) {
+        const LaunchOptions& got = commandLine.options;
+        EXPECT_EQ(got.demo, c.expected.demo) << c.label;
+        EXPECT_EQ(got.scenarioPath, c.expected.scenarioPath) << c.label;
+        EXPECT_EQ(got.list, c.expected.list) << c.label;
+        EXPECT_EQ(got.json, c.expected.json) << c.label;
+        EXPECT_EQ(got.seconds, c.expected.seconds) << c.label;
+        EXPECT_EQ(got.exitWhenScenarioEnds, c.expected.exitWhenScenarioEnds) << c.label;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +60,25 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"help", {"--help"}, 0, "--data-dir <dir>", ""},
         CommandLineCase{"version", {"--version"}, 0, "Wendlebrook " WENDLEBROOK_VERSION, ""},
         CommandLineCase{"unknown option", {"--radio"}, 1, "radio", ""},
-        CommandLineCase{"stray argument", {"file.json"}, 1, "file.json", ""}),
+        CommandLineCase{"stray argument", {"file.json"}, 1, "file.json", ""},
+        CommandLineCase{"demo", {"--demo"}, std::nullopt, "", "", {.demo = true}},
+        CommandLineCase{
+            "scenario listed as json",
+            {"--scenario", "walk.json", "--json", "--seconds", "2.5", "--exit-when-scenario-ends"},
+            std::nullopt,
+            "",
+            "",
+            {.scenarioPath = QStringLiteral("walk.json"),
+             .list = true,
+             .json = true,
+             .seconds = 2.5,
+             .exitWhenScenarioEnds = true}},
+        CommandLineCase{
+            "list", {"--list", "--demo"}, std::nullopt, "", "", {.demo = true, .list = true}},
+        CommandLineCase{"demo and scenario", {"--demo", "--scenario", "x.json"}, 1, "either"},
+        CommandLineCase{"zero seconds", {"--seconds", "0"}, 1, "--seconds"},
+        CommandLineCase{"seconds not a number", {"--seconds", "soon"}, 1, "--seconds"},
+        CommandLineCase{"exit without scenario", {"--exit-when-scenario-ends"}, 1, "needs"}),
     LabelName());
 
 } // namespace

@@ -16,8 +16,7 @@ struct Ears : CentralManagerDelegate
     Ears(VirtualTime& time, QDateTime start)
         : time(time)
         , start(std::move(start))
-    {
-    }
+    {}
 
     void centralManagerDidUpdateState() override {}
     void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,

@@ -6,11 +6,7 @@ SimulatedWorld::SimulatedWorld(Scheduler& scheduler)
     : m_scheduler(scheduler)
 {}
 
-SimulatedWorld::~SimulatedWorld()
-{
-    // Ports may outlive the world in a test; they must not reach back into it.
-    Q_ASSERT(m_centrals.isEmpty() && m_locationManagers.isEmpty());
-}
+SimulatedWorld::~SimulatedWorld() = default;
 
 std::unique_ptr<CentralManager> SimulatedWorld::makeCentralManager()
 {

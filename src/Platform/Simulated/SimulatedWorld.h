@@ -18,7 +18,8 @@ class SimulatedLocationManager;
 
 /// The simulated surroundings of the phone: a radio with the peripherals around it, and a
 /// position. Scenario events change it, and the simulated ports made from it report each change
-/// to their delegates as the real system would.
+/// to their delegates as the real system would. The ports must not be used after the world is
+/// gone.
 class SimulatedWorld
 {
 public:

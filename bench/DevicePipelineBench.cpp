@@ -1,0 +1,125 @@
+#include "Managers/BluetoothManager.h"
+#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceManager.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/LocationManager.h"
+#include "Platform/Simulated/SimulatedWorld.h"
+#include "Platform/Simulated/VirtualTime.h"
+#include "Platform/Throttle.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+// One discovery's whole path: scanner update, conversion, store read, merge, publication to
+// three subscribers (one throttled like the scan screen) and the queued store writes. The radio
+// hears 1,000 named peripherals; 100 devices are saved, 30 of them in range; the position is
+// known. Virtual time moves 50 microseconds per discovery, i.e. 20,000 discoveries a second.
+
+namespace {
+
+constexpr int peripheralCount = 1000;
+constexpr int savedCount = 100;
+constexpr int savedInRange = 30;
+
+QUuid uuid(int n)
+{
+    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0, 1);
+}
+
+struct Pipeline
+{
+    Pipeline()
+    {
+        CoreDataManager seeding(path);
+        DeviceRepository seeds(seeding);
+        // Saved devices 0..29 are among the peripherals the radio hears; the rest are elsewhere.
+        for (int i = 0; i < savedCount; ++i) {
+            const int id = i < savedInRange ? i * 7 : 100000 + i;
+            seeds.add(Device(uuid(id), QStringLiteral("Saved %1").arg(i), std::nullopt,
+                             Location{52.5, 13.4}));
+        }
+        subscriptions[0] = manager.allDevices.subscribe([this](const auto& list) {
+            benchmark::DoNotOptimize(list.size());
+            ++received;
+        });
+        subscriptions[1] = manager.allDevices.subscribe([](const auto& list) {
+            for (const DeviceTrackedModel& row : list) {
+                if (row.isTracked) {
+                    benchmark::DoNotOptimize(row.device->rssi);
+                    break;
+                }
+            }
+        });
+        subscriptions[2] = subscribeThrottled<DeviceManager::DeviceList>(
+            manager.allDevices, time, std::chrono::seconds(1),
+            [](const auto& list) { benchmark::DoNotOptimize(list.constFirst().device); });
+
+        world.setBluetoothState(CentralManagerState::poweredOn);
+        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        world.updatePositions({Location{52.52, 13.405}});
+        time.runDue();
+        for (int n = 0; n < peripheralCount; ++n) {
+            world.advertise(uuid(n), QStringLiteral("Peripheral %1").arg(n), -60 - n % 30,
+                            PeripheralState::disconnected);
+        }
+        time.advance(std::chrono::seconds(2));
+    }
+
+    void discover(int n)
+    {
+        world.advertise(uuid(n % peripheralCount), QStringLiteral("Peripheral"), -50 - n % 40,
+                        PeripheralState::disconnected);
+        // Virtual time has millisecond steps: move it once per twenty discoveries.
+        micros += 50;
+        if (micros >= 1000) {
+            time.advance(std::chrono::milliseconds(micros / 1000));
+            micros %= 1000;
+        } else {
+            time.runDue();
+        }
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Wendlebrook.sqlite"));
+    VirtualTime time;
+    SimulatedWorld world{time};
+    CoreDataManager store{path};
+    BluetoothManager scanner{world.makeCentralManager(), time};
+    DeviceManager manager{scanner, std::make_unique<LocationManager>(world.makeLocationManager()),
+                          std::make_unique<DeviceRepository>(store), time, time};
+    Subscription subscriptions[3];
+    qint64 received = 0;
+    qint64 micros = 0;
+};
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+        }
+    }
+    return 0;
+}
+
+void BM_DiscoveryPath(benchmark::State& state)
+{
+    Pipeline pipeline;
+    int n = 0;
+    const long before = residentKiB();
+    for (auto _ : state) {
+        pipeline.discover(n++);
+    }
+    state.counters["discoveries/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rss_growth_KiB"] = static_cast<double>(residentKiB() - before);
+}
+BENCHMARK(BM_DiscoveryPath)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "Simulation.h"
+
+#include "Managers/DeviceRepository.h"
+#include "Platform/SettingsStore.h"
+#include "Platform/Simulated/ScenarioParser.h"
+
+QString Simulation::demoScenarioPath()
+{
+    return QStringLiteral(":/scenarios/demo.json");
+}
+
+std::unique_ptr<Simulation> Simulation::load(const QString& path, Scheduler& scheduler,
+                                             QString* error)
+{
+    ScenarioParser::Result result = ScenarioParser::load(path);
+    if (!result.scenario) {
+        *error = result.error;
+        return nullptr;
+    }
+    return std::unique_ptr<Simulation>(new Simulation(std::move(*result.scenario), scheduler));
+}
+
+Simulation::Simulation(Scenario scenario, Scheduler& scheduler)
+    : m_world(scheduler)
+    , m_player(std::move(scenario), m_world, scheduler)
+{}
+
+void Simulation::seed(SettingsStore& settings)
+{
+    DeviceRepository repository;
+    for (const Scenario::SavedDevice& saved : m_player.scenario().savedDevices) {
+        repository.add(Device(saved.id, saved.name, std::nullopt, saved.location));
+    }
+    QStringList notify;
+    for (const QUuid& id : m_player.scenario().notifyWhenLost) {
+        notify.append(id.toString(QUuid::WithoutBraces).toUpper());
+    }
+    if (!notify.isEmpty()) {
+        settings.setStringList(QStringLiteral("saveNotification"), notify);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Simulated/ScenarioPlayer.h"
+#include "Platform/Simulated/SimulatedWorld.h"
+
+#include <memory>
+
+#include <QString>
+
+class Scheduler;
+class SettingsStore;
+
+/// The simulated radio and positions playing a scenario, for the demo and for replays.
+class Simulation
+{
+public:
+    /// The built-in demo scenario.
+    static QString demoScenarioPath();
+
+    /// Reads the scenario; on failure returns none and says why in `error`, having started
+    /// nothing.
+    static std::unique_ptr<Simulation> load(const QString& path, Scheduler& scheduler,
+                                            QString* error);
+
+    SimulatedWorld& world() { return m_world; }
+    ScenarioPlayer& player() { return m_player; }
+
+    /// Saves the scenario's devices and "Notify When Lost" choices; for a new data folder only.
+    void seed(SettingsStore& settings);
+
+private:
+    Simulation(Scenario scenario, Scheduler& scheduler);
+
+    SimulatedWorld m_world;
+    ScenarioPlayer m_player;
+};

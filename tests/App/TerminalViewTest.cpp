@@ -1,0 +1,122 @@
+#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceRepository.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The executable as a script uses it: a scenario in, one JSON line per published list out.
+class TerminalView : public ::testing::Test
+{
+protected:
+    QString writeScenario(const QByteArray& json)
+    {
+        const QString path = folder.filePath(QStringLiteral("scenario.json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+        return path;
+    }
+
+    int run(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(WENDLEBROOK_BINARY_DIR "/bin/wendlebrook"), arguments);
+        EXPECT_TRUE(process.waitForFinished(120000)) << "did not stop";
+        output = process.readAllStandardOutput();
+        errors = process.readAllStandardError();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QList<QJsonArray> lists() const
+    {
+        QList<QJsonArray> result;
+        for (const QByteArray& line : output.split('\n')) {
+            if (!line.isEmpty()) {
+                result.append(QJsonDocument::fromJson(line).object()[u"devices"].toArray());
+            }
+        }
+        return result;
+    }
+
+    QTemporaryDir folder;
+    QString dataDir = folder.filePath(QStringLiteral("data"));
+    QByteArray output;
+    QByteArray errors;
+};
+
+constexpr char walk[] = R"({
+  "initial": {"savedDevices": [{"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B", "name": "My buds"}]},
+  "events": [
+    {"at": 0, "bluetooth": "poweredOn"},
+    {"at": 0, "location": "authorizedAlways"},
+    {"at": 0.1, "position": {"latitude": 52.52, "longitude": 13.405}},
+    {"at": 0.2, "advertisement": {"id": "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9", "rssi": -40}},
+    {"at": 0.3, "advertisement": {"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B", "name": "AirPods", "rssi": -60}},
+    {"at": 0.4, "advertisement": {"id": "11111111-2222-4333-8444-555555555555", "name": "\u001b[2J<b>\u202e", "rssi": -70, "state": 2}}
+  ]
+})";
+
+TEST_F(TerminalView, PlaysAScenarioToItsEndAndStoresWhereSavedDevicesWereSeen)
+{
+    const QString scenario = writeScenario(walk);
+    ASSERT_EQ(
+        run({QStringLiteral("--json"), QStringLiteral("--scenario"), scenario,
+             QStringLiteral("--data-dir"), dataDir, QStringLiteral("--exit-when-scenario-ends")}),
+        0)
+        << errors.toStdString();
+
+    const QList<QJsonArray> printed = lists();
+    ASSERT_FALSE(printed.isEmpty()) << output.toStdString();
+    const QJsonArray last = printed.constLast();
+    ASSERT_EQ(last.size(), 2) << "the nameless peripheral never shows";
+    const QJsonObject other = last[0].toObject();
+    EXPECT_EQ(other[u"name"].toString(), QStringLiteral("\x1b[2J<b>\u202E"));
+    EXPECT_EQ(other[u"isConnecting"].toInt(), 2);
+    EXPECT_FALSE(other[u"isTracked"].toBool());
+    const QJsonObject buds = last[1].toObject();
+    EXPECT_EQ(buds[u"name"].toString(), QStringLiteral("My buds"));
+    EXPECT_EQ(buds[u"oldName"].toString(), QStringLiteral("AirPods"));
+    EXPECT_EQ(buds[u"kind"].toString(), QStringLiteral("pods"));
+    EXPECT_EQ(buds[u"latitude"].toDouble(), 52.52);
+    EXPECT_FALSE(buds[u"lastScanned"].toString().isEmpty());
+
+    DeviceRepository store{
+        CoreDataManager(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite")))};
+    const QList<DevicePtr> saved = store.fetchAll();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0]->location, (Location{52.52, 13.405}));
+    EXPECT_TRUE(saved[0]->lastScanned);
+}
+
+TEST_F(TerminalView, MalformedScenarioIsRefusedBeforeAnythingStarts)
+{
+    const QString scenario =
+        writeScenario(R"({"events": [{"at": 0, "bluetooth": "poweredOn"}, {"at": 1, "rssi": 3}]})");
+    EXPECT_EQ(run({QStringLiteral("--list"), QStringLiteral("--scenario"), scenario,
+                   QStringLiteral("--data-dir"), dataDir}),
+              1);
+    const QString message = QString::fromUtf8(errors);
+    EXPECT_TRUE(message.contains(scenario + QStringLiteral(": event 1: "))) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite"))));
+}
+
+TEST_F(TerminalView, StopsAfterTheGivenSeconds)
+{
+    const QString scenario = writeScenario(R"({"repeatAfter": 5, "events": []})");
+    EXPECT_EQ(run({QStringLiteral("--list"), QStringLiteral("--scenario"), scenario,
+                   QStringLiteral("--data-dir"), dataDir, QStringLiteral("--seconds"),
+                   QStringLiteral("0.2")}),
+              0)
+        << errors.toStdString();
+}
+
+} // namespace

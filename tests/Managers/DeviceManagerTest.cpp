@@ -1,0 +1,235 @@
+#include "Managers/DeviceManager.h"
+
+#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/LocationManager.h"
+#include "PipelineFixture.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct RecordedAvailability : DeviceManagerDelegate
+{
+    void didChangeBluetoothAvailability(bool available) override { values.push_back(available); }
+    std::vector<bool> values;
+};
+
+class DeviceManagerTest : public SimulatedWorldTest
+{
+protected:
+    DeviceManagerTest()
+    {
+        subscription = manager.allDevices.subscribe(
+            [this](const DeviceManager::DeviceList& list) { lists.append(list); });
+        time.runDue();
+        powerOn();
+    }
+
+    /// A saved device, as the store holds it.
+    void save(int n, const std::optional<QString>& name, std::optional<Location> where = {})
+    {
+        ASSERT_TRUE(store.add(Device(uuid(n), name, std::nullopt, where)));
+    }
+
+    void givePosition(Location where)
+    {
+        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        world.updatePositions({where});
+    }
+
+    /// (id number, tracked) of each row of the last list.
+    std::vector<std::pair<uint, bool>> lastRows() const
+    {
+        std::vector<std::pair<uint, bool>> rows;
+        for (const DeviceTrackedModel& row : lists.constLast()) {
+            rows.emplace_back(row.device->id.data1, row.isTracked);
+        }
+        return rows;
+    }
+
+    const Device& lastDevice(int n) const
+    {
+        for (const DeviceTrackedModel& row : lists.constLast()) {
+            if (row.device->id == uuid(n)) {
+                return *row.device;
+            }
+        }
+        throw std::runtime_error("device not listed");
+    }
+
+    using Rows = std::vector<std::pair<uint, bool>>;
+
+    QTemporaryDir folder;
+    CoreDataManager storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
+    DeviceRepository store{storeManager};
+    BluetoothManager scanner{world.makeCentralManager(), time, &alerts};
+    DeviceManager manager{scanner,
+                          std::make_unique<LocationManager>(world.makeLocationManager(), &alerts),
+                          std::make_unique<DeviceRepository>(storeManager), time, time};
+    QList<DeviceManager::DeviceList> lists;
+    Subscription subscription;
+};
+
+TEST_F(DeviceManagerTest, WithoutSavedDevicesListsTheScanInDiscoveryOrder)
+{
+    hear(3, QStringLiteral("Speaker"), -70);
+    hear(1, QStringLiteral("Buds"), -60);
+    hear(2, QStringLiteral("Watch"), -65);
+    time.runDue();
+    ASSERT_EQ(lists.size(), 3);
+    EXPECT_EQ(lastRows(), (Rows{{3, false}, {1, false}, {2, false}}));
+}
+
+TEST_F(DeviceManagerTest, UnsavedDevicesFirstThenSavedInStoreOrderEachOnce)
+{
+    save(5, QStringLiteral("Keys"));
+    save(4, QStringLiteral("Buds"));
+    hear(4, QStringLiteral("AirBuds"), -60);
+    hear(1, QStringLiteral("Watch"), -65);
+    hear(4, QStringLiteral("AirBuds"), -61);
+    time.runDue();
+    EXPECT_EQ(lastRows(), (Rows{{1, false}, {5, true}, {4, true}}));
+}
+
+TEST_F(DeviceManagerTest, SavedDeviceOutOfRangeIsListedAsStored)
+{
+    save(7, QStringLiteral("Keys"), Location{48.1, 11.5});
+    hear(1, QStringLiteral("Watch"), -65);
+    time.runDue();
+    const Device& keys = lastDevice(7);
+    EXPECT_EQ(keys.name, QStringLiteral("Keys"));
+    EXPECT_EQ(keys.location, (Location{48.1, 11.5}));
+    EXPECT_FALSE(keys.rssi);
+    EXPECT_FALSE(keys.isConnecting);
+}
+
+TEST_F(DeviceManagerTest, SavedDeviceInRangeIsStampedWithPositionAndTimeAndStored)
+{
+    save(4, QStringLiteral("My buds"), Location{1, 1});
+    givePosition(Location{52.52, 13.405});
+    hear(4, QStringLiteral("AirPods Pro"), -58, PeripheralState::connected);
+    time.runDue();
+
+    const Device& buds = lastDevice(4);
+    EXPECT_EQ(buds.name, QStringLiteral("My buds"));
+    EXPECT_EQ(buds.oldName, QStringLiteral("AirPods Pro"));
+    EXPECT_EQ(buds.kind(), DeviceKind::pods);
+    EXPECT_EQ(buds.rssi, -58);
+    EXPECT_EQ(buds.isConnecting, 2);
+    EXPECT_EQ(buds.location, (Location{52.52, 13.405}));
+    EXPECT_EQ(buds.lastScanned, time.now());
+
+    time.advance(DeviceManager::storeWriteDelay);
+    const QList<DevicePtr> stored = store.fetchAll();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0]->location, (Location{52.52, 13.405}));
+    ASSERT_TRUE(stored[0]->lastScanned);
+    EXPECT_LE(std::abs(stored[0]->lastScanned->msecsTo(*buds.lastScanned)), 1);
+    EXPECT_EQ(stored[0]->name, QStringLiteral("My buds")) << "the stored name is kept";
+}
+
+TEST_F(DeviceManagerTest, WithoutPositionSavedDeviceInRangeIsNeitherStampedNorStored)
+{
+    save(4, QStringLiteral("My buds"), Location{1, 1});
+    world.setAuthorization(AuthorizationStatus::denied);
+    world.updatePositions({Location{52.52, 13.405}});
+    hear(4, QStringLiteral("Buds"), -58);
+    time.runDue();
+    EXPECT_FALSE(lastDevice(4).location);
+    EXPECT_FALSE(lastDevice(4).lastScanned);
+    time.advance(5s);
+    EXPECT_EQ(store.fetchAll()[0]->location, (Location{1, 1}));
+    EXPECT_FALSE(store.fetchAll()[0]->lastScanned);
+}
+
+TEST_F(DeviceManagerTest, SavedRecordWithoutNameInRangeHasNoName)
+{
+    save(4, std::nullopt);
+    hear(4, QStringLiteral("Buds"), -58);
+    time.runDue();
+    EXPECT_EQ(lastDevice(4).name, std::nullopt);
+    EXPECT_EQ(lastDevice(4).oldName, QStringLiteral("Buds"));
+}
+
+TEST_F(DeviceManagerTest, BurstOfAdvertisementsStoresTheNewestPositionOnce)
+{
+    save(4, QStringLiteral("Buds"));
+    world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    for (int i = 0; i < 5; ++i) {
+        world.updatePositions({Location{10.0 + i, 20}});
+        hear(4, QStringLiteral("Buds"), -60);
+        time.advance(100ms);
+    }
+    EXPECT_FALSE(store.fetchAll()[0]->location) << "not written before the delay";
+    time.advance(DeviceManager::storeWriteDelay);
+    EXPECT_EQ(store.fetchAll()[0]->location, (Location{14, 20}));
+}
+
+TEST_F(DeviceManagerTest, PendingPositionsAreWrittenWhenTheManagerGoesAway)
+{
+    save(4, QStringLiteral("Buds"));
+    {
+        BluetoothManager otherScanner(world.makeCentralManager(), time, &alerts);
+        DeviceManager shortLived(otherScanner,
+                                 std::make_unique<LocationManager>(world.makeLocationManager()),
+                                 std::make_unique<DeviceRepository>(storeManager), time, time);
+        givePosition(Location{3, 4});
+        time.runDue();
+        hear(4, QStringLiteral("Buds"), -60);
+        time.runDue();
+    }
+    EXPECT_EQ(store.fetchAll()[0]->location, (Location{3, 4}));
+}
+
+TEST_F(DeviceManagerTest, EveryListCarriesNewDeviceObjects)
+{
+    save(4, QStringLiteral("Buds"));
+    hear(1, QStringLiteral("Watch"), -65);
+    hear(4, QStringLiteral("Buds"), -60);
+    time.runDue();
+    ASSERT_EQ(lists.size(), 2);
+    for (qsizetype i = 0; i < lists[0].size(); ++i) {
+        for (const DeviceTrackedModel& later : lists[1]) {
+            EXPECT_NE(lists[0][i].device.get(), later.device.get());
+        }
+    }
+}
+
+TEST_F(DeviceManagerTest, LateSubscriberSeesNothingUntilTheNextDiscovery)
+{
+    hear(1, QStringLiteral("Watch"), -65);
+    time.runDue();
+    QList<DeviceManager::DeviceList> late;
+    const Subscription lateSubscription =
+        manager.allDevices.subscribe([&](const auto& list) { late.append(list); });
+    time.advance(5s);
+    EXPECT_TRUE(late.isEmpty());
+    hear(1, QStringLiteral("Watch"), -60);
+    time.runDue();
+    EXPECT_EQ(late.size(), 1);
+}
+
+TEST_F(DeviceManagerTest, ForwardsAvailabilityToTheLastListenerSet)
+{
+    RecordedAvailability first;
+    RecordedAvailability second;
+    manager.setDelegate(&first);
+    manager.setDelegate(&second);
+    world.setBluetoothState(CentralManagerState::poweredOff);
+    QObject screen;
+    scanner.checkBluetoothAccess(&screen);
+    world.setBluetoothState(CentralManagerState::poweredOn);
+    EXPECT_TRUE(first.values.empty());
+    EXPECT_EQ(second.values, (std::vector<bool>{false, true}));
+    manager.clearDelegate(&first); // not the listener: changes nothing
+    world.setBluetoothState(CentralManagerState::poweredOn);
+    EXPECT_EQ(second.values, (std::vector<bool>{false, true, true}));
+    manager.clearDelegate(&second);
+    world.setBluetoothState(CentralManagerState::poweredOn);
+    EXPECT_EQ(second.values.size(), 3u);
+}
+
+} // namespace
