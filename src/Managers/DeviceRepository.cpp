@@ -1,0 +1,105 @@
+#include "DeviceRepository.h"
+
+#include "StoreContext.h"
+
+#include <algorithm>
+
+#include <QDebug>
+
+namespace {
+
+DevicePtr toDevice(const Device_ManagedObjects& record)
+{
+    std::optional<Location> location;
+    if (record.latitude && record.longitude) {
+        location = Location{*record.latitude, *record.longitude};
+    }
+    auto device = std::make_shared<Device>(record.id ? *record.id : QUuid::createUuid(),
+                                           record.name ? *record.name : Device::noName(),
+                                           std::nullopt, location, std::nullopt, record.name);
+    device->newName = record.name;
+    device->lastScanned = record.lastScanned;
+    return device;
+}
+
+void setLocation(Device_ManagedObjects& record, const std::optional<Location>& location)
+{
+    if (location) {
+        record.latitude = location->latitude;
+        record.longitude = location->longitude;
+    }
+}
+
+bool contains(const std::vector<Device_ManagedObjects>& records, const QUuid& id)
+{
+    return std::any_of(records.begin(), records.end(),
+                       [&](const Device_ManagedObjects& record) { return record.id == id; });
+}
+
+} // namespace
+
+DeviceRepository::DeviceRepository(CoreDataManager coreDataManager)
+    : coreDataManager(std::move(coreDataManager))
+{}
+
+QList<DevicePtr> DeviceRepository::fetchAll()
+{
+    const auto* records = context().fetch();
+    if (!records) {
+        return {};
+    }
+    QList<DevicePtr> devices;
+    devices.reserve(static_cast<qsizetype>(records->size()));
+    for (const Device_ManagedObjects& record : *records) {
+        devices.append(toDevice(record));
+    }
+    return devices;
+}
+
+void DeviceRepository::saveContext()
+{
+    if (const std::optional<QString> error = context().save()) {
+        qWarning().noquote() << "Error saving context" << *error;
+    }
+}
+
+bool DeviceRepository::remove(const Device& device)
+{
+    const auto* records = context().fetch();
+    if (!records || !contains(*records, device.id)) {
+        return false;
+    }
+    context().apply({StoreChange::Kind::remove, {.id = device.id}});
+    saveContext();
+    return true;
+}
+
+bool DeviceRepository::add(const Device& device)
+{
+    // A failed lookup cannot rule out a stored record, so nothing is inserted blindly.
+    const auto* records = context().fetch();
+    if (!records || contains(*records, device.id)) {
+        return false;
+    }
+    Device_ManagedObjects record{.id = device.id, .name = device.name};
+    setLocation(record, device.location);
+    context().apply({StoreChange::Kind::insert, std::move(record)});
+    saveContext();
+    return true;
+}
+
+bool DeviceRepository::update(const Device& device)
+{
+    const auto* records = context().fetch();
+    if (records && !contains(*records, device.id)) {
+        return false;
+    }
+    Device_ManagedObjects changes{.id = device.id, .name = device.newName};
+    setLocation(changes, device.location);
+    changes.lastScanned = device.lastScanned;
+    if (records && changes != Device_ManagedObjects{.id = device.id}) {
+        context().apply({StoreChange::Kind::update, std::move(changes)});
+    }
+    saveContext();
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CoreDataManager.h"
+#include "Models/Device.h"
+#include "Repository.h"
+
+class StoreContext;
+
+/// The saved devices: turns stored records into `Device` values and back. Any number of
+/// repositories share one store and one context through their `CoreDataManager`.
+class DeviceRepository final : public Repository<Device>
+{
+public:
+    explicit DeviceRepository(CoreDataManager coreDataManager = CoreDataManager());
+
+    /// A device per record, in store order. A device without a stored position has no
+    /// `location`; a record without an id gets a new random one at each read.
+    QList<DevicePtr> fetchAll() override;
+    void saveContext() override;
+    bool remove(const Device& device) override;
+    /// Stores the id, the name and the position; never `lastScanned`.
+    bool add(const Device& device) override;
+    /// Writes `location`, `lastScanned` and `newName` where present; absent ones keep the stored
+    /// values. Saves pending changes even when there is nothing to write or the lookup fails.
+    bool update(const Device& device) override;
+
+    CoreDataManager coreDataManager;
+
+private:
+    StoreContext& context() const { return coreDataManager.context(); }
+};

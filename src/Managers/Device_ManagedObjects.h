@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+/// One stored record of a saved device, attribute by attribute. Any attribute may be absent in a
+/// file, so each is optional; records the repository writes always have an `id`.
+struct Device_ManagedObjects
+{
+    std::optional<QUuid> id = {};
+    std::optional<QString> name = {};
+    std::optional<double> latitude = {};
+    std::optional<double> longitude = {};
+    std::optional<QDateTime> lastScanned = {};
+
+    friend bool operator==(const Device_ManagedObjects&, const Device_ManagedObjects&) = default;
+};

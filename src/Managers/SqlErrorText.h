@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+
+/// The database's own words for a failure ("database is locked"), or Qt's when it has none.
+inline QString sqlErrorText(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
