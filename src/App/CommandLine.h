@@ -9,17 +9,17 @@
 struct LaunchOptions
 {
     /// Folder for the database and the settings file; empty for the standard locations.
-    QString dataDir;
+    QString dataDir{};
     /// Play the built-in scenario on the simulated radio and positions.
     bool demo = false;
     /// Play this scenario file on the simulated radio and positions.
-    QString scenarioPath;
+    QString scenarioPath{};
     /// Print the device list to the terminal instead of opening the window.
     bool list = false;
     /// Print each device list as one JSON object (implies `list`).
     bool json = false;
     /// Stop after this many seconds.
-    std::optional<double> seconds;
+    std::optional<double> seconds{};
     /// Stop once a scenario that does not repeat has played to its end.
     bool exitWhenScenarioEnds = false;
 

@@ -4,6 +4,8 @@
 #include "PermissionAlerts.h"
 #include "Platform/Scheduler.h"
 
+#include <vector>
+
 BluetoothManager::BluetoothManager(std::unique_ptr<CentralManager> centralManager,
                                    Scheduler& scheduler, PermissionAlerts* alerts)
     : centralManager(std::move(centralManager))
@@ -52,10 +54,14 @@ void BluetoothManager::checkBluetoothAccess(QObject* screen)
 
 QList<DevicePtr> BluetoothManager::makeDevices() const
 {
-    QList<DevicePtr> devices;
-    devices.reserve(m_peripherals.size());
+    // A list is made at every advertisement: its devices share one allocation, which lives as
+    // long as any of them is held. Each is still an object of its own.
+    const auto block = std::make_shared<std::vector<Device>>();
+    block->reserve(static_cast<size_t>(m_peripherals.size()));
+    QList<DevicePtr> devices(m_peripherals.size());
+    DevicePtr* out = devices.data();
     for (const Peripheral& peripheral : m_peripherals) {
-        devices.append(Device::fromPeripheral(peripheral));
+        *out++ = DevicePtr(block, &Device::appendScanned(*block, peripheral));
     }
     return devices;
 }

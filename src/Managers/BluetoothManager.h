@@ -19,8 +19,9 @@ class BluetoothManagerDelegate
 {
 public:
     virtual ~BluetoothManagerDelegate() = default;
-    /// One device per listed peripheral, in order of first discovery.
-    virtual void didUpdateDevices(const QList<DevicePtr>& devices) = 0;
+    /// One device per listed peripheral, in order of first discovery; the list is the
+    /// listener's to keep.
+    virtual void didUpdateDevices(QList<DevicePtr> devices) = 0;
     /// True when Bluetooth is usable; false when it is off or not permitted.
     virtual void didChangeBluetoothAvailability(bool available) = 0;
 };

@@ -6,6 +6,9 @@
 #include "Platform/Clock.h"
 #include "Platform/Scheduler.h"
 
+#include <bitset>
+#include <span>
+
 DeviceManager::DeviceManager(BluetoothManager& bluetoothManager,
                              std::unique_ptr<LocationManager> locationManager,
                              std::unique_ptr<Repository<Device>> repository, Scheduler& scheduler,
@@ -57,32 +60,43 @@ void DeviceManager::clearDelegate(DeviceManagerDelegate* delegate)
     }
 }
 
-void DeviceManager::didUpdateDevices(const QList<DevicePtr>& devices)
+void DeviceManager::didUpdateDevices(QList<DevicePtr> devices)
 {
     const QList<DevicePtr> saved = repository->fetchAll();
 
-    // Saved devices by id, each with the first scanned device of that id, if any.
+    // Saved devices by id, each with the first scanned device of that id, if any. Most scanned
+    // devices are not saved: a bit per id fragment rules them out before the hash is asked.
     QHash<QUuid, qsizetype> savedIndex;
     savedIndex.reserve(saved.size());
+    std::bitset<8192> maybeSaved;
     for (qsizetype i = saved.size() - 1; i >= 0; --i) {
         savedIndex.insert(saved[i]->id, i);
+        maybeSaved.set(saved[i]->id.data1 % maybeSaved.size());
     }
     QList<const Device*> inRange(saved.size(), nullptr);
 
-    DeviceList list;
-    list.reserve(devices.size() + saved.size());
-    for (const DevicePtr& scanned : devices) {
-        const auto found = savedIndex.constFind(scanned->id);
+    DeviceList list(devices.size() + saved.size());
+    DeviceTrackedModel* const rows = list.data();
+    qsizetype count = 0;
+    // The scanned devices are handed over, not shared: moving them saves two atomic reference
+    // counts per device at every advertisement. Devices in range stay alive in `devices`.
+    for (DevicePtr& scanned : std::span(devices.data(), devices.size())) {
+        const auto found = maybeSaved.test(scanned->id.data1 % maybeSaved.size())
+                               ? savedIndex.constFind(scanned->id)
+                               : savedIndex.cend();
         if (found == savedIndex.cend()) {
-            list.append(DeviceTrackedModel{scanned, false});
+            rows[count++] = DeviceTrackedModel{std::move(scanned), false};
         } else if (!inRange[*found]) {
             inRange[*found] = scanned.get();
         }
     }
+    // Where and when saved devices in range are seen: asked once per update, when needed.
+    std::optional<Sighting> sighting;
     for (qsizetype i = 0; i < saved.size(); ++i) {
-        list.append(
-            DeviceTrackedModel{inRange[i] ? merged(*saved[i], *inRange[i]) : saved[i], true});
+        rows[count++] = DeviceTrackedModel{
+            inRange[i] ? merged(*saved[i], *inRange[i], sighting) : saved[i], true};
     }
+    list.resize(count);
     allDevices.send(list);
 }
 
@@ -93,23 +107,26 @@ void DeviceManager::didChangeBluetoothAvailability(bool available)
     }
 }
 
-DevicePtr DeviceManager::merged(const Device& saved, const Device& scanned)
+DevicePtr DeviceManager::merged(const Device& saved, const Device& scanned,
+                                std::optional<Sighting>& sighting)
 {
     auto device = std::make_shared<Device>(scanned.id, saved.newName, scanned.rssi,
                                            scanned.location, scanned.isConnecting, scanned.oldName);
     PlatformLocationManager& platform = *locationManager->locationManager;
     platform.requestWhenInUseAuthorization();
     platform.setDesiredAccuracy(PlatformLocationManager::Accuracy::best);
-    const std::optional<Location> position = platform.location();
-    if (!position) {
-        return device;
+    if (!sighting) {
+        const std::optional<Location> position = platform.location();
+        if (!position) {
+            return device;
+        }
+        sighting = Sighting{*position, m_clock.now()};
     }
-    device->location = position;
-    device->lastScanned = m_clock.now();
+    device->location = sighting->location;
+    device->lastScanned = sighting->time;
 
-    // The store gets a copy: screens may change the listed object before the write happens.
     const bool firstPending = m_pendingWrites.isEmpty();
-    m_pendingWrites.insert(device->id, std::make_shared<Device>(*device));
+    m_pendingWrites.insert(device->id, *sighting);
     if (firstPending) {
         m_scheduler.postAfter(storeWriteDelay, [this, alive = std::weak_ptr<int>(m_lifetime)] {
             if (!alive.expired()) {
@@ -122,8 +139,10 @@ DevicePtr DeviceManager::merged(const Device& saved, const Device& scanned)
 
 void DeviceManager::writePendingPositions()
 {
-    const QHash<QUuid, DevicePtr> pending = std::exchange(m_pendingWrites, {});
-    for (const DevicePtr& device : pending) {
-        repository->update(*device);
+    const QHash<QUuid, Sighting> pending = std::exchange(m_pendingWrites, {});
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+        Device device(it.key(), std::nullopt, std::nullopt, it->location);
+        device.lastScanned = it->time;
+        repository->update(device);
     }
 }

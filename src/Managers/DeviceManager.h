@@ -63,15 +63,21 @@ public:
     const std::unique_ptr<Repository<Device>> repository;
     Subject<DeviceList> allDevices;
 
-    void didUpdateDevices(const QList<DevicePtr>& devices) override;
+    void didUpdateDevices(QList<DevicePtr> devices) override;
     void didChangeBluetoothAvailability(bool available) override;
 
 private:
-    DevicePtr merged(const Device& saved, const Device& scanned);
+    struct Sighting
+    {
+        Location location;
+        QDateTime time;
+    };
+
+    DevicePtr merged(const Device& saved, const Device& scanned, std::optional<Sighting>& sighting);
 
     Scheduler& m_scheduler;
     Clock& m_clock;
     DeviceManagerDelegate* m_delegate = nullptr;
-    QHash<QUuid, DevicePtr> m_pendingWrites;
+    QHash<QUuid, Sighting> m_pendingWrites;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

@@ -4,6 +4,12 @@
 
 #include <utility>
 
+namespace {
+
+const QString noNameText = QStringLiteral("no name");
+
+} // namespace
+
 Device::Device(const QUuid& id, std::optional<QString> name, std::optional<int> rssi,
                std::optional<Location> location, std::optional<int> isConnecting,
                std::optional<QString> oldName, std::optional<QString> streetName,
@@ -27,9 +33,18 @@ std::shared_ptr<Device> Device::fromPeripheral(const Peripheral& peripheral)
                                     static_cast<int>(radio.state), advertised);
 }
 
+Device& Device::appendScanned(std::vector<Device>& devices, const Peripheral& peripheral)
+{
+    Q_ASSERT(devices.size() < devices.capacity());
+    const BluetoothPeripheral& radio = *peripheral.peripheral;
+    const QString& advertised = radio.name ? *radio.name : noNameText;
+    return devices.emplace_back(radio.identifier, advertised, peripheral.rssi, std::nullopt,
+                                static_cast<int>(radio.state), advertised);
+}
+
 QString Device::noName()
 {
-    return QStringLiteral("no name");
+    return noNameText;
 }
 
 DeviceKind Device::kind() const

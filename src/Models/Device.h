@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QDateTime>
 #include <QHashFunctions>
@@ -26,6 +27,8 @@ public:
     /// A device as the scanner reports it: the peripheral's current advertised name (or "no
     /// name"), the entry's signal strength and the peripheral's current state.
     static std::shared_ptr<Device> fromPeripheral(const Peripheral& peripheral);
+    /// Makes the scanner's device at the end of `devices`, which must not need to grow.
+    static Device& appendScanned(std::vector<Device>& devices, const Peripheral& peripheral);
 
     /// Text that stands for a peripheral that advertises no name.
     static QString noName();

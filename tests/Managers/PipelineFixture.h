@@ -25,7 +25,7 @@ struct RecordedAlerts : PermissionAlerts
 /// Records what the scanner hands its listener.
 struct RecordedScans : BluetoothManagerDelegate
 {
-    void didUpdateDevices(const QList<DevicePtr>& devices) override { updates.append(devices); }
+    void didUpdateDevices(QList<DevicePtr> devices) override { updates.append(devices); }
     void didChangeBluetoothAvailability(bool available) override
     {
         availability.push_back(available);
