@@ -221,3 +221,19 @@ TEST_F(BluetoothManagerTest, ForgetsAScreenThatWentAway)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BluetoothManagerTest, ConnectionRequestsKeepABoundedHistory)
+{
+    powerOn();
+    for (int i = 0; i < SimulatedWorld::connectRequestHistory + 10; ++i) {
+        hear(i % 3, QStringLiteral("Buds"), -60);
+        time.runDue();
+    }
+    EXPECT_EQ(world.connectRequests().size(), SimulatedWorld::connectRequestHistory);
+    EXPECT_EQ(world.connectRequests().constLast(),
+              uuid((SimulatedWorld::connectRequestHistory + 9) % 3));
+}
+
+} // namespace

@@ -111,7 +111,11 @@ void SimulatedCentralManager::scanForPeripherals(ScanOptions options)
 
 void SimulatedCentralManager::connect(const QUuid& peripheral)
 {
-    m_world.m_connectRequests.append(peripheral);
+    QList<QUuid>& requests = m_world.m_connectRequests;
+    if (requests.size() == SimulatedWorld::connectRequestHistory) {
+        requests.removeFirst();
+    }
+    requests.append(peripheral);
 }
 
 SimulatedLocationManager::SimulatedLocationManager(SimulatedWorld& world)

@@ -48,8 +48,11 @@ public:
     CentralManagerState bluetoothState() const { return m_bluetoothState; }
     AuthorizationStatus authorization() const { return m_authorization; }
     std::optional<Location> position() const { return m_position; }
-    /// Every connection request the radios received, oldest first.
+    /// The most recent connection requests the radios received (at most
+    /// `connectRequestHistory`), oldest first. The radio is asked at every advertisement, so a
+    /// full record would grow without end.
     const QList<QUuid>& connectRequests() const { return m_connectRequests; }
+    static constexpr qsizetype connectRequestHistory = 256;
 
 private:
     friend class SimulatedCentralManager;
