@@ -1,14 +1,25 @@
 #include "Application.h"
 
+#include "AppAddresses.h"
+#include "AppDelegate.h"
 #include "AppPaths.h"
+#include "BaseUi/ResourceImageProvider.h"
 #include "CommandLine.h"
 #include "Models/Localizable.h"
+#include "Platform/Linux/DesktopMailComposer.h"
+#include "Platform/Linux/DesktopUrlOpener.h"
+#include "Platform/Linux/HttpRemoteConfig.h"
 #include "Platform/Linux/IniSettingsStore.h"
+#include "Platform/Linux/LinuxSystemInfo.h"
+#include "Platform/Linux/PulseAudioSession.h"
+#include "Platform/Linux/QtScheduler.h"
 
 #include <cstdio>
 
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 namespace Application {
 
@@ -23,6 +34,14 @@ void setIdentity()
 QUrl mainWindowUrl()
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/App/qml/Main.qml"));
+}
+
+void setUpEngine(QQmlEngine& engine)
+{
+    // Qt 6.4 does not yet look for modules in the resources by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QString::fromLatin1(ResourceImageProvider::providerId),
+                            new ResourceImageProvider);
 }
 
 int run(int argc, char* argv[])
@@ -51,11 +70,38 @@ int run(int argc, char* argv[])
     }
     IniSettingsStore settings(paths.settingsPath());
 
+    const AppAddresses addresses = AppAddresses::fromSettings(settings);
+    QtScheduler scheduler;
+    QNetworkAccessManager network;
+    HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});
+    DesktopUrlOpener urlOpener;
+    DesktopMailComposer mailComposer;
+    LinuxSystemInfo system;
+    PulseAudioSession audioSession;
+    NotificationCenter notificationCenter;
+    AppDelegate appDelegate({settings,
+                             scheduler,
+                             urlOpener,
+                             mailComposer,
+                             remoteConfig,
+                             system,
+                             audioSession,
+                             notificationCenter,
+                             addresses,
+                             {}});
+    appDelegate.didFinishLaunching();
+
     QQmlApplicationEngine engine;
+    setUpEngine(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.setInitialProperties(
+        {{QStringLiteral("appDelegate"), QVariant::fromValue(&appDelegate)}});
     engine.load(mainWindowUrl());
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0))) {
+        appDelegate.attachWindow(*window);
+    }
     return QGuiApplication::exec();
 }
 

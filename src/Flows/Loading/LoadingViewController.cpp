@@ -1,0 +1,70 @@
+#include "LoadingViewController.h"
+
+#include "BaseUi/NavigationStack.h"
+#include "Flows/AppServices.h"
+#include "Flows/Onboarding/OnboardingViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
+#include "Platform/Scheduler.h"
+#include "Platform/SettingsStore.h"
+
+#include <QPointer>
+
+LoadingViewController::LoadingViewController(AppServices& services, QObject* parent)
+    : ViewController(parent)
+    , m_services(services)
+{}
+
+QUrl LoadingViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Loading/qml/LoadingView.qml"));
+}
+
+void LoadingViewController::viewDidLoad()
+{
+    m_services.scheduler.postAfter(delay, [self = QPointer(this)] {
+        if (self) {
+            self->moveOn();
+        }
+    });
+}
+
+void LoadingViewController::moveOn()
+{
+    NavigationStack* stack = navigationController();
+    if (!stack) {
+        return;
+    }
+    ViewController* next = nullptr;
+    if (m_services.defaults.boolean(QString::fromLatin1(isFirstLaunchKey))) {
+        next = new AppTabBarController(m_services);
+    } else {
+        next = new OnboardingViewController(m_services);
+    }
+    stack->push(next, true);
+}
+
+void LoadingViewController::setBarsHidden(bool hidden, bool animated)
+{
+    NavigationStack* stack = navigationController();
+    if (!stack) {
+        return;
+    }
+    stack->setNavigationBarHidden(hidden, animated);
+    if (auto* tabBar = qobject_cast<AppTabBarController*>(stack->container())) {
+        tabBar->setTabBarHidden(hidden);
+    }
+}
+
+void LoadingViewController::viewWillAppear(bool animated)
+{
+    setBarsHidden(true, animated);
+}
+
+void LoadingViewController::viewWillDisappear(bool animated)
+{
+    setBarsHidden(false, animated);
+    if (m_animationPlaying) {
+        m_animationPlaying = false;
+        emit animationPlayingChanged();
+    }
+}
