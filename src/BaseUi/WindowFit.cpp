@@ -22,6 +22,6 @@ WindowFit WindowFit::forScreen(QSizeF available)
     const qreal scale =
         std::min({1.0, available.width() / designSize.width(),
                   (available.height() - decorationAllowance) / designSize.height()});
-    return {QSize(qFloor(designSize.width() * scale), qFloor(designSize.height() * scale)), false,
+    return {QSize(qRound(designSize.width() * scale), qRound(designSize.height() * scale)), false,
             designSize};
 }

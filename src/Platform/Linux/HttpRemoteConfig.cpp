@@ -73,14 +73,15 @@ void HttpRemoteConfig::fetch(FetchCompletion completion)
             if (!abortReason->isEmpty()) {
                 return fail(*abortReason);
             }
-            if (reply->error() != QNetworkReply::NoError) {
-                return fail(reply->errorString());
-            }
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (status < 200 || status > 299) {
+            // A server that answered says how; one that did not leaves the network's reason.
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
                 return fail(QStringLiteral("The remote configuration server answered with "
                                            "status %1.")
-                                .arg(status));
+                                .arg(status.toInt()));
+            }
+            if (reply->error() != QNetworkReply::NoError) {
+                return fail(reply->errorString());
             }
             const QByteArray body = reply->read(m_options.maximumSize + 1);
             if (body.size() > m_options.maximumSize) {
