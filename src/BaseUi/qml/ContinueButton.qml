@@ -17,8 +17,14 @@ AbstractButton {
         color: Style.color(" mainBlue")
         clip: true
 
+        // Drawn at the animation's own size and scaled to cover the button.
         LottieAnimation {
+            readonly property size frame: Qt.size(358, 52)
+
             anchors.centerIn: parent
+            width: frame.width
+            height: frame.height
+            scale: Math.max(parent.width / frame.width, parent.height / frame.height)
             visible: parent.width > 0
             source: Style.animation("button-animation")
             loops: LottieAnimation.Infinite

@@ -1,5 +1,7 @@
 #include "TabPlaceholderViewController.h"
 
+#include "BaseUi/NavigationStack.h"
+
 TabPlaceholderViewController::TabPlaceholderViewController(const QString& title,
                                                            std::function<void()> onLoad,
                                                            QObject* parent)
@@ -18,5 +20,12 @@ void TabPlaceholderViewController::viewDidLoad()
 {
     if (m_onLoad) {
         m_onLoad();
+    }
+}
+
+void TabPlaceholderViewController::viewWillAppear(bool animated)
+{
+    if (NavigationStack* stack = navigationController()) {
+        stack->setNavigationBarHidden(true, animated);
     }
 }

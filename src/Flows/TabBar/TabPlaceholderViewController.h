@@ -4,8 +4,8 @@
 
 #include <functional>
 
-/// A tab's root screen that shows its title only, standing in for the screen that the tab will
-/// hold.
+/// A tab's root screen that shows its title only, large and without a navigation bar, standing
+/// in for the screen that the tab will hold.
 class TabPlaceholderViewController : public ViewController
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     std::function<void()> m_onLoad;
