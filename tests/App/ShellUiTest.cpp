@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -154,30 +153,6 @@ TEST_F(ShellUi, DrawsAnAlertWithItsButtons)
     app.navigation().chooseAlertAction(0);
     EXPECT_TRUE(
         processEventsUntil([&] { return !textsOnScreen().contains(QStringLiteral("Cancel")); }));
-}
-
-TEST_F(ShellUi, EveryAnimationMoves)
-{
-    for (const char* name : {"loadingAnimation", "button-animation", "search"}) {
-        QQmlComponent component(&engine);
-        component.setData(
-            QByteArray("import QtQuick\nimport Qt.labs.lottieqt\nimport Wendlebrook\n"
-                       "Rectangle { color: \"black\"; width: 390; height: 300; z: 100\n"
-                       "LottieAnimation { autoPlay: true; loops: LottieAnimation.Infinite; source: "
-                       "Style.animation(\"") +
-                name + "\") } }",
-            QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        auto* stage = qobject_cast<QQuickItem*>(object.get());
-        ASSERT_NE(stage, nullptr) << component.errorString().toStdString();
-        stage->setParentItem(window->contentItem());
-        QQuickItem* animation = stage->childItems().constFirst();
-        ASSERT_TRUE(processEventsUntil([&] { return animation->property("status").toInt() == 2; }))
-            << name;
-        const auto drawn = [&] { return window->grabWindow().copy(0, 0, 390, 300); };
-        const QImage first = drawn();
-        EXPECT_TRUE(processEventsUntil([&] { return drawn() != first; })) << name;
-    }
 }
 
 } // namespace

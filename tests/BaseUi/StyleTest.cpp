@@ -148,6 +148,41 @@ TEST(Resources, NamesOutsideTheTableGiveNone)
     EXPECT_FALSE(Resources::animation(QStringLiteral("loading")));
 }
 
+/// The keyframes of every animated property: Qt's player moves a property only between a
+/// keyframe with a start and an end value and the next one, and draws nothing between control
+/// points that lie exactly on the corners (0, 0) and (1, 1).
+void expectMovingKeyframes(const QJsonValue& value, const char* name, int& animated)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray()) {
+            expectMovingKeyframes(element, name, animated);
+        }
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    if (object.value(QStringLiteral("a")).toInt() == 1) {
+        ++animated;
+        const QJsonArray keyframes = object.value(QStringLiteral("k")).toArray();
+        ASSERT_GE(keyframes.size(), 2) << name;
+        for (qsizetype i = 0; i + 1 < keyframes.size(); ++i) {
+            const QJsonObject keyframe = keyframes[i].toObject();
+            EXPECT_TRUE(keyframe.contains(QStringLiteral("s")) &&
+                        keyframe.contains(QStringLiteral("e")))
+                << name;
+            EXPECT_NE(keyframe.value(QStringLiteral("s")), keyframe.value(QStringLiteral("e")))
+                << name;
+            const double out = keyframe[QStringLiteral("o")][QStringLiteral("x")][0].toDouble();
+            const double in = keyframe[QStringLiteral("i")][QStringLiteral("x")][0].toDouble();
+            EXPECT_FALSE(out == 0 && in == 1) << name << ": a straight line drawn as no motion";
+        }
+        EXPECT_EQ(keyframes.last().toObject().keys(), QStringList{QStringLiteral("t")}) << name;
+        return;
+    }
+    for (const QJsonValue& member : object) {
+        expectMovingKeyframes(member, name, animated);
+    }
+}
+
 TEST(Resources, EveryAnimationIsAPlayableLoop)
 {
     for (const char* name : {"loadingAnimation", "button-animation", "search"}) {
@@ -163,6 +198,9 @@ TEST(Resources, EveryAnimationIsAPlayableLoop)
                   animation.value(QStringLiteral("op")).toDouble())
             << name;
         EXPECT_FALSE(animation.value(QStringLiteral("layers")).toArray().isEmpty()) << name;
+        int animated = 0;
+        expectMovingKeyframes(animation.value(QStringLiteral("layers")), name, animated);
+        EXPECT_GT(animated, 0) << name;
     }
 }
 

@@ -104,25 +104,37 @@ TEST_F(Alerts, RatingQuestionHasATitleAndAnEmptyMessage)
     EXPECT_EQ(shown().actions[0].titleColorName, std::nullopt);
 }
 
-TEST_F(Alerts, YesInTheSettingsOpensTheReviewPageAfterTheAlertHasClosed)
+struct YesCase
 {
-    alerts.showRatingQuestion(screen, AlertManager::RatingVariant::settings);
+    const char* label;
+    AlertManager::RatingVariant variant;
+    /// Where the review page goes: opened, or handed to the review prompt.
+    QList<QUrl> RecordingUrlOpener::*reached;
+    QList<QUrl> RecordingUrlOpener::*untouched;
+};
+
+class RatingYes : public Alerts, public ::testing::WithParamInterface<YesCase>
+{};
+
+TEST_P(RatingYes, LeadsToTheReviewAfterTheAlertHasClosed)
+{
+    alerts.showRatingQuestion(screen, GetParam().variant);
     screen.chooseAlertAction(0);
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE((opener.*GetParam().reached).isEmpty());
     time.runDue();
-    EXPECT_EQ(opener.opened, QList<QUrl>{reviewPage});
-    EXPECT_TRUE(opener.reviewRequests.isEmpty());
+    EXPECT_EQ(opener.*GetParam().reached, QList<QUrl>{reviewPage});
+    EXPECT_TRUE((opener.*GetParam().untouched).isEmpty());
 }
 
-TEST_F(Alerts, YesOnTheFindScreenAsksForTheReviewPromptAfterTheAlertHasClosed)
-{
-    alerts.showRatingQuestion(screen, AlertManager::RatingVariant::find);
-    screen.chooseAlertAction(0);
-    EXPECT_TRUE(opener.reviewRequests.isEmpty());
-    time.runDue();
-    EXPECT_EQ(opener.reviewRequests, QList<QUrl>{reviewPage});
-    EXPECT_TRUE(opener.opened.isEmpty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Variants, RatingYes,
+    ::testing::Values(YesCase{"settings opens the review page",
+                              AlertManager::RatingVariant::settings, &RecordingUrlOpener::opened,
+                              &RecordingUrlOpener::reviewRequests},
+                      YesCase{"find screen asks for the review prompt",
+                              AlertManager::RatingVariant::find,
+                              &RecordingUrlOpener::reviewRequests, &RecordingUrlOpener::opened}),
+    LabelName());
 
 TEST_F(Alerts, NoStartsTheSupportMailFromTheSameScreen)
 {

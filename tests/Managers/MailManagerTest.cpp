@@ -90,23 +90,35 @@ TEST_F(SupportMail, BodyNamesTheModelTheSystemAndTheVersion)
     EXPECT_EQ(screen.currentAlert(), nullptr);
 }
 
-TEST_F(SupportMail, AnUnknownModelShowsItsIdentifier)
+struct DeviceLineCase
 {
-    system.machine = QStringLiteral("iPhone16,2");
+    const char* label;
+    const char* machine;
+    const char* bodyStart;
+};
+
+class DeviceLine : public SupportMail, public ::testing::WithParamInterface<DeviceLineCase>
+{};
+
+TEST_P(DeviceLine, NamesTheModelAsText)
+{
+    system.machine = QString::fromLatin1(GetParam().machine);
     manager().sendSupportMail(screen);
     ASSERT_EQ(composer.drafts.size(), 1u);
-    EXPECT_TRUE(composer.drafts.front().htmlBody.startsWith(
-        QStringLiteral("<p>Device: iPhone16,2 <p>iOS: ")));
+    EXPECT_TRUE(
+        composer.drafts.front().htmlBody.startsWith(QString::fromLatin1(GetParam().bodyStart)))
+        << composer.drafts.front().htmlBody.toStdString();
 }
 
-TEST_F(SupportMail, NamesFromTheFirmwareStayTextInTheBody)
-{
-    system.machine = QStringLiteral("<img src=x onerror=alert(1)> & Co");
-    manager().sendSupportMail(screen);
-    ASSERT_EQ(composer.drafts.size(), 1u);
-    EXPECT_TRUE(composer.drafts.front().htmlBody.startsWith(
-        QStringLiteral("<p>Device: &lt;img src=x onerror=alert(1)&gt; &amp; Co <p>")));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Machines, DeviceLine,
+    ::testing::Values(
+        DeviceLineCase{"known model", "iPhone14,4", "<p>Device: iPhone 13 mini <p>iOS: "},
+        DeviceLineCase{"unknown model", "iPhone16,2", "<p>Device: iPhone16,2 <p>iOS: "},
+        // Names from the firmware stay text in the mail program's HTML view.
+        DeviceLineCase{"markup in the firmware name", "<img src=x onerror=alert(1)> & Co",
+                       "<p>Device: &lt;img src=x onerror=alert(1)&gt; &amp; Co <p>iOS: "}),
+    LabelName());
 
 TEST_F(SupportMail, WithoutAMailProgramShowsMailError)
 {

@@ -43,26 +43,14 @@ void LoadingViewController::moveOn()
     stack->push(next, true);
 }
 
-void LoadingViewController::setBarsHidden(bool hidden, bool animated)
-{
-    NavigationStack* stack = navigationController();
-    if (!stack) {
-        return;
-    }
-    stack->setNavigationBarHidden(hidden, animated);
-    if (auto* tabBar = qobject_cast<AppTabBarController*>(stack->container())) {
-        tabBar->setTabBarHidden(hidden);
-    }
-}
-
 void LoadingViewController::viewWillAppear(bool animated)
 {
-    setBarsHidden(true, animated);
+    AppTabBarController::setBarsHidden(*this, true, animated);
 }
 
 void LoadingViewController::viewWillDisappear(bool animated)
 {
-    setBarsHidden(false, animated);
+    AppTabBarController::setBarsHidden(*this, false, animated);
     if (m_animationPlaying) {
         m_animationPlaying = false;
         emit animationPlayingChanged();

@@ -37,7 +37,6 @@ protected:
 
 private:
     void moveOn();
-    void setBarsHidden(bool hidden, bool animated);
 
     AppServices& m_services;
     bool m_animationPlaying = true;

@@ -52,22 +52,12 @@ void OnboardingViewController::nextPage()
     }
 }
 
-void OnboardingViewController::hideBars(bool animated)
-{
-    if (NavigationStack* stack = navigationController()) {
-        stack->setNavigationBarHidden(true, animated);
-        if (auto* tabBar = qobject_cast<AppTabBarController*>(stack->container())) {
-            tabBar->setTabBarHidden(true);
-        }
-    }
-}
-
 void OnboardingViewController::viewDidLoad()
 {
-    hideBars(true);
+    AppTabBarController::setBarsHidden(*this, true, true);
 }
 
 void OnboardingViewController::viewWillAppear(bool animated)
 {
-    hideBars(animated);
+    AppTabBarController::setBarsHidden(*this, true, animated);
 }

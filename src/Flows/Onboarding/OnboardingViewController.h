@@ -41,8 +41,6 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    void hideBars(bool animated);
-
     AppServices& m_services;
     const std::array<OnboardingSlide, 3> m_props = allOnboardingSlides;
     int m_currentIndex = 0;

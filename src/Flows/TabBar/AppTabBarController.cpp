@@ -59,6 +59,18 @@ QList<NavigationStack*> AppTabBarController::stacks() const
     return {m_stacks.begin(), m_stacks.end()};
 }
 
+void AppTabBarController::setBarsHidden(ViewController& screen, bool hidden, bool animated)
+{
+    NavigationStack* stack = screen.navigationController();
+    if (!stack) {
+        return;
+    }
+    stack->setNavigationBarHidden(hidden, animated);
+    if (auto* tabBar = qobject_cast<AppTabBarController*>(stack->container())) {
+        tabBar->setTabBarHidden(hidden);
+    }
+}
+
 void AppTabBarController::setTabBarHidden(bool hidden)
 {
     if (hidden != m_tabBarHidden) {

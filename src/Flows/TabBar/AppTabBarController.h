@@ -42,6 +42,10 @@ public:
     QString tintColorName() const { return QStringLiteral(" mainBlue"); }
     QString barTintColorName() const { return QStringLiteral("white"); }
 
+    /// Hides or shows the navigation bar of `screen`'s stack and the tab bar that holds that
+    /// stack, if any.
+    static void setBarsHidden(ViewController& screen, bool hidden, bool animated);
+
     bool isTabBarHidden() const { return m_tabBarHidden; }
     void setTabBarHidden(bool hidden);
 
