@@ -1,13 +1,23 @@
 #include "Application.h"
 
+#include "AppAddresses.h"
+#include "AppDelegate.h"
 #include "AppPaths.h"
+#include "BaseUi/ResourceImageProvider.h"
 #include "CommandLine.h"
 #include "DeviceListPrinter.h"
+#include "Managers/BluetoothManager.h"
 #include "Managers/CoreDataManager.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/ManagerServices.h"
 #include "Models/Localizable.h"
+#include "PermissionAlertsOverNavigation.h"
+#include "Platform/Linux/DesktopMailComposer.h"
+#include "Platform/Linux/DesktopUrlOpener.h"
+#include "Platform/Linux/HttpRemoteConfig.h"
 #include "Platform/Linux/IniSettingsStore.h"
+#include "Platform/Linux/LinuxSystemInfo.h"
+#include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
 #include "Simulation.h"
@@ -17,7 +27,9 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 namespace Application {
 
@@ -32,6 +44,14 @@ void setIdentity()
 QUrl mainWindowUrl()
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/App/qml/Main.qml"));
+}
+
+void setUpEngine(QQmlEngine& engine)
+{
+    // Qt 6.4 does not yet look for modules in the resources by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QString::fromLatin1(ResourceImageProvider::providerId),
+                            new ResourceImageProvider);
 }
 
 namespace {
@@ -105,21 +125,47 @@ int run(int argc, char* argv[])
             simulation->seed(settings);
         }
     }
-    ManagerServices::install(services);
 
-    std::unique_ptr<DeviceListPrinter> printer;
+    // The window and what it needs; the terminal view has none of it.
+    const AppAddresses addresses = AppAddresses::fromSettings(settings);
+    QNetworkAccessManager network;
+    HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});
+    DesktopUrlOpener urlOpener;
+    DesktopMailComposer mailComposer;
+    LinuxSystemInfo system;
+    PulseAudioSession audioSession;
+    NotificationCenter notificationCenter;
+    std::unique_ptr<AppDelegate> appDelegate;
+    std::unique_ptr<PermissionAlertsOverNavigation> permissionAlerts;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<DeviceListPrinter> printer;
     if (options.list) {
+        ManagerServices::install(services);
         printer = std::make_unique<DeviceListPrinter>(
             DeviceManager::shared().allDevices, scheduler, clock, settings,
             options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,
             stdout);
     } else {
+        appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
+            settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
+            notificationCenter, addresses, [] { BluetoothManager::shared().clearPeripherals(); }});
+        permissionAlerts = std::make_unique<PermissionAlertsOverNavigation>(
+            appDelegate->alertManager(), *appDelegate->navigation());
+        services.alerts = permissionAlerts.get();
+        ManagerServices::install(services);
+        appDelegate->didFinishLaunching();
+
         engine = std::make_unique<QQmlApplicationEngine>();
+        setUpEngine(*engine);
         QObject::connect(
             engine.get(), &QQmlApplicationEngine::objectCreationFailed, app.get(),
             [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        engine->setInitialProperties(
+            {{QStringLiteral("appDelegate"), QVariant::fromValue(appDelegate.get())}});
         engine->load(mainWindowUrl());
+        if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0))) {
+            appDelegate->attachWindow(*window);
+        }
     }
 
     if (simulation) {

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+class QQmlEngine;
+
 /// Starting the application.
 namespace Application {
 
@@ -10,6 +12,9 @@ void setIdentity();
 
 /// The window's QML file.
 QUrl mainWindowUrl();
+
+/// Makes the application's QML module and its image provider known to `engine`.
+void setUpEngine(QQmlEngine& engine);
 
 /// Runs the application as `main` is called; returns the exit status.
 int run(int argc, char* argv[]);

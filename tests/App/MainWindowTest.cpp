@@ -13,6 +13,7 @@ namespace {
 TEST(MainWindow, IsAPortraitPhoneWindow)
 {
     QQmlApplicationEngine engine;
+    Application::setUpEngine(engine);
     engine.load(Application::mainWindowUrl());
     ASSERT_EQ(engine.rootObjects().size(), 1);
     const auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

@@ -1,12 +1,58 @@
 import QtQuick
+import Wendlebrook
 
-// The application's only window: a portrait phone screen of 390 x 844 points.
+// The application's only window: a portrait phone screen of 390 x 844 points. It fills a
+// phone's screen; on a desktop the whole screen scales to the window instead of being cut off.
 Window {
     id: window
+
+    property AppDelegate appDelegate: null
+    readonly property bool fillsScreen: appDelegate !== null && appDelegate.fillsScreen
 
     width: 390
     height: 844
     visible: true
     title: Qt.application.displayName
-    color: "#FFFFFF"
+    color: Style.color("backgroundColor")
+
+    Item {
+        id: content
+        objectName: "content"
+        anchors.centerIn: parent
+        width: window.fillsScreen ? window.width : 390
+        height: window.fillsScreen ? window.height : 844
+        scale: window.fillsScreen ? 1 : Math.min(window.width / 390, window.height / 844)
+        clip: true
+
+        Loader {
+            anchors.fill: parent
+            active: window.appDelegate !== null
+            sourceComponent: Item {
+                id: screens
+
+                readonly property Navigation navigation: window.appDelegate.navigation
+
+                NavigationStackView {
+                    anchors.fill: parent
+                    stack: screens.navigation.rootStack
+                    navigation: screens.navigation
+                }
+
+                Repeater {
+                    model: screens.navigation.presentedControllers
+                    delegate: ScreenHost {
+                        required property ViewController modelData
+                        anchors.fill: parent
+                        controller: modelData
+                        navigation: screens.navigation
+                    }
+                }
+
+                AlertDialog {
+                    anchors.fill: parent
+                    navigation: screens.navigation
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,37 @@
+#include "AppAddresses.h"
+
+#include "Platform/SettingsStore.h"
+
+namespace {
+
+// The software centres of Linux desktops open an application's page from its AppStream
+// identifier; the page is where its reviews are written too.
+const auto defaultStorePage = QStringLiteral("appstream://wendlebrook.desktop");
+
+QString textOr(const SettingsStore& settings, const char* key, const QString& fallback)
+{
+    const std::optional<QString> stored = settings.string(QString::fromLatin1(key));
+    return stored && !stored->trimmed().isEmpty() ? stored->trimmed() : fallback;
+}
+
+QUrl urlOr(const SettingsStore& settings, const char* key, const QString& fallback)
+{
+    return QUrl(textOr(settings, key, fallback), QUrl::StrictMode);
+}
+
+} // namespace
+
+AppAddresses AppAddresses::fromSettings(const SettingsStore& settings)
+{
+    AppAddresses addresses;
+    addresses.supportMail =
+        textOr(settings, supportMailKey, QStringLiteral("support@wendlebrook.example"));
+    addresses.storePage = urlOr(settings, storePageKey, defaultStorePage);
+    addresses.reviewPage = urlOr(settings, reviewPageKey, defaultStorePage);
+    addresses.privacyPolicy =
+        urlOr(settings, privacyPolicyKey, QStringLiteral("https://wendlebrook.example/privacy"));
+    addresses.termsOfUse =
+        urlOr(settings, termsOfUseKey, QStringLiteral("https://wendlebrook.example/terms"));
+    addresses.remoteConfig = urlOr(settings, remoteConfigKey, QString());
+    return addresses;
+}

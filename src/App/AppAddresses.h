@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class SettingsStore;
+
+/// The addresses the application opens or sends to. Each has a default here and can be
+/// overridden in the settings file under its key.
+struct AppAddresses
+{
+    static constexpr auto supportMailKey = "supportMailAddress";
+    static constexpr auto storePageKey = "storePageAddress";
+    static constexpr auto reviewPageKey = "reviewPageAddress";
+    static constexpr auto privacyPolicyKey = "privacyPolicyAddress";
+    static constexpr auto termsOfUseKey = "termsOfUseAddress";
+    static constexpr auto remoteConfigKey = "remoteConfigAddress";
+
+    /// The defaults, overridden by the values the settings hold.
+    static AppAddresses fromSettings(const SettingsStore& settings);
+
+    QString supportMail;
+    QUrl storePage;
+    QUrl reviewPage;
+    QUrl privacyPolicy;
+    QUrl termsOfUse;
+    /// None by default: without one, every fetch of remote values fails.
+    QUrl remoteConfig;
+};

@@ -1,0 +1,126 @@
+#include "AppDelegate.h"
+
+#include "BaseUi/Fonts.h"
+#include "BaseUi/NamedColors.h"
+#include "Flows/Loading/LoadingViewController.h"
+#include "Platform/AudioSession.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QScreen>
+
+AppDelegate::LifecycleState AppDelegate::lifecycleState(Qt::ApplicationState application,
+                                                        QWindow::Visibility window)
+{
+    if (application == Qt::ApplicationHidden || application == Qt::ApplicationSuspended ||
+        window == QWindow::Hidden || window == QWindow::Minimized) {
+        return LifecycleState::background;
+    }
+    return application == Qt::ApplicationActive ? LifecycleState::active : LifecycleState::inactive;
+}
+
+AppDelegate::AppDelegate(Platform platform, QObject* parent)
+    : QObject(parent)
+    , m_platform(std::move(platform))
+    , m_mailManager(m_platform.mailComposer, m_platform.system, m_platform.addresses.supportMail)
+    , m_alertManager(m_platform.urlOpener, m_platform.scheduler, m_mailManager,
+                     m_platform.addresses.reviewPage)
+    , m_remoteSettingsManager(m_platform.remoteConfig, m_platform.defaults, m_platform.scheduler)
+    , m_services{m_platform.defaults, m_platform.scheduler, m_navigation, m_alertManager,
+                 m_mailManager}
+{}
+
+AppDelegate::~AppDelegate()
+{
+    if (m_platform.notificationCenter.delegate() == this) {
+        m_platform.notificationCenter.setDelegate(nullptr);
+    }
+}
+
+bool AppDelegate::didFinishLaunching()
+{
+    if (std::exchange(m_launched, true)) {
+        return true;
+    }
+    m_navigation.setRootController(new LoadingViewController(m_services));
+    applyNavigationBarStyle();
+    m_remoteSettingsManager.fetch();
+    m_platform.notificationCenter.setDelegate(this);
+    return true;
+}
+
+void AppDelegate::applyNavigationBarStyle()
+{
+    NavigationBarAppearance appearance;
+    appearance.backgroundColor = NamedColors::color(QStringLiteral("backgroundColor"))
+                                     .value_or(QGuiApplication::palette().window().color());
+    appearance.titleFont =
+        Fonts::font(QStringLiteral("Gilroy-Semibold"), 20).value_or(QGuiApplication::font());
+    appearance.titleColor = NamedColors::color(QStringLiteral("mainTextColor"))
+                                .value_or(QGuiApplication::palette().windowText().color());
+    appearance.tintColor = NamedColors::color(QStringLiteral("white"))
+                               .value_or(QGuiApplication::palette().buttonText().color());
+    appearance.hasShadow = false;
+    m_navigation.setBarAppearance(appearance);
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    if (!m_platform.audioSession.setPlaybackCategory()) {
+        qWarning("AVAudioSessionCategoryPlayback not work");
+    }
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    if (m_lifecycleState == LifecycleState::background && m_platform.resetScanner) {
+        m_platform.resetScanner();
+    }
+}
+
+NotificationPresentationOptions AppDelegate::willPresentNotification(const QString& /*identifier*/)
+{
+    return NotificationPresentationOption::banner;
+}
+
+void AppDelegate::didReceiveNotificationResponse(const QString& /*identifier*/)
+{
+    // A tap on a notification only brings the application forward, which the system does.
+}
+
+void AppDelegate::setLifecycleState(LifecycleState state)
+{
+    if (state == m_lifecycleState) {
+        return;
+    }
+    m_lifecycleState = state;
+    if (state == LifecycleState::active) {
+        applicationDidBecomeActive();
+    } else if (state == LifecycleState::background) {
+        applicationDidEnterBackground();
+    }
+}
+
+void AppDelegate::attachWindow(QWindow& window)
+{
+    if (const QScreen* screen = window.screen()) {
+        m_fit = WindowFit::forScreen(screen->availableGeometry().size());
+        emit windowFitChanged();
+    }
+    window.reportContentOrientationChange(Qt::PortraitOrientation);
+    if (m_fit.fillsScreen) {
+        window.showFullScreen();
+    } else {
+        window.resize(m_fit.windowSize);
+    }
+    const auto follow = [this, window = QPointer<QWindow>(&window)] {
+        if (window) {
+            setLifecycleState(
+                lifecycleState(QGuiApplication::applicationState(), window->visibility()));
+        }
+    };
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, follow);
+    connect(&window, &QWindow::visibilityChanged, this, follow);
+    follow();
+}

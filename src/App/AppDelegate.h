@@ -1,0 +1,107 @@
+#pragma once
+
+#include "AppAddresses.h"
+#include "BaseUi/Navigation.h"
+#include "BaseUi/WindowFit.h"
+#include "Flows/AppServices.h"
+#include "Managers/AlertManager.h"
+#include "Managers/MailManager.h"
+#include "Managers/RemoteSettingsManager.h"
+#include "Platform/NotificationCenter.h"
+
+#include <functional>
+
+#include <QObject>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+class AudioSession;
+class MailComposer;
+class RemoteConfig;
+class Scheduler;
+class SettingsStore;
+class SystemInfo;
+class UrlOpener;
+
+/// Starts the application and answers the system for it while it runs: the launch sequence,
+/// the audio session at every activation, the scanner's list emptied in the background, the
+/// portrait lock and how notifications show in the foreground.
+class AppDelegate : public QObject, public NotificationCenterDelegate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by main().")
+    Q_PROPERTY(Navigation* navigation READ navigation CONSTANT)
+    Q_PROPERTY(bool fillsScreen READ fillsScreen NOTIFY windowFitChanged)
+    Q_PROPERTY(QSizeF contentSize READ contentSize NOTIFY windowFitChanged)
+
+public:
+    /// Where the application stands with the user: in front and focused, in front but not
+    /// focused (a system overlay, another window clicked), or out of sight.
+    enum class LifecycleState { inactive, active, background };
+
+    /// Out of sight is a hidden or minimised window, or an application that the system has
+    /// hidden or suspended; a mere loss of focus is not.
+    static LifecycleState lifecycleState(Qt::ApplicationState application,
+                                         QWindow::Visibility window);
+
+    struct Platform
+    {
+        SettingsStore& defaults;
+        Scheduler& scheduler;
+        UrlOpener& urlOpener;
+        MailComposer& mailComposer;
+        RemoteConfig& remoteConfig;
+        const SystemInfo& system;
+        AudioSession& audioSession;
+        NotificationCenter& notificationCenter;
+        AppAddresses addresses;
+        /// Empties the Bluetooth scanner's list of discovered peripherals.
+        std::function<void()> resetScanner;
+    };
+
+    static constexpr Qt::ScreenOrientations orientationLock = Qt::PortraitOrientation;
+
+    explicit AppDelegate(Platform platform, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    /// The launch sequence; runs once.
+    bool didFinishLaunching();
+    void applicationDidBecomeActive();
+    void applicationDidEnterBackground();
+    Qt::ScreenOrientations supportedInterfaceOrientations() const { return orientationLock; }
+
+    NotificationPresentationOptions willPresentNotification(const QString& identifier) override;
+    void didReceiveNotificationResponse(const QString& identifier) override;
+
+    /// Moves to `state`, telling the application when it became active or went to the
+    /// background.
+    void setLifecycleState(LifecycleState state);
+    LifecycleState currentLifecycleState() const { return m_lifecycleState; }
+
+    /// Fits `window` to its screen and follows it and the application in and out of sight.
+    void attachWindow(QWindow& window);
+    bool fillsScreen() const { return m_fit.fillsScreen; }
+    QSizeF contentSize() const { return m_fit.contentSize; }
+
+    Navigation* navigation() { return &m_navigation; }
+    AlertManager& alertManager() { return m_alertManager; }
+    MailManager& mailManager() { return m_mailManager; }
+    AppServices& services() { return m_services; }
+
+signals:
+    void windowFitChanged();
+
+private:
+    void applyNavigationBarStyle();
+
+    Platform m_platform;
+    Navigation m_navigation;
+    MailManager m_mailManager;
+    AlertManager m_alertManager;
+    RemoteSettingsManager m_remoteSettingsManager;
+    AppServices m_services;
+    LifecycleState m_lifecycleState = LifecycleState::inactive;
+    WindowFit m_fit{WindowFit::designSize.toSize(), false, WindowFit::designSize};
+    bool m_launched = false;
+};

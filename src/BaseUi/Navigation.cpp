@@ -1,0 +1,113 @@
+#include "Navigation.h"
+
+#include "NamedColors.h"
+
+AlertButton::AlertButton(const AlertAction& action, bool preferred, QObject* parent)
+    : QObject(parent)
+    , m_title(action.title)
+    , m_cancel(action.style == AlertAction::Style::cancel)
+    , m_destructive(action.style == AlertAction::Style::destructive)
+    , m_preferred(preferred)
+    , m_titleColor(action.titleColorName
+                       ? NamedColors::color(*action.titleColorName).value_or(QColor())
+                       : QColor())
+{}
+
+PresentedAlert::PresentedAlert(const Alert& alert, QObject* parent)
+    : QObject(parent)
+    , m_title(alert.title)
+    , m_message(alert.message)
+{
+    for (std::size_t i = 0; i < alert.actions.size(); ++i) {
+        m_buttons.append(new AlertButton(alert.actions[i], alert.preferredAction == i, this));
+    }
+}
+
+Navigation::Navigation(QObject* parent)
+    : QObject(parent)
+{}
+
+Navigation::~Navigation() = default;
+
+void Navigation::setRootController(ViewController* root)
+{
+    NavigationStack* previous =
+        std::exchange(m_rootStack, new NavigationStack(root, nullptr, this));
+    if (previous) {
+        previous->setShown(false, false);
+        previous->deleteLater();
+    }
+    m_rootStack->setShown(true, false);
+    emit rootStackChanged();
+}
+
+void Navigation::present(ViewController* controller, bool animated)
+{
+    controller->setParent(this);
+    m_presented.append(controller);
+    controller->appear(animated);
+    emit presentedControllersChanged();
+}
+
+void Navigation::dismiss(bool animated)
+{
+    if (m_presented.isEmpty()) {
+        return;
+    }
+    ViewController* leaving = m_presented.takeLast();
+    leaving->disappear(animated);
+    emit presentedControllersChanged();
+    leaving->deleteLater();
+}
+
+void Navigation::presentAlert(Alert alert)
+{
+    m_alerts.push_back(std::move(alert));
+    if (m_alerts.size() == 1) {
+        showNextAlert();
+    }
+}
+
+const Alert* Navigation::currentAlert() const
+{
+    return m_alerts.empty() ? nullptr : &m_alerts.front();
+}
+
+void Navigation::chooseAlertAction(int index)
+{
+    if (m_alerts.empty() || index < 0 ||
+        static_cast<std::size_t>(index) >= m_alerts.front().actions.size()) {
+        return;
+    }
+    const std::function<void()> handler = m_alerts.front().actions[index].handler;
+    m_alerts.pop_front();
+    showNextAlert();
+    if (handler) {
+        handler();
+    }
+}
+
+void Navigation::showNextAlert()
+{
+    if (m_alertObject) {
+        m_alertObject->deleteLater();
+    }
+    m_alertObject = m_alerts.empty() ? nullptr : new PresentedAlert(m_alerts.front(), this);
+    emit alertChanged();
+}
+
+void Navigation::setBarAppearance(const NavigationBarAppearance& appearance)
+{
+    if (!(appearance == m_barAppearance)) {
+        m_barAppearance = appearance;
+        emit barAppearanceChanged();
+    }
+}
+
+void Navigation::setAnimationsEnabled(bool enabled)
+{
+    if (enabled != m_animationsEnabled) {
+        m_animationsEnabled = enabled;
+        emit animationsEnabledChanged();
+    }
+}

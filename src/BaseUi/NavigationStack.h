@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ViewController.h"
+
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// A stack of screens, of which the top one is shown, with a navigation bar above it. It owns
+/// its screens. A QML StackView follows it through `pushed` and `popped`.
+class NavigationStack : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Stacks are made by the navigation.")
+    Q_PROPERTY(QList<ViewController*> controllers READ controllers NOTIFY controllersChanged)
+    Q_PROPERTY(ViewController* topController READ topController NOTIFY controllersChanged)
+    Q_PROPERTY(
+        bool navigationBarHidden READ isNavigationBarHidden NOTIFY navigationBarHiddenChanged)
+    Q_PROPERTY(
+        bool viewAttached READ isViewAttached WRITE setViewAttached NOTIFY viewAttachedChanged)
+
+public:
+    /// A stack whose only screen is `root`; `container` is the screen that shows the stack (the
+    /// tab bar for the tabs' stacks), none for the application's first stack.
+    explicit NavigationStack(ViewController* root, ViewController* container = nullptr,
+                             QObject* parent = nullptr);
+
+    QList<ViewController*> controllers() const { return m_controllers; }
+    ViewController* topController() const;
+    int depth() const { return static_cast<int>(m_controllers.size()); }
+    /// The screen that shows this stack, if it is inside another one.
+    ViewController* container() const { return m_container; }
+
+    /// Puts `controller` on top and takes ownership of it.
+    void push(ViewController* controller, bool animated);
+    /// Takes the top screen off; a stack that holds only its root keeps it. Returns the screen
+    /// taken off, which lives on until its view is gone.
+    ViewController* pop(bool animated);
+
+    bool isNavigationBarHidden() const { return m_navigationBarHidden; }
+    void setNavigationBarHidden(bool hidden, bool animated);
+
+    /// Whether the stack is on screen; its top screen appears and disappears with it.
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown, bool animated);
+
+    /// Set by the QML view that follows the stack: popped screens then live until that view
+    /// has let go of them (`release`), instead of being deleted at once.
+    bool isViewAttached() const { return m_viewAttached; }
+    void setViewAttached(bool attached);
+    /// The view is done with a popped screen.
+    Q_INVOKABLE void release(ViewController* controller);
+
+signals:
+    void controllersChanged();
+    void navigationBarHiddenChanged(bool animated);
+    void viewAttachedChanged();
+    void pushed(ViewController* controller, bool animated);
+    void popped(ViewController* controller, bool animated);
+
+private:
+    QList<ViewController*> m_controllers;
+    QList<ViewController*> m_leaving;
+    ViewController* m_container = nullptr;
+    bool m_navigationBarHidden = false;
+    bool m_shown = false;
+    bool m_viewAttached = false;
+};

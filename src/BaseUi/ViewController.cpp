@@ -1,0 +1,44 @@
+#include "ViewController.h"
+
+ViewController::ViewController(QObject* parent)
+    : QObject(parent)
+{}
+
+void ViewController::setTitle(const QString& title)
+{
+    if (title != m_title) {
+        m_title = title;
+        emit titleChanged();
+    }
+}
+
+void ViewController::loadViewIfNeeded()
+{
+    if (!m_viewLoaded) {
+        m_viewLoaded = true;
+        viewDidLoad();
+    }
+}
+
+void ViewController::appear(bool animated)
+{
+    loadViewIfNeeded();
+    if (m_visible) {
+        return;
+    }
+    viewWillAppear(animated);
+    m_visible = true;
+    emit visibleChanged();
+    viewDidAppear(animated);
+}
+
+void ViewController::disappear(bool animated)
+{
+    if (!m_visible) {
+        return;
+    }
+    viewWillDisappear(animated);
+    m_visible = false;
+    emit visibleChanged();
+    viewDidDisappear(animated);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class NavigationStack;
+
+/// One screen's behaviour and state, drawn by the QML file at `viewUrl`. The containers it is
+/// shown in (navigation stacks, the tab bar, modal presentation) call its life-cycle steps: it is
+/// loaded once, before it first appears, and then appears and disappears as it comes and goes.
+/// QML draws the screen and does not call these steps itself.
+class ViewController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by their flows.")
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+
+public:
+    explicit ViewController(QObject* parent = nullptr);
+
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    /// The QML file that draws this screen.
+    virtual QUrl viewUrl() const = 0;
+
+    /// The stack that holds this screen, if any.
+    NavigationStack* navigationController() const { return m_navigationController; }
+    bool isViewLoaded() const { return m_viewLoaded; }
+    /// On screen: it has appeared and not disappeared since.
+    bool isVisible() const { return m_visible; }
+
+    void loadViewIfNeeded();
+    /// Called by containers; each does nothing when the screen is already in that state.
+    void appear(bool animated);
+    void disappear(bool animated);
+
+signals:
+    void titleChanged();
+    void visibleChanged();
+
+protected:
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool /*animated*/) {}
+    virtual void viewDidAppear(bool /*animated*/) {}
+    virtual void viewWillDisappear(bool /*animated*/) {}
+    virtual void viewDidDisappear(bool /*animated*/) {}
+
+private:
+    friend class NavigationStack;
+
+    QString m_title;
+    NavigationStack* m_navigationController = nullptr;
+    bool m_viewLoaded = false;
+    bool m_visible = false;
+};

@@ -1,0 +1,115 @@
+import QtQuick
+import Wendlebrook
+
+// The alert on top of everything: title, message and buttons, two side by side, more stacked.
+// Enter chooses the preferred button, Escape the cancel button.
+Rectangle {
+    id: dialog
+
+    property Navigation navigation
+    readonly property PresentedAlert alert: navigation ? navigation.alert : null
+    readonly property bool sideBySide: alert !== null && alert.buttons.length === 2
+
+    function choose(index) {
+        navigation.chooseAlertAction(index)
+    }
+    function indexWhere(test) {
+        for (let i = 0; i < alert.buttons.length; ++i) {
+            if (test(alert.buttons[i]))
+                return i
+        }
+        return -1
+    }
+
+    visible: alert !== null
+    color: "#66000000"
+    focus: visible
+
+    Keys.onReturnPressed: choose(indexWhere(button => button.preferred))
+    Keys.onEscapePressed: choose(indexWhere(button => button.cancel))
+
+    // Touches do not reach the screen below.
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        id: card
+        anchors.centerIn: parent
+        width: 270
+        height: content.height
+        radius: 14
+        color: "#F2FFFFFF"
+
+        Column {
+            id: content
+            width: parent.width
+
+            Item { width: 1; height: 19 }
+            Text {
+                x: 16
+                width: parent.width - 32
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: dialog.alert ? dialog.alert.title : ""
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                color: "#000000"
+            }
+            Item { width: 1; height: 4 }
+            Text {
+                x: 16
+                width: parent.width - 32
+                visible: text.length > 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: dialog.alert ? dialog.alert.message : ""
+                font.pixelSize: 13
+                color: "#000000"
+            }
+            Item { width: 1; height: 19 }
+            Rectangle { width: parent.width; height: 1; color: "#1F000000" }
+
+            Flow {
+                width: parent.width
+                Repeater {
+                    model: dialog.alert ? dialog.alert.buttons : []
+                    delegate: Rectangle {
+                        required property AlertButton modelData
+                        required property int index
+
+                        width: dialog.sideBySide ? card.width / 2 : card.width
+                        height: 44
+                        color: pressArea.pressed ? "#14000000" : "transparent"
+
+                        Rectangle {
+                            visible: dialog.sideBySide && index === 1
+                            width: 1; height: parent.height
+                            color: "#1F000000"
+                        }
+                        Rectangle {
+                            visible: !dialog.sideBySide && index > 0
+                            width: parent.width; height: 1
+                            color: "#1F000000"
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: modelData.title
+                            font.pixelSize: 17
+                            font.weight: modelData.preferred ? Font.DemiBold : Font.Normal
+                            color: modelData.destructive ? "#FF3B30"
+                                 : modelData.titleColor.valid ? modelData.titleColor
+                                 : palette.link
+                        }
+                        MouseArea {
+                            id: pressArea
+                            anchors.fill: parent
+                            onClicked: dialog.choose(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.lottieqt
+import Wendlebrook
+
+// The animated primary button: a light sweeping over the accent colour, under the title.
+AbstractButton {
+    id: button
+
+    property real radius: 0
+
+    text: qsTrId("action.continue")
+    font: Style.font("Gilroy-Semibold", 17)
+
+    background: Rectangle {
+        radius: button.radius
+        color: Style.color(" mainBlue")
+        clip: true
+
+        // Drawn at the animation's own size and scaled to cover the button.
+        LottieAnimation {
+            readonly property size frame: Qt.size(358, 52)
+
+            anchors.centerIn: parent
+            width: frame.width
+            height: frame.height
+            scale: Math.max(parent.width / frame.width, parent.height / frame.height)
+            visible: parent.width > 0
+            source: Style.animation("button-animation")
+            loops: LottieAnimation.Infinite
+            autoPlay: true
+        }
+    }
+
+    contentItem: Text {
+        text: button.text
+        textFormat: Text.PlainText
+        font: button.font
+        color: Style.color(button.down ? "grey" : "white")
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

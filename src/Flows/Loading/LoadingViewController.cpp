@@ -1,0 +1,58 @@
+#include "LoadingViewController.h"
+
+#include "BaseUi/NavigationStack.h"
+#include "Flows/AppServices.h"
+#include "Flows/Onboarding/OnboardingViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
+#include "Platform/Scheduler.h"
+#include "Platform/SettingsStore.h"
+
+#include <QPointer>
+
+LoadingViewController::LoadingViewController(AppServices& services, QObject* parent)
+    : ViewController(parent)
+    , m_services(services)
+{}
+
+QUrl LoadingViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Loading/qml/LoadingView.qml"));
+}
+
+void LoadingViewController::viewDidLoad()
+{
+    m_services.scheduler.postAfter(delay, [self = QPointer(this)] {
+        if (self) {
+            self->moveOn();
+        }
+    });
+}
+
+void LoadingViewController::moveOn()
+{
+    NavigationStack* stack = navigationController();
+    if (!stack) {
+        return;
+    }
+    ViewController* next = nullptr;
+    if (m_services.defaults.boolean(QString::fromLatin1(isFirstLaunchKey))) {
+        next = new AppTabBarController(m_services);
+    } else {
+        next = new OnboardingViewController(m_services);
+    }
+    stack->push(next, true);
+}
+
+void LoadingViewController::viewWillAppear(bool animated)
+{
+    AppTabBarController::setBarsHidden(*this, true, animated);
+}
+
+void LoadingViewController::viewWillDisappear(bool animated)
+{
+    AppTabBarController::setBarsHidden(*this, false, animated);
+    if (m_animationPlaying) {
+        m_animationPlaying = false;
+        emit animationPlayingChanged();
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BaseUi/ViewController.h"
+#include "OnboardingSlide.h"
+
+#include <QStringList>
+
+struct AppServices;
+
+/// Three full-screen slides that the user steps through with one "Continue" button (the slides
+/// do not follow a swipe); after the last one, the tab bar.
+class OnboardingViewController : public ViewController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the loading screen.")
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(QStringList slideTexts READ slideTexts CONSTANT)
+    Q_PROPERTY(QStringList slideImages READ slideImages CONSTANT)
+    Q_PROPERTY(QString continueTitle READ continueTitle CONSTANT)
+
+public:
+    explicit OnboardingViewController(AppServices& services, QObject* parent = nullptr);
+
+    QUrl viewUrl() const override;
+
+    int currentIndex() const { return m_currentIndex; }
+    /// The slides' texts in upper case, as shown.
+    QStringList slideTexts() const;
+    QStringList slideImages() const;
+    QString continueTitle() const;
+
+    /// The continue button: the next slide, or the tab bar after the last one.
+    Q_INVOKABLE void nextPage();
+
+signals:
+    void currentIndexChanged();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    AppServices& m_services;
+    const std::array<OnboardingSlide, 3> m_props = allOnboardingSlides;
+    int m_currentIndex = 0;
+};

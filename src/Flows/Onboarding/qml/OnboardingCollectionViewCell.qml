@@ -1,0 +1,52 @@
+import QtQuick
+import Wendlebrook
+
+// One onboarding slide: the picture over the background, the text on a panel below it.
+Rectangle {
+    id: cell
+
+    property string text
+    property string image: "Onboarding/first"
+
+    color: Style.color("white")
+    clip: true
+
+    Image {
+        id: backgroundImageView
+        width: Style.screenWidth
+        height: Style.screenHeight
+        source: Style.image("Onboarding/background")
+        sourceSize: Qt.size(width, height)
+        fillMode: Image.PreserveAspectCrop
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Style.screenHeight * 0.10
+            width: Style.screenWidth * 0.63
+            height: Style.screenHeight * 0.41
+            source: Style.image(cell.image)
+            sourceSize: Qt.size(width, height)
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    Rectangle {
+        id: viewText
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { leftMargin: 16; rightMargin: 16; bottomMargin: 156 }
+        height: 112
+        radius: 10
+        color: Style.color("white")
+
+        Text {
+            anchors.fill: parent
+            text: cell.text
+            textFormat: Text.PlainText
+            font: Style.font("Gilroy-Semibold", 28)
+            color: Style.color("black")
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

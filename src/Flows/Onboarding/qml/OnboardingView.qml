@@ -1,0 +1,41 @@
+import QtQuick
+import Wendlebrook
+
+// The onboarding: three slides that move only with the continue button.
+Rectangle {
+    id: screen
+
+    property OnboardingViewController controller
+    property Navigation navigation
+
+    color: Style.color("white")
+
+    ListView {
+        id: collectionView
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        interactive: false
+        boundsBehavior: Flickable.StopAtBounds
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: screen.navigation.animationsEnabled ? 350 : 0
+        currentIndex: screen.controller.currentIndex
+        model: screen.controller.slideTexts.length
+        delegate: OnboardingCollectionViewCell {
+            required property int index
+            width: collectionView.width
+            height: collectionView.height
+            text: screen.controller.slideTexts[index]
+            image: screen.controller.slideImages[index]
+        }
+    }
+
+    ContinueButton {
+        objectName: "continueButton"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { leftMargin: 16; rightMargin: 16; bottomMargin: 52 }
+        height: 52
+        radius: 4
+        text: screen.controller.continueTitle
+        onClicked: screen.controller.nextPage()
+    }
+}

@@ -1,0 +1,127 @@
+#include "AppTabBarController.h"
+
+#include "Flows/AppServices.h"
+#include "Flows/Loading/LoadingViewController.h"
+#include "Models/Localizable.h"
+#include "Platform/Scheduler.h"
+#include "Platform/SettingsStore.h"
+#include "TabPlaceholderViewController.h"
+
+#include <QPointer>
+
+namespace {
+
+struct TabItem
+{
+    const char* titleKey;
+    const char* image;
+};
+
+// By tag.
+constexpr TabItem tabItems[] = {
+    {"tabBar.scanner", "TabBar/scaner"},
+    {"tabBar.map", "TabBar/map"},
+    {"tabBar.test", "TabBar/test"},
+    {"tabBar.settings", "TabBar/settings"},
+};
+
+ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
+{
+    const QString title = Localizable::text(tabItems[tab].titleKey);
+    if (tab == AppTabBarController::scan) {
+        // Loading the scan screen ends the first launch: later launches skip the onboarding.
+        return new TabPlaceholderViewController(title, [&services] {
+            services.defaults.setBoolean(
+                QString::fromLatin1(LoadingViewController::isFirstLaunchKey), true);
+        });
+    }
+    return new TabPlaceholderViewController(title);
+}
+
+} // namespace
+
+AppTabBarController::AppTabBarController(AppServices& services, QObject* parent)
+    : ViewController(parent)
+    , m_services(services)
+{
+    for (const Tab tab : {scan, map, test, settings}) {
+        m_stacks[tab] = new NavigationStack(makeRoot(tab, services), this, this);
+    }
+}
+
+QUrl AppTabBarController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/TabBar/qml/AppTabBarView.qml"));
+}
+
+QList<NavigationStack*> AppTabBarController::stacks() const
+{
+    return {m_stacks.begin(), m_stacks.end()};
+}
+
+void AppTabBarController::setBarsHidden(ViewController& screen, bool hidden, bool animated)
+{
+    NavigationStack* stack = screen.navigationController();
+    if (!stack) {
+        return;
+    }
+    stack->setNavigationBarHidden(hidden, animated);
+    if (auto* tabBar = qobject_cast<AppTabBarController*>(stack->container())) {
+        tabBar->setTabBarHidden(hidden);
+    }
+}
+
+void AppTabBarController::setTabBarHidden(bool hidden)
+{
+    if (hidden != m_tabBarHidden) {
+        m_tabBarHidden = hidden;
+        emit tabBarHiddenChanged();
+    }
+}
+
+void AppTabBarController::viewDidLoad()
+{
+    for (const TabItem& item : tabItems) {
+        m_itemTitles.append(Localizable::text(item.titleKey));
+        m_itemImages.append(QString::fromLatin1(item.image));
+    }
+    emit itemsChanged();
+}
+
+void AppTabBarController::viewWillAppear(bool animated)
+{
+    if (NavigationStack* holder = navigationController()) {
+        holder->setNavigationBarHidden(true, animated);
+    }
+    m_stacks[m_selectedIndex]->setShown(true, animated);
+}
+
+void AppTabBarController::viewWillDisappear(bool animated)
+{
+    if (NavigationStack* holder = navigationController()) {
+        holder->setNavigationBarHidden(false, animated);
+    }
+    m_stacks[m_selectedIndex]->setShown(false, animated);
+}
+
+void AppTabBarController::selectTab(int tag)
+{
+    if (tag < 0 || tag >= static_cast<int>(m_stacks.size())) {
+        return;
+    }
+    if (tag != m_selectedIndex) {
+        m_stacks[m_selectedIndex]->setShown(false, false);
+        m_selectedIndex = tag;
+        m_stacks[m_selectedIndex]->setShown(isVisible(), false);
+        emit selectedIndexChanged();
+    }
+    // Screens pushed inside any tab are left one level whenever the user picks a tab.
+    m_services.scheduler.post([self = QPointer(this)] {
+        if (!self) {
+            return;
+        }
+        for (NavigationStack* stack : self->m_stacks) {
+            stack->pop(false);
+        }
+    });
+}

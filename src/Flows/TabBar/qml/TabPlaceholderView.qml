@@ -1,0 +1,21 @@
+import QtQuick
+import Wendlebrook
+
+// A tab's root screen that shows its title only.
+Rectangle {
+    id: screen
+
+    property TabPlaceholderViewController controller
+    property Navigation navigation
+
+    color: Style.color("backgroundColor")
+
+    Text {
+        x: 16
+        y: 16
+        text: screen.controller.title
+        textFormat: Text.PlainText
+        font: Style.font("Gilroy-Semibold", 32)
+        color: Style.color("mainTextColor")
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QUrl>
+
+class AlertPresenter;
+class MailManager;
+class Scheduler;
+class UrlOpener;
+
+/// Builds and shows the application's alerts: the three permission alerts, the rating question
+/// and the found alert; and opens the settings page, the review page and the review prompt
+/// behind their buttons.
+class AlertManager
+{
+public:
+    /// Where the rating question's "Yes" leads.
+    enum class RatingVariant {
+        /// The store's review page.
+        settings,
+        /// The platform's review prompt.
+        find,
+    };
+
+    AlertManager(UrlOpener& opener, Scheduler& scheduler, MailManager& mail, QUrl reviewPage);
+
+    void showLocationPermissionAlert(AlertPresenter& presenter);
+    void showNotificationPermissionAlert(AlertPresenter& presenter);
+    void showBluetoothAlert(AlertPresenter& presenter);
+    /// "No" starts the support mail over the same presenter.
+    void showRatingQuestion(AlertPresenter& presenter, RatingVariant variant);
+    void showFoundAlert(AlertPresenter& presenter);
+
+    void openSettingsPage();
+    /// Does nothing when the review page's address is not a usable address.
+    void openReviewPage();
+    void requestReviewPrompt();
+
+private:
+    void showPermissionAlert(AlertPresenter& presenter, const char* titleKey,
+                             const char* messageKey);
+
+    UrlOpener& m_opener;
+    Scheduler& m_scheduler;
+    MailManager& m_mail;
+    QUrl m_reviewPage;
+};

@@ -1,0 +1,52 @@
+#include "RemoteSettingsManager.h"
+
+#include "Platform/RemoteConfig.h"
+#include "Platform/Scheduler.h"
+#include "Platform/SettingsStore.h"
+
+RemoteSettingsManager::RemoteSettingsManager(RemoteConfig& service, SettingsStore& defaults,
+                                             Scheduler& scheduler)
+    : m_service(service)
+    , m_defaults(defaults)
+    , m_scheduler(scheduler)
+    , m_self(std::make_shared<RemoteSettingsManager*>(this))
+{}
+
+void RemoteSettingsManager::fetch()
+{
+    m_remoteConfig = &m_service;
+    const std::weak_ptr<RemoteSettingsManager*> weak = m_self;
+    m_remoteConfig->fetch(
+        [weak](RemoteConfig::FetchStatus status, const std::optional<QString>& error) {
+            const auto self = weak.lock();
+            if (!self) {
+                return;
+            }
+            RemoteSettingsManager& manager = **self;
+            if (status != RemoteConfig::FetchStatus::success) {
+                qWarning("Error: %s",
+                         qPrintable(error.value_or(QStringLiteral("No error available."))));
+                manager.m_defaults.setString(QString::fromLatin1(rateUsKey), QStringLiteral("0"));
+                return;
+            }
+            manager.m_service.activate([weak] {
+                const auto self = weak.lock();
+                if (!self) {
+                    return;
+                }
+                (*self)->m_scheduler.post([weak] {
+                    const auto self = weak.lock();
+                    if (!self) {
+                        return;
+                    }
+                    RemoteSettingsManager& manager = **self;
+                    const QString key = QString::fromLatin1(rateUsKey);
+                    if (!manager.m_remoteConfig) {
+                        manager.m_defaults.remove(key);
+                        return;
+                    }
+                    manager.m_defaults.setString(key, manager.m_remoteConfig->stringValue(key));
+                });
+            });
+        });
+}

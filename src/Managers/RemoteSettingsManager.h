@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+class RemoteConfig;
+class Scheduler;
+class SettingsStore;
+
+/// Copies the remotely configured rating switch into the settings store at every launch: the
+/// remote "rateUs" as text after a successful fetch, "0" after a failed one.
+class RemoteSettingsManager
+{
+public:
+    static constexpr auto rateUsKey = "rateUs";
+
+    RemoteSettingsManager(RemoteConfig& service, SettingsStore& defaults, Scheduler& scheduler);
+
+    void fetch();
+
+private:
+    RemoteConfig& m_service;
+    SettingsStore& m_defaults;
+    Scheduler& m_scheduler;
+    /// The service in use, none until the first fetch.
+    RemoteConfig* m_remoteConfig = nullptr;
+    // Completions that outlive the manager find this gone and do nothing.
+    std::shared_ptr<RemoteSettingsManager*> m_self;
+};

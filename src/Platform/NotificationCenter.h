@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFlags>
+#include <QString>
+
+/// How a notification that arrives while the application is in the foreground is shown.
+enum class NotificationPresentationOption {
+    banner = 0x1,
+    sound = 0x2,
+    badge = 0x4,
+    list = 0x8,
+};
+Q_DECLARE_FLAGS(NotificationPresentationOptions, NotificationPresentationOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(NotificationPresentationOptions)
+
+/// Decides how notifications are shown in the foreground and hears the user's answers to them.
+class NotificationCenterDelegate
+{
+public:
+    virtual ~NotificationCenterDelegate() = default;
+
+    virtual NotificationPresentationOptions willPresentNotification(const QString& identifier) = 0;
+    virtual void didReceiveNotificationResponse(const QString& identifier) = 0;
+};
+
+/// The application's notification service. Implementations that post notifications ask
+/// `presentationInForeground` before showing one while the application is active, and report a
+/// tap through `userResponded`.
+class NotificationCenter
+{
+public:
+    virtual ~NotificationCenter() = default;
+
+    void setDelegate(NotificationCenterDelegate* delegate) { m_delegate = delegate; }
+    NotificationCenterDelegate* delegate() const { return m_delegate; }
+
+    /// Nothing is shown in the foreground unless the delegate asks for it.
+    NotificationPresentationOptions presentationInForeground(const QString& identifier) const
+    {
+        return m_delegate ? m_delegate->willPresentNotification(identifier)
+                          : NotificationPresentationOptions();
+    }
+    void userResponded(const QString& identifier) const
+    {
+        if (m_delegate) {
+            m_delegate->didReceiveNotificationResponse(identifier);
+        }
+    }
+
+private:
+    NotificationCenterDelegate* m_delegate = nullptr;
+};

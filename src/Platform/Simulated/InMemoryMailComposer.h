@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/MailComposer.h"
+
+#include <vector>
+
+/// Keeps the drafts it is given; `canSendMail` says whether it takes them.
+class InMemoryMailComposer final : public MailComposer
+{
+public:
+    void compose(const MailDraft& draft, Completion completion) override
+    {
+        if (canSendMail) {
+            drafts.push_back(draft);
+        }
+        completion(canSendMail);
+    }
+
+    bool canSendMail = true;
+    std::vector<MailDraft> drafts;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/UrlOpener.h"
+
+#include <QList>
+
+/// Keeps what was asked of it instead of opening anything.
+class RecordingUrlOpener final : public UrlOpener
+{
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    bool openSettingsPage() override
+    {
+        ++settingsPageOpenings;
+        return true;
+    }
+    void requestReview(const QUrl& reviewPage) override { reviewRequests.append(reviewPage); }
+
+    QList<QUrl> opened;
+    int settingsPageOpenings = 0;
+    QList<QUrl> reviewRequests;
+};

@@ -1,0 +1,126 @@
+#include "AppFixture.h"
+#include "BaseUi/NamedColors.h"
+#include "ConsoleCapture.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using LifecycleState = AppDelegate::LifecycleState;
+
+struct LifecycleCase
+{
+    const char* label;
+    Qt::ApplicationState application;
+    QWindow::Visibility window;
+    LifecycleState expected;
+};
+
+class Lifecycle : public ::testing::TestWithParam<LifecycleCase>
+{};
+
+TEST_P(Lifecycle, OnlyAHiddenWindowOrApplicationIsInTheBackground)
+{
+    const LifecycleCase& c = GetParam();
+    EXPECT_EQ(AppDelegate::lifecycleState(c.application, c.window), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, Lifecycle,
+    ::testing::Values(LifecycleCase{"focused", Qt::ApplicationActive, QWindow::Windowed,
+                                    LifecycleState::active},
+                      LifecycleCase{"full screen", Qt::ApplicationActive, QWindow::FullScreen,
+                                    LifecycleState::active},
+                      LifecycleCase{"focus lost", Qt::ApplicationInactive, QWindow::Windowed,
+                                    LifecycleState::inactive},
+                      LifecycleCase{"minimised", Qt::ApplicationInactive, QWindow::Minimized,
+                                    LifecycleState::background},
+                      LifecycleCase{"window hidden", Qt::ApplicationInactive, QWindow::Hidden,
+                                    LifecycleState::background},
+                      LifecycleCase{"hidden by the system", Qt::ApplicationHidden,
+                                    QWindow::Windowed, LifecycleState::background},
+                      LifecycleCase{"suspended", Qt::ApplicationSuspended, QWindow::FullScreen,
+                                    LifecycleState::background}),
+    LabelName());
+
+TEST(AppDelegate, GoingToTheBackgroundEmptiesTheScannerButLosingFocusDoesNot)
+{
+    AppFixture app;
+    app.delegate->setLifecycleState(LifecycleState::active);
+    app.delegate->setLifecycleState(LifecycleState::inactive);
+    EXPECT_EQ(app.scannerResets, 0);
+    app.delegate->setLifecycleState(LifecycleState::background);
+    EXPECT_EQ(app.scannerResets, 1);
+    app.delegate->setLifecycleState(LifecycleState::active);
+    app.delegate->setLifecycleState(LifecycleState::background);
+    EXPECT_EQ(app.scannerResets, 2);
+    // Only a move into the background counts, not a call in another state.
+    app.delegate->setLifecycleState(LifecycleState::active);
+    app.delegate->applicationDidEnterBackground();
+    EXPECT_EQ(app.scannerResets, 2);
+}
+
+TEST(AppDelegate, EveryActivationAsksForThePlaybackCategory)
+{
+    AppFixture app;
+    app.delegate->setLifecycleState(LifecycleState::active);
+    app.delegate->setLifecycleState(LifecycleState::inactive);
+    app.delegate->setLifecycleState(LifecycleState::active);
+    EXPECT_EQ(app.audioSession.playbackRequests, 2);
+}
+
+TEST(AppDelegate, ARefusedPlaybackCategoryIsReportedAndIgnored)
+{
+    AppFixture app;
+    app.audioSession.refuses = true;
+    const ConsoleCapture console;
+    app.delegate->setLifecycleState(LifecycleState::active);
+    EXPECT_EQ(console.lines(),
+              QStringList{QStringLiteral("AVAudioSessionCategoryPlayback not work")});
+    EXPECT_EQ(app.delegate->currentLifecycleState(), LifecycleState::active);
+}
+
+TEST(AppDelegate, NotificationsInTheForegroundShowAsBannerOnlyOnceLaunched)
+{
+    AppFixture app;
+    const QString id = QStringLiteral("left-behind");
+    EXPECT_EQ(app.notificationCenter.presentationInForeground(id),
+              NotificationPresentationOptions());
+    app.delegate->didFinishLaunching();
+    EXPECT_EQ(app.notificationCenter.presentationInForeground(id),
+              NotificationPresentationOptions(NotificationPresentationOption::banner));
+    // A tap changes nothing in the application.
+    app.notificationCenter.userResponded(id);
+    EXPECT_NE(app.top<LoadingViewController>(), nullptr);
+
+    app.delegate.reset();
+    EXPECT_EQ(app.notificationCenter.delegate(), nullptr);
+}
+
+TEST(AppDelegate, LaunchStylesEveryNavigationBar)
+{
+    AppFixture app;
+    app.delegate->didFinishLaunching();
+    const NavigationBarAppearance bar = app.navigation().barAppearance();
+    EXPECT_EQ(bar.backgroundColor, NamedColors::color(QStringLiteral("backgroundColor")));
+    EXPECT_EQ(bar.titleColor, NamedColors::color(QStringLiteral("mainTextColor")));
+    EXPECT_EQ(bar.tintColor, NamedColors::color(QStringLiteral("white")));
+    EXPECT_EQ(bar.titleFont.pixelSize(), 20);
+    EXPECT_EQ(bar.titleFont.weight(), QFont::DemiBold);
+    EXPECT_FALSE(bar.hasShadow);
+}
+
+TEST(AppDelegate, LaunchFetchesTheRemoteRatingSwitchOnce)
+{
+    AppFixture app;
+    app.remoteConfig.served.insert(QStringLiteral("rateUs"), QStringLiteral("1"));
+    app.delegate->didFinishLaunching();
+    app.delegate->didFinishLaunching();
+    app.time.runDue();
+    EXPECT_EQ(app.remoteConfig.fetches, 1);
+    EXPECT_EQ(app.defaults.string(QStringLiteral("rateUs")), QStringLiteral("1"));
+    EXPECT_EQ(app.rootStack().depth(), 1);
+}
+
+} // namespace

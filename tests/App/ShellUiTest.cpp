@@ -1,0 +1,158 @@
+#include "App/Application.h"
+#include "AppFixture.h"
+#include "Flows/Onboarding/OnboardingViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
+#include "LoopbackHttpServer.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The real window and QML on the simulated application, drawn offscreen.
+class ShellUi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.navigation().setAnimationsEnabled(false);
+        app.delegate->didFinishLaunching();
+        Application::setUpEngine(engine);
+        engine.setInitialProperties(
+            {{QStringLiteral("appDelegate"), QVariant::fromValue(app.delegate.get())}});
+        engine.load(Application::mainWindowUrl());
+        ASSERT_EQ(engine.rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        ASSERT_NE(window, nullptr);
+    }
+
+    /// Texts drawn inside the window: visible, not transparent, within its bounds.
+    QStringList textsOnScreen() const
+    {
+        QStringList texts;
+        const QRectF bounds(0, 0, window->width(), window->height());
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0) {
+                return;
+            }
+            if (item->inherits("QQuickText")) {
+                const QRectF drawn = item->mapRectToScene(item->boundingRect());
+                if (bounds.intersects(drawn)) {
+                    texts.append(item->property("text").toString());
+                }
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(window->contentItem());
+        return texts;
+    }
+
+    /// The drawn item named `objectName`, once there is one.
+    QQuickItem* item(const char* objectName) const
+    {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String(objectName)) {
+                found = item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        processEventsUntil([&] {
+            visit(window->contentItem());
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    bool showsText(const QString& text) const
+    {
+        return processEventsUntil([&] { return textsOnScreen().contains(text); });
+    }
+
+    /// Saves what the window shows to the build folder.
+    void screenshot(const char* name)
+    {
+        QCoreApplication::processEvents();
+        const QImage image = window->grabWindow();
+        EXPECT_FALSE(image.isNull()) << name;
+        const QString folder = QStringLiteral(WENDLEBROOK_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(QStringLiteral("%1/%2.png").arg(folder, QString::fromLatin1(name))));
+    }
+
+    /// Taps the item named `objectName` in its middle, as a finger would.
+    void tap(const char* objectName)
+    {
+        QQuickItem* target = item(objectName);
+        ASSERT_NE(target, nullptr) << objectName;
+        const QPointF point =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, window->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &event);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    AppFixture app;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(ShellUi, DrawsLoadingEveryOnboardingSlideAndTheTabBar)
+{
+    QQuickItem* animation = item("loadingAnimation");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(processEventsUntil([&] { return animation->property("status").toInt() == 2; }))
+        << "the loading animation is ready";
+    EXPECT_EQ(animation->width(), 126);
+    screenshot("1-loading");
+
+    app.time.advance(LoadingViewController::delay);
+    ASSERT_NE(app.top<OnboardingViewController>(), nullptr);
+    const char* slides[] = {"FIND YOUR \nLOST DEVICES", "DETECT DEVICES \nNEAR YOU",
+                            "MAP VIEW \nWITH LOCATION"};
+    for (int slide = 0; slide < 3; ++slide) {
+        EXPECT_TRUE(showsText(QString::fromUtf8(slides[slide]))) << slide;
+        EXPECT_TRUE(showsText(QStringLiteral("Continue")));
+        for (int other = 0; other < 3; ++other) {
+            if (other != slide) {
+                EXPECT_FALSE(textsOnScreen().contains(QString::fromUtf8(slides[other])));
+            }
+        }
+        screenshot(QStringLiteral("2-onboarding-%1").arg(slide + 1).toLatin1().constData());
+        tap("continueButton");
+    }
+
+    ASSERT_NE(app.top<AppTabBarController>(), nullptr);
+    for (const char* title : {"Scan", "Map", "Test Device", "Settings"}) {
+        EXPECT_TRUE(showsText(QString::fromLatin1(title))) << title;
+    }
+    screenshot("3-tab-bar");
+}
+
+TEST_F(ShellUi, DrawsAnAlertWithItsButtons)
+{
+    app.delegate->alertManager().showBluetoothAlert(app.navigation());
+    EXPECT_TRUE(showsText(QStringLiteral("Bluetooth is Off")));
+    EXPECT_TRUE(showsText(QStringLiteral("Bluetooth must be enable to track lost devices")));
+    EXPECT_TRUE(showsText(QStringLiteral("Cancel")));
+    EXPECT_TRUE(showsText(QStringLiteral("Settings")));
+    screenshot("4-alert");
+    app.navigation().chooseAlertAction(0);
+    EXPECT_TRUE(
+        processEventsUntil([&] { return !textsOnScreen().contains(QStringLiteral("Cancel")); }));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "BaseUi/Navigation.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A screen that writes down its life-cycle steps.
+class Screen : public ViewController
+{
+public:
+    explicit Screen(QString name, QStringList& log)
+        : m_name(std::move(name))
+        , m_log(log)
+    {}
+    QUrl viewUrl() const override { return {}; }
+
+protected:
+    void viewDidLoad() override { m_log.append(m_name + QStringLiteral(" load")); }
+    void viewWillAppear(bool) override { m_log.append(m_name + QStringLiteral(" willAppear")); }
+    void viewDidAppear(bool) override { m_log.append(m_name + QStringLiteral(" didAppear")); }
+    void viewWillDisappear(bool) override
+    {
+        m_log.append(m_name + QStringLiteral(" willDisappear"));
+    }
+    void viewDidDisappear(bool) override { m_log.append(m_name + QStringLiteral(" didDisappear")); }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
+QStringList steps(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts) {
+        list.append(QString::fromLatin1(text));
+    }
+    return list;
+}
+
+void deleteLaterNow()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(NavigationStack, ScreensLoadOnceAndAppearAsTheyComeAndGo)
+{
+    QStringList log;
+    Navigation navigation;
+    navigation.setRootController(new Screen(QStringLiteral("root"), log));
+    NavigationStack& stack = *navigation.rootStack();
+    auto* details = new Screen(QStringLiteral("details"), log);
+    stack.push(details, true);
+    stack.pop(true);
+    EXPECT_EQ(log, (steps({"root load", "root willAppear", "root didAppear", "root willDisappear",
+                           "root didDisappear", "details load", "details willAppear",
+                           "details didAppear", "details willDisappear", "details didDisappear",
+                           "root willAppear", "root didAppear"})));
+    EXPECT_EQ(details->navigationController(), nullptr);
+}
+
+TEST(NavigationStack, AStackNotOnScreenLoadsNothing)
+{
+    QStringList log;
+    NavigationStack stack(new Screen(QStringLiteral("root"), log));
+    stack.push(new Screen(QStringLiteral("pushed"), log), false);
+    EXPECT_TRUE(log.isEmpty());
+    stack.setShown(true, false);
+    EXPECT_EQ(log, (steps({"pushed load", "pushed willAppear", "pushed didAppear"})));
+}
+
+TEST(NavigationStack, TheRootIsNeverPopped)
+{
+    QStringList log;
+    NavigationStack stack(new Screen(QStringLiteral("root"), log));
+    EXPECT_EQ(stack.pop(false), nullptr);
+    EXPECT_EQ(stack.depth(), 1);
+}
+
+TEST(NavigationStack, APoppedScreenLivesUntilTheViewFollowingTheStackLetsGo)
+{
+    QStringList log;
+    NavigationStack stack(new Screen(QStringLiteral("root"), log));
+    stack.setViewAttached(true);
+    QPointer<ViewController> pushed = new Screen(QStringLiteral("pushed"), log);
+    stack.push(pushed, true);
+    stack.pop(true);
+    deleteLaterNow();
+    ASSERT_TRUE(pushed);
+    stack.release(pushed);
+    deleteLaterNow();
+    EXPECT_FALSE(pushed);
+
+    // Without a view, nothing holds it.
+    stack.setViewAttached(false);
+    QPointer<ViewController> unseen = new Screen(QStringLiteral("unseen"), log);
+    stack.push(unseen, false);
+    stack.pop(false);
+    deleteLaterNow();
+    EXPECT_FALSE(unseen);
+}
+
+Alert alertWith(const QString& title, std::function<void()> handler = {})
+{
+    return Alert{title, {}, {AlertAction{QStringLiteral("OK"), {}, {}, std::move(handler)}}, {}};
+}
+
+TEST(NavigationAlerts, AnAlertWaitsForTheOneOnScreen)
+{
+    Navigation navigation;
+    navigation.presentAlert(alertWith(QStringLiteral("first")));
+    navigation.presentAlert(alertWith(QStringLiteral("second")));
+    ASSERT_NE(navigation.currentAlert(), nullptr);
+    EXPECT_EQ(navigation.currentAlert()->title, QStringLiteral("first"));
+    EXPECT_EQ(navigation.alert()->property("title").toString(), QStringLiteral("first"));
+    navigation.chooseAlertAction(0);
+    ASSERT_NE(navigation.currentAlert(), nullptr);
+    EXPECT_EQ(navigation.alert()->property("title").toString(), QStringLiteral("second"));
+    navigation.chooseAlertAction(0);
+    EXPECT_EQ(navigation.currentAlert(), nullptr);
+    EXPECT_EQ(navigation.alert(), nullptr);
+}
+
+TEST(NavigationAlerts, TheAlertClosesBeforeItsButtonActs)
+{
+    Navigation navigation;
+    bool closedFirst = false;
+    navigation.presentAlert(alertWith(QStringLiteral("question"), [&] {
+        closedFirst = navigation.currentAlert() == nullptr;
+        navigation.presentAlert(alertWith(QStringLiteral("answer")));
+    }));
+    navigation.chooseAlertAction(0);
+    EXPECT_TRUE(closedFirst);
+    ASSERT_NE(navigation.currentAlert(), nullptr);
+    EXPECT_EQ(navigation.currentAlert()->title, QStringLiteral("answer"));
+}
+
+TEST(NavigationAlerts, AButtonThatIsNotThereDoesNothing)
+{
+    Navigation navigation;
+    navigation.chooseAlertAction(0);
+    navigation.presentAlert(alertWith(QStringLiteral("only")));
+    navigation.chooseAlertAction(1);
+    navigation.chooseAlertAction(-1);
+    ASSERT_NE(navigation.currentAlert(), nullptr);
+    EXPECT_EQ(navigation.currentAlert()->title, QStringLiteral("only"));
+}
+
+TEST(NavigationModal, PresentedScreensAppearOverTheStackAndCloseInTurn)
+{
+    QStringList log;
+    Navigation navigation;
+    navigation.setRootController(new Screen(QStringLiteral("root"), log));
+    log.clear();
+    navigation.present(new Screen(QStringLiteral("web"), log), true);
+    navigation.present(new Screen(QStringLiteral("mail"), log), true);
+    EXPECT_EQ(navigation.presentedControllers().size(), 2);
+    navigation.dismiss(true);
+    navigation.dismiss(true);
+    navigation.dismiss(true);
+    EXPECT_TRUE(navigation.presentedControllers().isEmpty());
+    EXPECT_EQ(log, (steps({"web load", "web willAppear", "web didAppear", "mail load",
+                           "mail willAppear", "mail didAppear", "mail willDisappear",
+                           "mail didDisappear", "web willDisappear", "web didDisappear"})));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "AppFixture.h"
+#include "Flows/Loading/LoadingViewController.h"
+#include "Flows/Onboarding/OnboardingViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
+#include "Flows/TabBar/TabPlaceholderViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A screen pushed inside a tab.
+class PushedScreen : public ViewController
+{
+public:
+    QUrl viewUrl() const override { return {}; }
+};
+
+class ShellNavigation : public ::testing::Test
+{
+protected:
+    AppTabBarController* reachTabBarThroughOnboarding()
+    {
+        app.launchAndWaitForLoading();
+        auto* onboarding = app.top<OnboardingViewController>();
+        for (int i = 0; i < 3 && onboarding; ++i) {
+            onboarding->nextPage();
+        }
+        return app.top<AppTabBarController>();
+    }
+
+    QString topTitle(AppTabBarController& tabBar, AppTabBarController::Tab tab)
+    {
+        return tabBar.stack(tab)->topController()->title();
+    }
+
+    AppFixture app;
+};
+
+TEST_F(ShellNavigation, EmptySettingsShowLoadingForFiveSecondsThenOnboarding)
+{
+    app.delegate->didFinishLaunching();
+    ASSERT_NE(app.top<LoadingViewController>(), nullptr);
+    EXPECT_TRUE(app.rootStack().isNavigationBarHidden());
+    EXPECT_TRUE(app.top<LoadingViewController>()->isAnimationPlaying());
+
+    app.time.advance(4999ms);
+    EXPECT_NE(app.top<LoadingViewController>(), nullptr);
+
+    app.time.advance(1ms);
+    auto* onboarding = app.top<OnboardingViewController>();
+    ASSERT_NE(onboarding, nullptr);
+    EXPECT_EQ(app.rootStack().depth(), 2);
+    EXPECT_EQ(onboarding->currentIndex(), 0);
+    EXPECT_TRUE(app.rootStack().isNavigationBarHidden());
+    auto* loading = qobject_cast<LoadingViewController*>(app.rootStack().controllers().first());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->isAnimationPlaying());
+}
+
+TEST_F(ShellNavigation, AfterTheFirstLaunchLoadingGoesStraightToTheTabBar)
+{
+    app.defaults.setBoolean(QStringLiteral("isFirstLaunch"), true);
+    app.launchAndWaitForLoading();
+
+    auto* tabBar = app.top<AppTabBarController>();
+    ASSERT_NE(tabBar, nullptr);
+    EXPECT_EQ(app.rootStack().depth(), 2);
+    EXPECT_EQ(tabBar->selectedIndex(), AppTabBarController::scan);
+    app.time.advance(1min);
+    EXPECT_EQ(app.rootStack().depth(), 2);
+}
+
+TEST_F(ShellNavigation, ContinueStepsThroughTheSlidesThenOpensTheTabBarOnScan)
+{
+    app.launchAndWaitForLoading();
+    auto* onboarding = app.top<OnboardingViewController>();
+    ASSERT_NE(onboarding, nullptr);
+
+    onboarding->nextPage();
+    EXPECT_EQ(onboarding->currentIndex(), 1);
+    onboarding->nextPage();
+    EXPECT_EQ(onboarding->currentIndex(), 2);
+    EXPECT_EQ(app.rootStack().depth(), 2);
+
+    onboarding->nextPage();
+    auto* tabBar = app.top<AppTabBarController>();
+    ASSERT_NE(tabBar, nullptr);
+    EXPECT_EQ(app.rootStack().depth(), 3);
+    EXPECT_EQ(tabBar->selectedIndex(), AppTabBarController::scan);
+    EXPECT_TRUE(tabBar->stack(AppTabBarController::scan)->topController()->isVisible());
+    EXPECT_FALSE(tabBar->stack(AppTabBarController::map)->topController()->isVisible());
+    EXPECT_TRUE(app.rootStack().isNavigationBarHidden());
+    EXPECT_FALSE(tabBar->isTabBarHidden());
+}
+
+TEST_F(ShellNavigation, ReachingTheScanTabEndsTheFirstLaunch)
+{
+    EXPECT_FALSE(app.defaults.boolean(QStringLiteral("isFirstLaunch")));
+    ASSERT_NE(reachTabBarThroughOnboarding(), nullptr);
+    EXPECT_TRUE(app.defaults.boolean(QStringLiteral("isFirstLaunch")));
+
+    // The next launch skips the onboarding.
+    AppFixture next;
+    next.defaults.setBoolean(QStringLiteral("isFirstLaunch"),
+                             app.defaults.boolean(QStringLiteral("isFirstLaunch")));
+    next.launchAndWaitForLoading();
+    EXPECT_NE(next.top<AppTabBarController>(), nullptr);
+}
+
+TEST_F(ShellNavigation, TabItemsHaveTheirTitlesImagesAndTint)
+{
+    AppTabBarController* tabBar = reachTabBarThroughOnboarding();
+    ASSERT_NE(tabBar, nullptr);
+    EXPECT_EQ(tabBar->itemTitles(),
+              (QStringList{QStringLiteral("Scan"), QStringLiteral("Map"),
+                           QStringLiteral("Test Device"), QStringLiteral("Settings")}));
+    EXPECT_EQ(tabBar->itemImages(),
+              (QStringList{QStringLiteral("TabBar/scaner"), QStringLiteral("TabBar/map"),
+                           QStringLiteral("TabBar/test"), QStringLiteral("TabBar/settings")}));
+    EXPECT_EQ(tabBar->tintColorName(), QStringLiteral(" mainBlue"));
+    EXPECT_EQ(tabBar->barTintColorName(), QStringLiteral("white"));
+    EXPECT_EQ(topTitle(*tabBar, AppTabBarController::settings), QStringLiteral("Settings"));
+}
+
+TEST_F(ShellNavigation, SwitchingTabsLeavesEveryPushedScreenOneLevel)
+{
+    AppTabBarController* tabBar = reachTabBarThroughOnboarding();
+    ASSERT_NE(tabBar, nullptr);
+    tabBar->selectTab(AppTabBarController::settings);
+    app.time.runDue();
+    NavigationStack* settings = tabBar->stack(AppTabBarController::settings);
+    auto* questions = new PushedScreen;
+    settings->push(questions, true);
+    EXPECT_TRUE(questions->isVisible());
+
+    tabBar->selectTab(AppTabBarController::map);
+    EXPECT_FALSE(questions->isVisible());
+    app.time.runDue();
+    EXPECT_EQ(settings->depth(), 1);
+
+    tabBar->selectTab(AppTabBarController::settings);
+    app.time.runDue();
+    EXPECT_EQ(settings->depth(), 1);
+    EXPECT_TRUE(settings->topController()->isVisible());
+}
+
+TEST_F(ShellNavigation, SelectingTheShownTabAgainPopsOneLevelAfterTheCurrentEvent)
+{
+    AppTabBarController* tabBar = reachTabBarThroughOnboarding();
+    ASSERT_NE(tabBar, nullptr);
+    NavigationStack* scan = tabBar->stack(AppTabBarController::scan);
+    scan->push(new PushedScreen, true);
+    auto* details = new PushedScreen;
+    scan->push(details, true);
+    ASSERT_EQ(scan->depth(), 3);
+
+    tabBar->selectTab(AppTabBarController::scan);
+    EXPECT_EQ(scan->depth(), 3);
+    app.time.runDue();
+    EXPECT_EQ(scan->depth(), 2);
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(scan->topController()->isVisible());
+}
+
+TEST_F(ShellNavigation, TheLaunchStackKeepsLoadingAndOnboardingUnderTheTabBar)
+{
+    reachTabBarThroughOnboarding();
+    const QList<ViewController*> screens = app.rootStack().controllers();
+    ASSERT_EQ(screens.size(), 3);
+    EXPECT_NE(qobject_cast<LoadingViewController*>(screens[0]), nullptr);
+    EXPECT_NE(qobject_cast<OnboardingViewController*>(screens[1]), nullptr);
+    EXPECT_NE(qobject_cast<AppTabBarController*>(screens[2]), nullptr);
+    EXPECT_FALSE(screens[1]->isVisible());
+    EXPECT_TRUE(screens[2]->isVisible());
+}
+
+TEST(OnboardingSlides, TextsAreUpperCaseOnTwoLinesWithTheirPictures)
+{
+    AppFixture app;
+    app.launchAndWaitForLoading();
+    auto* onboarding = app.top<OnboardingViewController>();
+    ASSERT_NE(onboarding, nullptr);
+    EXPECT_EQ(onboarding->slideTexts(), (QStringList{QStringLiteral("FIND YOUR \nLOST DEVICES"),
+                                                     QStringLiteral("DETECT DEVICES \nNEAR YOU"),
+                                                     QStringLiteral("MAP VIEW \nWITH LOCATION")}));
+    EXPECT_EQ(onboarding->slideImages(),
+              (QStringList{QStringLiteral("Onboarding/first"), QStringLiteral("Onboarding/second"),
+                           QStringLiteral("Onboarding/third")}));
+    EXPECT_EQ(onboarding->continueTitle(), QStringLiteral("Continue"));
+}
+
+} // namespace
