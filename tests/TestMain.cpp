@@ -10,6 +10,19 @@
 
 Q_IMPORT_QML_PLUGIN(WendlebrookPlugin)
 
+// Read by the leak sanitizer, when it is there. Qt Quick's image store keeps the images it decoded
+// last, and their textures, until after the program has ended; full stacks let the
+// suppressions find their frames.
+extern "C" const char* __lsan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QQuickPixmap::load\n"
+           "leak:QSGRenderContext::textureForFactory\n";
+}
+
 int main(int argc, char* argv[])
 {
     // Calendar rules are tested in a zone with daylight saving time, whatever the machine's zone.
@@ -17,6 +30,11 @@ int main(int argc, char* argv[])
     tzset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Screens are drawn the same way on every machine, without a GPU; the test list's
+    // environment does not reliably carry this through.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        qputenv("QT_QUICK_BACKEND", "software");
     }
     ::testing::InitGoogleTest(&argc, argv);
     Application::setIdentity();

@@ -31,6 +31,14 @@ protected:
         ASSERT_NE(window, nullptr);
     }
 
+    void TearDown() override
+    {
+        // Animations hand their frames back when their items go, before the engine does.
+        qDeleteAll(engine.rootObjects());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
     /// Texts drawn inside the window: visible, not transparent, within its bounds.
     QStringList textsOnScreen() const
     {

@@ -36,6 +36,8 @@ AbstractButton {
                                   Math.min(button.look.size.width, button.look.size.height))
                         : undefined
             fillMode: Image.PreserveAspectFit
+            // Small and cheap to draw again; the shared cache would hold it past its item.
+            cache: false
         }
         Text {
             id: label

@@ -18,6 +18,8 @@ Rectangle {
         source: Style.image("Onboarding/background")
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
+        // Drawn at the screen's size once per slide: not worth keeping in the shared cache.
+        cache: false
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -27,6 +29,7 @@ Rectangle {
             source: Style.image(cell.image)
             sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectFit
+            cache: false
         }
     }
 

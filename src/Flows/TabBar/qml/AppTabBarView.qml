@@ -56,6 +56,8 @@ Item {
                         width: 26
                         height: 26
                         sourceSize: Qt.size(26, 26)
+                        // Small and cheap to draw again; the shared cache would keep every tint.
+                        cache: false
                         source: Style.tintedImage(screen.controller.itemImages[item.index], item.tint)
                     }
                     Text {
