@@ -4,8 +4,6 @@
 #include "PermissionAlerts.h"
 #include "Platform/Scheduler.h"
 
-#include <vector>
-
 BluetoothManager::BluetoothManager(std::unique_ptr<CentralManager> centralManager,
                                    Scheduler& scheduler, PermissionAlerts* alerts)
     : centralManager(std::move(centralManager))
@@ -54,16 +52,7 @@ void BluetoothManager::checkBluetoothAccess(QObject* screen)
 
 QList<DevicePtr> BluetoothManager::makeDevices() const
 {
-    // A list is made at every advertisement: its devices share one allocation, which lives as
-    // long as any of them is held. Each is still an object of its own.
-    const auto block = std::make_shared<std::vector<Device>>();
-    block->reserve(static_cast<size_t>(m_peripherals.size()));
-    QList<DevicePtr> devices(m_peripherals.size());
-    DevicePtr* out = devices.data();
-    for (const Peripheral& peripheral : m_peripherals) {
-        *out++ = DevicePtr(block, &Device::appendScanned(*block, peripheral));
-    }
-    return devices;
+    return makeDeviceList(m_peripherals, &Device::appendScanned);
 }
 
 void BluetoothManager::clearPeripherals()

@@ -8,17 +8,17 @@
 
 namespace {
 
-DevicePtr toDevice(const Device_ManagedObjects& record)
+Device& appendDevice(std::vector<Device>& devices, const Device_ManagedObjects& record)
 {
     std::optional<Location> location;
     if (record.latitude && record.longitude) {
         location = Location{*record.latitude, *record.longitude};
     }
-    auto device = std::make_shared<Device>(record.id ? *record.id : QUuid::createUuid(),
-                                           record.name ? *record.name : Device::noName(),
-                                           std::nullopt, location, std::nullopt, record.name);
-    device->newName = record.name;
-    device->lastScanned = record.lastScanned;
+    Device& device = devices.emplace_back(record.id ? *record.id : QUuid::createUuid(),
+                                          record.name ? *record.name : Device::noName(),
+                                          std::nullopt, location, std::nullopt, record.name);
+    device.newName = record.name;
+    device.lastScanned = record.lastScanned;
     return device;
 }
 
@@ -48,12 +48,7 @@ QList<DevicePtr> DeviceRepository::fetchAll()
     if (!records) {
         return {};
     }
-    QList<DevicePtr> devices;
-    devices.reserve(static_cast<qsizetype>(records->size()));
-    for (const Device_ManagedObjects& record : *records) {
-        devices.append(toDevice(record));
-    }
-    return devices;
+    return makeDeviceList(*records, appendDevice);
 }
 
 void DeviceRepository::saveContext()

@@ -35,7 +35,6 @@ std::shared_ptr<Device> Device::fromPeripheral(const Peripheral& peripheral)
 
 Device& Device::appendScanned(std::vector<Device>& devices, const Peripheral& peripheral)
 {
-    Q_ASSERT(devices.size() < devices.capacity());
     const BluetoothPeripheral& radio = *peripheral.peripheral;
     const QString& advertised = radio.name ? *radio.name : noNameText;
     return devices.emplace_back(radio.identifier, advertised, peripheral.rssi, std::nullopt,

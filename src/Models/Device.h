@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
 #include <QUuid>
 
@@ -27,7 +28,7 @@ public:
     /// A device as the scanner reports it: the peripheral's current advertised name (or "no
     /// name"), the entry's signal strength and the peripheral's current state.
     static std::shared_ptr<Device> fromPeripheral(const Peripheral& peripheral);
-    /// Makes the scanner's device at the end of `devices`, which must not need to grow.
+    /// Makes the scanner's device at the end of `devices`.
     static Device& appendScanned(std::vector<Device>& devices, const Peripheral& peripheral);
 
     /// Text that stands for a peripheral that advertises no name.
@@ -57,6 +58,23 @@ public:
 };
 
 using DevicePtr = std::shared_ptr<Device>;
+
+/// One device per item, each made by `make(block, item)`, which emplaces it at the end of the
+/// block. Lists are made at every advertisement, so their devices share one allocation that lives
+/// as long as any of them is held; each is still an object of its own.
+template <typename Items, typename Make>
+QList<DevicePtr> makeDeviceList(const Items& items, Make make)
+{
+    const auto block = std::make_shared<std::vector<Device>>();
+    block->reserve(static_cast<size_t>(std::size(items)));
+    QList<DevicePtr> devices(static_cast<qsizetype>(std::size(items)));
+    DevicePtr* out = devices.data();
+    for (const auto& item : items) {
+        Device& device = make(*block, item);
+        *out++ = DevicePtr(block, &device);
+    }
+    return devices;
+}
 
 inline size_t qHash(const Device& device, size_t seed = 0) noexcept
 {

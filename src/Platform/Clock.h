@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-/// Where "now" comes from.
+/// Where "now" comes from, in UTC.
 class Clock
 {
 public:

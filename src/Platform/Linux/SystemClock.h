@@ -2,9 +2,10 @@
 
 #include "Platform/Clock.h"
 
-/// The machine's clock, in local time.
+/// The machine's clock. In UTC: converting to local time reads the time zone each time, and
+/// only texts shown to the user need it.
 class SystemClock final : public Clock
 {
 public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
 };

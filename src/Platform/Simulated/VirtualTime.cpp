@@ -1,8 +1,13 @@
 #include "VirtualTime.h"
 
-VirtualTime::VirtualTime(QDateTime start)
-    : m_now(std::move(start))
+VirtualTime::VirtualTime(const QDateTime& start)
+    : m_now(start.toMSecsSinceEpoch())
 {}
+
+QDateTime VirtualTime::now() const
+{
+    return QDateTime::fromMSecsSinceEpoch(m_now, Qt::UTC);
+}
 
 void VirtualTime::post(Task task)
 {
@@ -11,19 +16,19 @@ void VirtualTime::post(Task task)
 
 void VirtualTime::postAfter(std::chrono::milliseconds delay, Task task)
 {
-    const qint64 due = m_now.toMSecsSinceEpoch() + std::max<qint64>(delay.count(), 0);
+    const qint64 due = m_now + std::max<qint64>(delay.count(), 0);
     m_tasks.emplace(std::pair(due, m_sequence++), std::move(task));
 }
 
 void VirtualTime::advance(std::chrono::milliseconds duration)
 {
-    const qint64 end = m_now.toMSecsSinceEpoch() + std::max<qint64>(duration.count(), 0);
+    const qint64 end = m_now + std::max<qint64>(duration.count(), 0);
     while (!m_tasks.empty() && m_tasks.begin()->first.first <= end) {
         auto next = m_tasks.begin();
-        m_now = QDateTime::fromMSecsSinceEpoch(next->first.first, m_now.timeSpec());
+        m_now = next->first.first;
         Task task = std::move(next->second);
         m_tasks.erase(next);
         task();
     }
-    m_now = QDateTime::fromMSecsSinceEpoch(end, m_now.timeSpec());
+    m_now = end;
 }

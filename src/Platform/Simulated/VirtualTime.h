@@ -14,9 +14,10 @@
 class VirtualTime final : public Scheduler, public Clock
 {
 public:
-    explicit VirtualTime(QDateTime start = QDateTime(QDate(2026, 1, 15), QTime(12, 0)));
+    explicit VirtualTime(const QDateTime& start = QDateTime(QDate(2026, 1, 15), QTime(12, 0)));
 
-    QDateTime now() const override { return m_now; }
+    /// In UTC, as the system clock gives it.
+    QDateTime now() const override;
     void post(Task task) override;
     void postAfter(std::chrono::milliseconds delay, Task task) override;
 
@@ -31,6 +32,6 @@ public:
 private:
     // Keyed by due time, then by posting order.
     std::map<std::pair<qint64, std::uint64_t>, Task> m_tasks;
-    QDateTime m_now;
+    qint64 m_now; // milliseconds since the epoch
     std::uint64_t m_sequence = 0;
 };
