@@ -6,6 +6,7 @@
 #include "Platform/Simulated/FixedSystemInfo.h"
 #include "Platform/Simulated/InMemoryAudioSession.h"
 #include "Platform/Simulated/InMemoryMailComposer.h"
+#include "Platform/Simulated/InMemoryNotificationCenter.h"
 #include "Platform/Simulated/InMemoryRemoteConfig.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
 #include "Platform/Simulated/RecordingUrlOpener.h"
@@ -48,7 +49,7 @@ struct AppFixture
     InMemoryRemoteConfig remoteConfig{time};
     FixedSystemInfo system;
     InMemoryAudioSession audioSession;
-    NotificationCenter notificationCenter;
+    InMemoryNotificationCenter notificationCenter{time};
     int scannerResets = 0;
     std::unique_ptr<AppDelegate> delegate;
 };

@@ -20,6 +20,7 @@
 #include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
+#include "Platform/Linux/UnavailableNotificationCenter.h"
 #include "Simulation.h"
 
 #include <cstdio>
@@ -134,7 +135,8 @@ int run(int argc, char* argv[])
     DesktopMailComposer mailComposer;
     LinuxSystemInfo system;
     PulseAudioSession audioSession;
-    NotificationCenter notificationCenter;
+    UnavailableNotificationCenter notificationCenter;
+    services.notificationCenter = &notificationCenter;
     std::unique_ptr<AppDelegate> appDelegate;
     std::unique_ptr<PermissionAlertsOverNavigation> permissionAlerts;
     std::unique_ptr<QQmlApplicationEngine> engine;

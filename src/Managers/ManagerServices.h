@@ -4,6 +4,7 @@
 #include <memory>
 
 class CentralManager;
+class NotificationCenter;
 class Clock;
 class PermissionAlerts;
 class PlatformLocationManager;
@@ -21,6 +22,7 @@ struct ManagerServices
     std::function<std::unique_ptr<CentralManager>()> makeCentralManager;
     std::function<std::unique_ptr<PlatformLocationManager>()> makeLocationManager;
     PermissionAlerts* alerts = nullptr;
+    NotificationCenter* notificationCenter = nullptr;
 
     static void install(ManagerServices services);
     /// The installed services; stops the program when none were installed, which is a

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include <QFlags>
 #include <QString>
 
@@ -23,6 +26,18 @@ public:
     virtual void didReceiveNotificationResponse(const QString& identifier) = 0;
 };
 
+/// A local notification to show once `delay` has passed.
+struct NotificationRequest
+{
+    /// Requests never replace one another: each has an identifier of its own.
+    QString identifier;
+    QString title;
+    /// Plain text; implementations escape it where the service reads markup.
+    QString subtitle;
+    bool defaultSound = false;
+    std::chrono::milliseconds delay{0};
+};
+
 /// The application's notification service. Implementations that post notifications ask
 /// `presentationInForeground` before showing one while the application is active, and report a
 /// tap through `userResponded`.
@@ -30,6 +45,12 @@ class NotificationCenter
 {
 public:
     virtual ~NotificationCenter() = default;
+
+    /// Asks for permission to show alerts with sound; `completion` learns whether it was given.
+    virtual void requestAuthorization(std::function<void(bool granted)> completion) = 0;
+    /// Schedules `request`; `completion` gets an error text, empty when the request was taken.
+    virtual void add(const NotificationRequest& request,
+                     std::function<void(const QString& error)> completion) = 0;
 
     void setDelegate(NotificationCenterDelegate* delegate) { m_delegate = delegate; }
     NotificationCenterDelegate* delegate() const { return m_delegate; }

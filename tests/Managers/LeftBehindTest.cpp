@@ -1,0 +1,239 @@
+#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceHasLeftUserRegionChecker.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/NotificationManager.h"
+#include "Managers/NotificationSaveDeviceManager.h"
+#include "PipelineFixture.h"
+#include "Platform/Linux/IniSettingsStore.h"
+#include "Platform/Simulated/InMemoryNotificationCenter.h"
+#include "TestSupport.h"
+
+#include <QGeoCoordinate>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const Location home{52.5200, 13.4050};
+
+// A position `metres` north of home, along the meridian.
+Location north(double metres)
+{
+    const QGeoCoordinate moved =
+        QGeoCoordinate(home.latitude, home.longitude).atDistanceAndAzimuth(metres, 0);
+    return Location{moved.latitude(), moved.longitude()};
+}
+
+class LeftBehind : public SimulatedWorldTest
+{
+protected:
+    LeftBehind()
+    {
+        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        time.runDue();
+    }
+
+    void save(int n, const std::optional<QString>& name, std::optional<Location> where = home)
+    {
+        ASSERT_TRUE(store.add(Device(uuid(n), name, std::nullopt, where)));
+    }
+    void watch(int n) { lists.addNotify(NotificationSaveDeviceManager::identifier(uuid(n))); }
+
+    /// The phone moves; the checker hears it from its own location service.
+    void walkTo(Location where)
+    {
+        world.updatePositions({where});
+        time.advance(2s);
+    }
+
+    QStringList subtitles() const
+    {
+        QStringList result;
+        for (const NotificationRequest& request : center.delivered()) {
+            result.append(request.subtitle);
+        }
+        return result;
+    }
+
+    QTemporaryDir folder;
+    IniSettingsStore settings{folder.filePath(QStringLiteral("Wendlebrook.conf"))};
+    CoreDataManager storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
+    DeviceRepository store{storeManager};
+    NotificationSaveDeviceManager lists{settings};
+    InMemoryNotificationCenter center{time};
+    NotificationManager notifications{center};
+    DeviceHasLeftUserRegionChecker checker{
+        std::make_unique<LocationManager>(world.makeLocationManager()),
+        std::make_unique<DeviceRepository>(storeManager), lists, notifications};
+};
+
+struct DistanceCase
+{
+    const char* label;
+    double metres;
+    int notifications;
+};
+
+class LeftBehindAtDistance : public LeftBehind, public ::testing::WithParamInterface<DistanceCase>
+{};
+
+TEST_P(LeftBehindAtDistance, NotifiesOnlyBeyondTheRadius)
+{
+    save(1, QStringLiteral("Buds"), Location{home.latitude, home.longitude});
+    watch(1);
+    // Place the phone exactly at the distance from the stored position.
+    const double measured = distanceBetween(north(GetParam().metres), home);
+    ASSERT_NEAR(measured, GetParam().metres, 0.001);
+    walkTo(north(GetParam().metres));
+    EXPECT_EQ(center.delivered().size(), GetParam().notifications) << measured;
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, LeftBehindAtDistance,
+                         ::testing::Values(DistanceCase{"well inside", 10, 0},
+                                           DistanceCase{"just inside", 299.99, 0},
+                                           DistanceCase{"just beyond", 300.01, 1},
+                                           DistanceCase{"far", 5000, 1}),
+                         LabelName());
+
+TEST_F(LeftBehind, ExactlyTheRadiusRearmsAndNeverNotifiesJustBeyondNotifiesOnce)
+{
+    // No two positions lie exactly 300.0 m apart in floating point, so the distance is given.
+    double distance = 300.0;
+    DeviceHasLeftUserRegionChecker measured(
+        std::make_unique<LocationManager>(world.makeLocationManager()),
+        std::make_unique<DeviceRepository>(storeManager), lists, notifications,
+        [&](const Location&, const Location&) { return distance; });
+    save(1, QStringLiteral("Buds"));
+    watch(1);
+    const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
+    lists.addSent(id);
+    measured.userLocationDidUpdate(home);
+    EXPECT_TRUE(lists.sentList().isEmpty()) << "re-armed";
+    measured.userLocationDidUpdate(home);
+    distance = 300.01;
+    measured.userLocationDidUpdate(home);
+    measured.userLocationDidUpdate(home);
+    time.advance(2s);
+    EXPECT_EQ(center.delivered().size(), 1);
+    EXPECT_EQ(lists.sentList(), QStringList{id});
+}
+
+TEST_F(LeftBehind, LeavingNotifiesOnceReturningRearmsLeavingAgainNotifiesAgain)
+{
+    save(1, QStringLiteral("Buds"));
+    watch(1);
+    walkTo(north(400));
+    walkTo(north(800));
+    EXPECT_EQ(center.delivered().size(), 1) << "two updates beyond, one notification";
+    walkTo(north(100));
+    EXPECT_TRUE(lists.sentList().isEmpty());
+    walkTo(north(450));
+    ASSERT_EQ(center.delivered().size(), 2);
+    EXPECT_NE(center.delivered()[0].identifier, center.delivered()[1].identifier);
+}
+
+TEST_F(LeftBehind, NotificationSaysWhichDeviceWasForgotten)
+{
+    save(1, QStringLiteral("<b>Kitchen</b> Buds"));
+    watch(1);
+    walkTo(north(1000));
+    ASSERT_EQ(center.delivered().size(), 1);
+    const NotificationRequest& request = center.delivered()[0];
+    EXPECT_EQ(request.title, QStringLiteral("Wendlebrook"));
+    EXPECT_EQ(request.subtitle, QStringLiteral("You forgot your  <b>Kitchen</b> Buds  Check its "
+                                               "last known location."));
+    EXPECT_TRUE(request.defaultSound);
+    EXPECT_EQ(request.delay, 1s);
+}
+
+TEST_F(LeftBehind, SkipsDevicesWithoutNameOrPositionAndUnknownIdentifiers)
+{
+    save(1, std::nullopt);
+    save(2, QStringLiteral("Keys"), std::nullopt);
+    watch(1);
+    watch(2);
+    watch(3); // not saved
+    walkTo(north(5000));
+    EXPECT_TRUE(center.delivered().isEmpty());
+    EXPECT_TRUE(lists.sentList().isEmpty()) << "a nameless device changes nothing";
+    EXPECT_EQ(checker.watchedDevices().size(), 2);
+}
+
+TEST_F(LeftBehind, UnwatchedDevicesAreLeftAlone)
+{
+    save(1, QStringLiteral("Buds"));
+    walkTo(north(5000));
+    EXPECT_TRUE(center.delivered().isEmpty());
+}
+
+TEST_F(LeftBehind, WithoutLocationPermissionNothingIsChecked)
+{
+    save(1, QStringLiteral("Buds"));
+    watch(1);
+    world.setAuthorization(AuthorizationStatus::denied);
+    walkTo(north(5000));
+    EXPECT_TRUE(center.delivered().isEmpty());
+}
+
+TEST_F(LeftBehind, ListsSurviveARestart)
+{
+    save(1, QStringLiteral("Buds"));
+    watch(1);
+    walkTo(north(1000));
+    ASSERT_EQ(center.delivered().size(), 1);
+
+    IniSettingsStore reopened(folder.filePath(QStringLiteral("Wendlebrook.conf")));
+    NotificationSaveDeviceManager afterRestart(reopened);
+    const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
+    EXPECT_EQ(afterRestart.notifyList(), QStringList{id});
+    EXPECT_EQ(afterRestart.sentList(), QStringList{id});
+    EXPECT_EQ(id, id.toUpper());
+    EXPECT_EQ(id.size(), 36);
+}
+
+TEST_F(LeftBehind, TurningTheSwitchOnTwiceThenOffOnceStopsWatching)
+{
+    save(1, QStringLiteral("Buds"));
+    watch(1);
+    watch(1);
+    const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
+    EXPECT_EQ(lists.notifyList(), QStringList{id});
+    lists.removeNotify(id);
+    walkTo(north(5000));
+    EXPECT_TRUE(center.delivered().isEmpty());
+}
+
+TEST_F(LeftBehind, ListsWrittenWithRepeatsAreClearedWhole)
+{
+    const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
+    settings.setStringList(QStringLiteral("saveNotification"), {id, id});
+    settings.setStringList(QStringLiteral("saveSendNotification"), {id, id});
+    save(1, QStringLiteral("Buds"));
+    walkTo(north(5000));
+    EXPECT_TRUE(center.delivered().isEmpty()) << "already on the sent list";
+    lists.removeNotify(id);
+    lists.removeSent(id);
+    EXPECT_TRUE(lists.notifyList().isEmpty());
+    EXPECT_TRUE(lists.sentList().isEmpty());
+}
+
+struct RecordedPermission : NotificationManagerDelegate
+{
+    void notificationAuthorizationDidFinish(bool granted) override { answers.push_back(granted); }
+    std::vector<bool> answers;
+};
+
+TEST_F(LeftBehind, PermissionAnswerReachesTheDelegate)
+{
+    RecordedPermission delegate;
+    InMemoryNotificationCenter refusing(time, false);
+    NotificationManager manager(refusing);
+    manager.delegate = &delegate;
+    manager.requestAuthorization();
+    notifications.delegate = &delegate;
+    notifications.requestAuthorization();
+    EXPECT_EQ(delegate.answers, (std::vector<bool>{false, true}));
+}
+
+} // namespace
