@@ -10,6 +10,7 @@
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
+#include "RealPlatform.h"
 #include "Simulation.h"
 
 #include <cstdio>
@@ -80,9 +81,6 @@ int run(int argc, char* argv[])
         if (!simulation) {
             return fail(error);
         }
-    } else if (options.list) {
-        return fail(QStringLiteral("The device list needs --demo or --scenario FILE: this build "
-                                   "does not reach the system's Bluetooth radio yet."));
     }
 
     const AppPaths paths(options.dataDir, options.demo);
@@ -104,6 +102,8 @@ int run(int argc, char* argv[])
         if (newDataFolder) {
             simulation->seed(settings);
         }
+    } else if (QString error; !RealPlatform::install(services, options.nmeaPath, &error)) {
+        return fail(error);
     }
     ManagerServices::install(services);
 
