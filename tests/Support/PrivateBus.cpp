@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -205,6 +207,17 @@ void BluezMock::emitSignal(const QString& path, const QString& interface, const 
     }
     call(path, mockInterface, QStringLiteral("EmitSignal"),
          {interface, name, signature, QVariant::fromValue(wrapped)});
+}
+
+void BluezMock::announceDevice(const QString& path, const QVariantMap& properties)
+{
+    using Interfaces = QMap<QString, QVariantMap>;
+    qDBusRegisterMetaType<Interfaces>();
+    emitSignal(
+        QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+        QStringLiteral("InterfacesAdded"), QStringLiteral("oa{sa{sv}}"),
+        {QVariant::fromValue(QDBusObjectPath(path)),
+         QVariant::fromValue(Interfaces{{QStringLiteral("org.bluez.Device1"), properties}})});
 }
 
 QList<QVariantList> BluezMock::calls(const QString& path, const char* method)

@@ -64,6 +64,9 @@ public:
                       const QString& adapter = QStringLiteral("hci0"));
     void updateProperties(const QString& path, const QString& interface,
                           const QVariantMap& properties);
+    /// Makes the mock announce a device object with these properties, as bluetoothd does when it
+    /// hears one; the object itself is not made.
+    void announceDevice(const QString& path, const QVariantMap& properties);
     /// Makes the mock send a signal from `path`, as bluetoothd would.
     void emitSignal(const QString& path, const QString& interface, const QString& name,
                     const QString& signature, const QVariantList& arguments);

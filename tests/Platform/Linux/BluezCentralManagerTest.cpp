@@ -162,19 +162,6 @@ struct IgnoredCase
     std::function<void(BluezMock& mock, QDBusConnection& stranger)> act;
 };
 
-DBusInterfaceMap deviceInterfaces(const QVariantMap& properties)
-{
-    return {{QStringLiteral("org.bluez.Device1"), properties}};
-}
-
-void addedBy(BluezMock& mock, const QString& path, const QVariantMap& properties)
-{
-    mock.emitSignal(QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-                    QStringLiteral("InterfacesAdded"), QStringLiteral("oa{sa{sv}}"),
-                    {QVariant::fromValue(QDBusObjectPath(path)),
-                     QVariant::fromValue(deviceInterfaces(properties))});
-}
-
 const QVariantMap heardNameless{{QStringLiteral("Address"), QStringLiteral("AA:00:00:00:00:01")},
                                 {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(-50)}};
 
@@ -198,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
             "nameless device heard twice",
             [](BluezMock& mock, QDBusConnection&) {
                 const QString path = QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01");
-                addedBy(mock, path, heardNameless);
+                mock.announceDevice(path, heardNameless);
                 mock.emitSignal(
                     path, QStringLiteral("org.freedesktop.DBus.Properties"),
                     QStringLiteral("PropertiesChanged"), QStringLiteral("sa{sv}as"),
@@ -216,31 +203,33 @@ INSTANTIATE_TEST_SUITE_P(
                         properties.insert(QStringLiteral("Name"), QStringLiteral("Spoof"));
                         spoof << QVariant::fromValue(
                                      QDBusObjectPath(QStringLiteral("/org/bluez/hci0/dev_S")))
-                              << QVariant::fromValue(deviceInterfaces(properties));
+                              << QVariant::fromValue(DBusInterfaceMap{
+                                     {QStringLiteral("org.bluez.Device1"), properties}});
                         ASSERT_TRUE(stranger.send(spoof));
                     }},
         IgnoredCase{"name that is not a string",
                     [](BluezMock& mock, QDBusConnection&) {
                         QVariantMap properties = heardNameless;
                         properties.insert(QStringLiteral("Name"), 42);
-                        addedBy(mock, QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01"),
-                                properties);
+                        mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01"),
+                                            properties);
                     }},
         IgnoredCase{"signal strength that is not a 16-bit integer",
                     [](BluezMock& mock, QDBusConnection&) {
                         QVariantMap properties = heardNameless;
                         properties.insert(QStringLiteral("Name"), QStringLiteral("Odd"));
                         properties.insert(QStringLiteral("RSSI"), QStringLiteral("-50"));
-                        addedBy(mock, QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01"),
-                                properties);
+                        mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01"),
+                                            properties);
                     }},
         IgnoredCase{"device outside the adapter",
                     [](BluezMock& mock, QDBusConnection&) {
                         QVariantMap properties = heardNameless;
                         properties.insert(QStringLiteral("Name"), QStringLiteral("Elsewhere"));
-                        addedBy(mock, QStringLiteral("/org/bluez/hci7/dev_AA_00_00_00_00_01"),
-                                properties);
-                        addedBy(mock, QStringLiteral("/org/bluez/hci0/dev_AA/deeper"), properties);
+                        mock.announceDevice(QStringLiteral("/org/bluez/hci7/dev_AA_00_00_00_00_01"),
+                                            properties);
+                        mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA/deeper"),
+                                            properties);
                     }}),
     LabelName());
 
