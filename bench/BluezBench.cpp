@@ -92,7 +92,9 @@ QDBusMessage burst(int rssi)
     return call;
 }
 
-void BM_BluezRssiChanges_EndToEnd(benchmark::State& state)
+// Sends bursts until the benchmark has enough; with `blockWhileSent`, times only the client's
+// share.
+void runBursts(benchmark::State& state, bool blockWhileSent)
 {
     Radio radio;
     if (!radio.ready) {
@@ -102,29 +104,13 @@ void BM_BluezRssiChanges_EndToEnd(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         const qint64 from = radio.counter.discoveries;
-        radio.driver.asyncCall(burst(n++));
-        if (!radio.await(from, deviceCount)) {
-            state.SkipWithError("discoveries went missing");
-            return;
+        if (blockWhileSent) {
+            // Blocks this thread, so the signals wait for the client until the mock has sent
+            // them all.
+            radio.driver.call(burst(n++), QDBus::Block, 60000);
+        } else {
+            radio.driver.asyncCall(burst(n++));
         }
-    }
-    state.counters["changes/s"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * deviceCount), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_BluezRssiChanges_EndToEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BluezRssiChanges_Client(benchmark::State& state)
-{
-    Radio radio;
-    if (!radio.ready) {
-        state.SkipWithError("no private bus or BlueZ mock");
-        return;
-    }
-    int n = 0;
-    for (auto _ : state) {
-        const qint64 from = radio.counter.discoveries;
-        // Blocks this thread, so the signals wait for the client until the mock has sent them all.
-        radio.driver.call(burst(n++), QDBus::Block, 60000);
         const auto start = std::chrono::steady_clock::now();
         if (!radio.await(from, deviceCount)) {
             state.SkipWithError("discoveries went missing");
@@ -135,6 +121,17 @@ void BM_BluezRssiChanges_Client(benchmark::State& state)
     }
     state.counters["changes/s"] = benchmark::Counter(
         static_cast<double>(state.iterations() * deviceCount), benchmark::Counter::kIsRate);
+}
+
+void BM_BluezRssiChanges_EndToEnd(benchmark::State& state)
+{
+    runBursts(state, false);
+}
+BENCHMARK(BM_BluezRssiChanges_EndToEnd)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_BluezRssiChanges_Client(benchmark::State& state)
+{
+    runBursts(state, true);
 }
 BENCHMARK(BM_BluezRssiChanges_Client)->Unit(benchmark::kMillisecond)->UseManualTime();
 

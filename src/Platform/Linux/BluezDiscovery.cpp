@@ -72,38 +72,37 @@ void BluezDiscovery::start(bool stopFirst)
         {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(-127)},
         {QStringLiteral("DuplicateData"), m_duplicateData},
     };
-    auto* filtered = new QDBusPendingCallWatcher(adapter.SetDiscoveryFilter(filter), this);
-    connect(filtered, &QDBusPendingCallWatcher::finished, this,
-            [this, attempt](QDBusPendingCallWatcher* finished) {
+    whenAnswered(adapter.SetDiscoveryFilter(filter), attempt, [this, attempt](const auto&) {
+        // Without the filter, discovery still finds devices, only less often.
+        OrgBluezAdapter1Interface adapter(m_owner, m_adapterPath, m_bus);
+        whenAnswered(adapter.StartDiscovery(), attempt, [this](const QDBusPendingCall& reply) {
+            // Already running for us is as good as started.
+            started(!reply.isError() || reply.error().name() == inProgress);
+        });
+    });
+}
+
+void BluezDiscovery::whenAnswered(const QDBusPendingCall& call, quint64 attempt,
+                                  std::function<void(const QDBusPendingCall&)> next)
+{
+    auto* watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, attempt, next = std::move(next)](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
-                if (attempt != m_attempt) {
-                    return;
+                if (attempt == m_attempt && !refused(*finished)) {
+                    next(*finished);
                 }
-                const QDBusPendingReply<> reply = *finished;
-                if (reply.isError() && reply.error().type() == QDBusError::AccessDenied) {
-                    forget();
-                    emit accessDenied();
-                    return;
-                }
-                // Without the filter, discovery still finds devices, only less often.
-                OrgBluezAdapter1Interface adapter(m_owner, m_adapterPath, m_bus);
-                auto* starting = new QDBusPendingCallWatcher(adapter.StartDiscovery(), this);
-                connect(starting, &QDBusPendingCallWatcher::finished, this,
-                        [this, attempt](QDBusPendingCallWatcher* finished) {
-                            finished->deleteLater();
-                            if (attempt != m_attempt) {
-                                return;
-                            }
-                            const QDBusPendingReply<> reply = *finished;
-                            if (reply.isError() &&
-                                reply.error().type() == QDBusError::AccessDenied) {
-                                forget();
-                                emit accessDenied();
-                                return;
-                            }
-                            started(!reply.isError() || reply.error().name() == inProgress);
-                        });
             });
+}
+
+bool BluezDiscovery::refused(const QDBusPendingCall& reply)
+{
+    if (!reply.isError() || reply.error().type() != QDBusError::AccessDenied) {
+        return false;
+    }
+    forget();
+    emit accessDenied();
+    return true;
 }
 
 void BluezDiscovery::started(bool ok)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -40,6 +43,11 @@ private:
 
     void start(bool stopFirst);
     void started(bool ok);
+    /// Runs `next` with the answer, unless the attempt was overtaken or refused meanwhile.
+    void whenAnswered(const QDBusPendingCall& call, quint64 attempt,
+                      std::function<void(const QDBusPendingCall&)> next);
+    /// True, having given up, when bluetoothd refused the call for the bus policy.
+    bool refused(const QDBusPendingCall& reply);
 
     QDBusConnection m_bus;
     QString m_owner;

@@ -165,6 +165,14 @@ struct IgnoredCase
 const QVariantMap heardNameless{{QStringLiteral("Address"), QStringLiteral("AA:00:00:00:00:01")},
                                 {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(-50)}};
 
+/// A heard device on the adapter, with `overrides` over its properties.
+void announceHeard(BluezMock& mock, const QVariantMap& overrides)
+{
+    QVariantMap properties = heardNameless;
+    properties.insert(overrides);
+    mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01"), properties);
+}
+
 class IgnoredInput : public BluezRadio, public ::testing::WithParamInterface<IgnoredCase>
 {};
 
@@ -209,18 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         IgnoredCase{"name that is not a string",
                     [](BluezMock& mock, QDBusConnection&) {
-                        QVariantMap properties = heardNameless;
-                        properties.insert(QStringLiteral("Name"), 42);
-                        mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01"),
-                                            properties);
+                        announceHeard(mock, {{QStringLiteral("Name"), 42}});
                     }},
         IgnoredCase{"signal strength that is not a 16-bit integer",
                     [](BluezMock& mock, QDBusConnection&) {
-                        QVariantMap properties = heardNameless;
-                        properties.insert(QStringLiteral("Name"), QStringLiteral("Odd"));
-                        properties.insert(QStringLiteral("RSSI"), QStringLiteral("-50"));
-                        mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01"),
-                                            properties);
+                        announceHeard(mock, {{QStringLiteral("Name"), QStringLiteral("Odd")},
+                                             {QStringLiteral("RSSI"), QStringLiteral("-50")}});
                     }},
         IgnoredCase{"device outside the adapter",
                     [](BluezMock& mock, QDBusConnection&) {
