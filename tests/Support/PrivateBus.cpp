@@ -90,8 +90,10 @@ PrivateBus::PrivateBus(const QString& policy)
 
 PrivateBus::~PrivateBus()
 {
-    for (QProcess* child : m_children) {
-        stopProcess(*child);
+    for (const QPointer<QProcess>& child : m_children) {
+        if (child) {
+            stopProcess(*child);
+        }
     }
     for (const QString& name : m_connections) {
         QDBusConnection::disconnectFromBus(name);
@@ -117,7 +119,7 @@ QDBusConnection PrivateBus::connect()
 void PrivateBus::startChild(QProcess& process, const QString& program, const QStringList& arguments)
 {
     m_children.removeAll(&process);
-    m_children.append(&process);
+    m_children.append(QPointer<QProcess>(&process));
     process.setProcessEnvironment(environment());
     process.setChildProcessModifier(dieWithParent);
     // Read by nobody while the test runs: a pipe would fill up and stop the child.

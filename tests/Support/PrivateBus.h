@@ -5,6 +5,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QPointer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,8 @@ private:
     QProcess m_daemon;
     QString m_address;
     QStringList m_connections;
-    QList<QProcess*> m_children;
+    // Children that are gone by the time the bus stops are skipped.
+    QList<QPointer<QProcess>> m_children;
 };
 
 /// python3-dbusmock's `bluez5` template on a private bus, driven as the tests need.

@@ -54,8 +54,9 @@ BluezCentralManager::~BluezCentralManager()
 void BluezCentralManager::scanForPeripherals(ScanOptions options)
 {
     // Switched off, the radio does not scan; it is asked again once it is on.
+    m_duplicateData = options == ScanOptions::allowDuplicates;
     if (m_state == CentralManagerState::poweredOn && m_discovery) {
-        m_discovery->request(options == ScanOptions::allowDuplicates);
+        m_discovery->request(m_duplicateData);
     }
 }
 
@@ -152,13 +153,19 @@ void BluezCentralManager::interfacesRemoved(const QString& path, const QStringLi
     if (interfaces.contains(Bluez::adapterInterface)) {
         m_adapters.removeIf([&path](const Adapter& adapter) { return adapter.path == path; });
         if (path == m_adapterPath) {
-            // Another adapter's devices were not kept: ask for them again.
+            const bool scanning = m_discovery && m_discovery->isWanted();
             forgetDevices();
             m_adapterPath.clear();
             delete m_discovery;
             m_discovery = nullptr;
             useFirstAdapter();
             if (!m_adapterPath.isEmpty()) {
+                // The next adapter scans on where the last one stopped, even when the state
+                // stays the same and so asks nobody to scan again.
+                if (scanning && m_state == CentralManagerState::poweredOn) {
+                    m_discovery->request(m_duplicateData);
+                }
+                // Its devices were not kept: ask for them.
                 m_objects->refresh();
             }
         }

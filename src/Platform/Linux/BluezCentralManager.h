@@ -75,6 +75,8 @@ private:
     /// The adapter in use; empty while there is none.
     QString m_adapterPath;
     BluezDiscovery* m_discovery = nullptr;
+    /// The options of the latest scan request.
+    bool m_duplicateData = false;
     QString m_saidState;
     QHash<QString, Device> m_devices;
     QHash<QUuid, QString> m_paths;

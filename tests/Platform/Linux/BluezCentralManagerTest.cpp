@@ -335,6 +335,20 @@ TEST_F(BluezRadio, AdapterPluggedOutAndInAgain)
     EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Speaker"), -79); }));
 }
 
+TEST_F(BluezRadio, SecondAdapterScansOnWhenTheFirstIsPluggedOut)
+{
+    const QString hci1 = mock.addAdapter(QStringLiteral("hci1"));
+    startScanning();
+    EXPECT_EQ(mock.callCount(hci1, "StartDiscovery"), 0) << "the first adapter found is used";
+    mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+              QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")});
+    ASSERT_TRUE(waitUntil([&] { return mock.callCount(hci1, "StartDiscovery") == 1; }));
+    EXPECT_EQ(state(), CentralManagerState::poweredOn);
+    mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:0D"), QStringLiteral("Speaker"),
+                   QStringLiteral("hci1"));
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Speaker"), -79); }));
+}
+
 TEST_F(BluezRadio, BluetoothdGoingAwayAndComingBackIsSurvived)
 {
     startScanning();
