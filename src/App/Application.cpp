@@ -21,6 +21,7 @@
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
 #include "Platform/Linux/UnavailableNotificationCenter.h"
+#include "RealPlatform.h"
 #include "Simulation.h"
 
 #include <cstdio>
@@ -101,9 +102,6 @@ int run(int argc, char* argv[])
         if (!simulation) {
             return fail(error);
         }
-    } else if (options.list) {
-        return fail(QStringLiteral("The device list needs --demo or --scenario FILE: this build "
-                                   "does not reach the system's Bluetooth radio yet."));
     }
 
     const AppPaths paths(options.dataDir, options.demo);
@@ -125,6 +123,8 @@ int run(int argc, char* argv[])
         if (newDataFolder) {
             simulation->seed(settings);
         }
+    } else if (QString error; !RealPlatform::install(services, options.nmeaPath, &error)) {
+        return fail(error);
     }
 
     // The window and what it needs; the terminal view has none of it.

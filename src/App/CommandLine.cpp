@@ -29,6 +29,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                        "README)."),
         QStringLiteral("file"));
     parser.addOption(scenarioOption);
+    const QCommandLineOption nmeaOption(
+        QStringLiteral("nmea"),
+        QStringLiteral("Take the positions from the NMEA track in <file>, replayed at its own "
+                       "pace, instead of the system's positioning service."),
+        QStringLiteral("file"));
+    parser.addOption(nmeaOption);
     const QCommandLineOption listOption(
         QStringLiteral("list"),
         QStringLiteral("Print the device list in the terminal as it changes, at most once a "
@@ -93,6 +99,16 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     }
     if (options.demo && !options.scenarioPath.isEmpty()) {
         return refuse(QStringLiteral("Use either --demo or --scenario, not both."));
+    }
+    if (parser.isSet(nmeaOption)) {
+        options.nmeaPath = parser.value(nmeaOption);
+        if (options.nmeaPath.isEmpty()) {
+            return refuse(QStringLiteral("--nmea needs a file."));
+        }
+        if (options.simulated()) {
+            return refuse(QStringLiteral(
+                "--nmea is for the real radio; a scenario brings its own positions."));
+        }
     }
     options.json = parser.isSet(jsonOption);
     options.list = parser.isSet(listOption) || options.json;

@@ -14,6 +14,8 @@ struct LaunchOptions
     bool demo = false;
     /// Play this scenario file on the simulated radio and positions.
     QString scenarioPath{};
+    /// Replay this NMEA track as the phone's positions, with the real radio.
+    QString nmeaPath{};
     /// Print the device list to the terminal instead of opening the window.
     bool list = false;
     /// Print each device list as one JSON object (implies `list`).

@@ -42,6 +42,7 @@ TEST_P(CommandLineParse, RunsOrExitsWithAMessage)
         const LaunchOptions& got = commandLine.options;
         EXPECT_EQ(got.demo, c.expected.demo) << c.label;
         EXPECT_EQ(got.scenarioPath, c.expected.scenarioPath) << c.label;
+        EXPECT_EQ(got.nmeaPath, c.expected.nmeaPath) << c.label;
         EXPECT_EQ(got.list, c.expected.list) << c.label;
         EXPECT_EQ(got.json, c.expected.json) << c.label;
         EXPECT_EQ(got.seconds, c.expected.seconds) << c.label;
@@ -76,6 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "list", {"--list", "--demo"}, std::nullopt, "", "", {.demo = true, .list = true}},
         CommandLineCase{"demo and scenario", {"--demo", "--scenario", "x.json"}, 1, "either"},
+        CommandLineCase{"nmea track with the list",
+                        {"--nmea", "walk.nmea", "--list"},
+                        std::nullopt,
+                        "",
+                        "",
+                        {.nmeaPath = QStringLiteral("walk.nmea"), .list = true}},
+        CommandLineCase{"nmea without file", {"--nmea"}, 1, "nmea"},
+        CommandLineCase{"empty nmea", {"--nmea", ""}, 1, "--nmea needs a file"},
+        CommandLineCase{
+            "nmea with a scenario", {"--scenario", "x.json", "--nmea", "w.nmea"}, 1, "real radio"},
+        CommandLineCase{"nmea with the demo", {"--nmea", "w.nmea", "--demo"}, 1, "real radio"},
         CommandLineCase{"zero seconds", {"--seconds", "0"}, 1, "--seconds"},
         CommandLineCase{"seconds not a number", {"--seconds", "soon"}, 1, "--seconds"},
         CommandLineCase{"exit without scenario", {"--exit-when-scenario-ends"}, 1, "needs"}),

@@ -1,5 +1,6 @@
 #include "Managers/CoreDataManager.h"
 #include "Managers/DeviceRepository.h"
+#include "Support/PrivateBus.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,48 @@ TEST_F(TerminalView, StopsAfterTheGivenSeconds)
                    QStringLiteral("0.2")}),
               0)
         << errors.toStdString();
+}
+
+TEST_F(TerminalView, ListsWhatTheSystemRadioHears)
+{
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    BluezMock mock(bus);
+    ASSERT_TRUE(mock.start()) << bus.log().toStdString();
+    const QString adapter = mock.addAdapter();
+
+    QProcess app;
+    app.setProcessEnvironment(bus.environment());
+    app.start(QStringLiteral(WENDLEBROOK_BINARY_DIR "/bin/wendlebrook"),
+              {QStringLiteral("--json"), QStringLiteral("--seconds"), QStringLiteral("10"),
+               QStringLiteral("--data-dir"), dataDir});
+    ASSERT_TRUE(waitUntil([&] {
+        return app.state() == QProcess::NotRunning || mock.callCount(adapter, "StartDiscovery") > 0;
+    }));
+    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+
+    const QString buds =
+        mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:01"), QStringLiteral("Buds"));
+    mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:02"), QStringLiteral("Tag"));
+    mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA_BB_CC_DD_EE_03"),
+                        {{QStringLiteral("Address"), QStringLiteral("AA:BB:CC:DD:EE:03")},
+                         {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(-30)}});
+    mock.updateProperties(buds, QStringLiteral("org.bluez.Device1"),
+                          {{QStringLiteral("RSSI"), QVariant::fromValue<qint16>(-48)}});
+
+    ASSERT_TRUE(app.waitForFinished(60000));
+    output = app.readAllStandardOutput();
+    errors = app.readAllStandardError();
+    ASSERT_EQ(app.exitCode(), 0) << errors.toStdString();
+    const QList<QJsonArray> printed = lists();
+    ASSERT_FALSE(printed.isEmpty()) << errors.toStdString();
+    QStringList rows;
+    for (const QJsonValue& device : printed.constLast()) {
+        rows.append(
+            QStringLiteral("%1 %2").arg(device[u"name"].toString()).arg(device[u"rssi"].toInt()));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Buds -48"), QStringLiteral("Tag -79")}))
+        << output.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,365 @@
+#include "BluezCentralManager.h"
+
+#include "BluezDiscovery.h"
+#include "BluezObjects.h"
+#include "device1_interface.h"
+
+#include <QDBusPendingCallWatcher>
+
+namespace {
+
+const QString nameProperty = QStringLiteral("Name");
+const QString rssiProperty = QStringLiteral("RSSI");
+const QString connectedProperty = QStringLiteral("Connected");
+const QString addressProperty = QStringLiteral("Address");
+const QString poweredProperty = QStringLiteral("Powered");
+const QString discoveringProperty = QStringLiteral("Discovering");
+
+} // namespace
+
+BluezCentralManager::BluezCentralManager(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent)
+    , m_objects(new BluezObjects(bus, this))
+{
+    QObject::connect(m_objects, &BluezObjects::ownerChanged, this,
+                     &BluezCentralManager::ownerChanged);
+    QObject::connect(m_objects, &BluezObjects::snapshot, this, &BluezCentralManager::snapshot);
+    QObject::connect(m_objects, &BluezObjects::accessDenied, this, [this] {
+        m_accessDenied = true;
+        updateState();
+    });
+    QObject::connect(m_objects, &BluezObjects::interfacesAdded, this,
+                     &BluezCentralManager::interfacesAdded);
+    QObject::connect(m_objects, &BluezObjects::interfacesRemoved, this,
+                     &BluezCentralManager::interfacesRemoved);
+    QObject::connect(m_objects, &BluezObjects::propertiesChanged, this,
+                     &BluezCentralManager::propertiesChanged);
+    // Like every radio, a new manager reports its state soon after it is made.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (delegate()) {
+                delegate()->centralManagerDidUpdateState();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+BluezCentralManager::~BluezCentralManager()
+{
+    // Holders of the live records see them disconnected, as the radio goes with us.
+    forgetDevices();
+}
+
+void BluezCentralManager::scanForPeripherals(ScanOptions options)
+{
+    // Switched off, the radio does not scan; it is asked again once it is on.
+    m_duplicateData = options == ScanOptions::allowDuplicates;
+    if (m_state == CentralManagerState::poweredOn && m_discovery) {
+        m_discovery->request(m_duplicateData);
+    }
+}
+
+void BluezCentralManager::connect(const QUuid& peripheral)
+{
+    const QString path = m_paths.value(peripheral);
+    const auto found = m_devices.find(path);
+    if (m_state != CentralManagerState::poweredOn || found == m_devices.end() || found->connected ||
+        found->connectInFlight) {
+        return;
+    }
+    found->connectInFlight = true;
+    showConnection(*found);
+    OrgBluezDevice1Interface device(m_objects->owner(), path, m_objects->bus());
+    auto* watcher = new QDBusPendingCallWatcher(device.Connect(), this);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                     [this, path, record = found->peripheral.get()](QDBusPendingCallWatcher* done) {
+                         // A failed attempt shows only in the connection state.
+                         done->deleteLater();
+                         connectFinished(path, record);
+                     });
+}
+
+void BluezCentralManager::connectFinished(const QString& path,
+                                          const BluetoothPeripheral* peripheral)
+{
+    const auto found = m_devices.find(path);
+    if (found != m_devices.end() && found->peripheral.get() == peripheral) {
+        found->connectInFlight = false;
+        showConnection(*found);
+    }
+}
+
+void BluezCentralManager::ownerChanged()
+{
+    m_ownerKnown = true;
+    forgetDevices();
+    m_adapters.clear();
+    m_adapterPath.clear();
+    delete m_discovery;
+    m_discovery = nullptr;
+    m_accessDenied = false;
+    updateState();
+}
+
+void BluezCentralManager::snapshot(const DBusManagedObjects& objects)
+{
+    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+        if (const auto adapter = it->constFind(Bluez::adapterInterface); adapter != it->cend()) {
+            addAdapter(it.key().path(), *adapter);
+        }
+    }
+    useFirstAdapter();
+    // Devices bluetoothd remembers are not heard yet: they are reported once they are.
+    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+        if (const auto device = it->constFind(Bluez::deviceInterface); device != it->cend()) {
+            addDevice(it.key().path(), *device);
+        }
+    }
+}
+
+void BluezCentralManager::interfacesAdded(const QString& path, const DBusInterfaceMap& interfaces)
+{
+    if (const auto adapter = interfaces.constFind(Bluez::adapterInterface);
+        adapter != interfaces.cend()) {
+        addAdapter(path, *adapter);
+        useFirstAdapter();
+    }
+    if (const auto properties = interfaces.constFind(Bluez::deviceInterface);
+        properties != interfaces.cend()) {
+        if (const auto known = m_devices.find(path); known != m_devices.end()) {
+            deviceChanged(*known, *properties, {});
+            return;
+        }
+        addDevice(path, *properties);
+        // A device object appears when bluetoothd hears it.
+        if (const auto added = m_devices.constFind(path); added != m_devices.cend()) {
+            report(*added);
+        }
+    }
+}
+
+void BluezCentralManager::interfacesRemoved(const QString& path, const QStringList& interfaces)
+{
+    if (interfaces.contains(Bluez::deviceInterface)) {
+        if (const auto found = m_devices.find(path); found != m_devices.end()) {
+            found->connected = false;
+            found->connectInFlight = false;
+            showConnection(*found);
+            m_paths.remove(found->peripheral->identifier);
+            m_devices.erase(found);
+        }
+    }
+    if (interfaces.contains(Bluez::adapterInterface)) {
+        m_adapters.removeIf([&path](const Adapter& adapter) { return adapter.path == path; });
+        if (path == m_adapterPath) {
+            const bool scanning = m_discovery && m_discovery->isWanted();
+            forgetDevices();
+            m_adapterPath.clear();
+            delete m_discovery;
+            m_discovery = nullptr;
+            useFirstAdapter();
+            if (!m_adapterPath.isEmpty()) {
+                // The next adapter scans on where the last one stopped, even when the state
+                // stays the same and so asks nobody to scan again.
+                if (scanning && m_state == CentralManagerState::poweredOn) {
+                    m_discovery->request(m_duplicateData);
+                }
+                // Its devices were not kept: ask for them.
+                m_objects->refresh();
+            }
+        }
+    }
+}
+
+void BluezCentralManager::propertiesChanged(const QString& path, const QString& interface,
+                                            const QVariantMap& changed,
+                                            const QStringList& invalidated)
+{
+    if (interface == Bluez::deviceInterface) {
+        if (const auto found = m_devices.find(path); found != m_devices.end()) {
+            deviceChanged(*found, changed, invalidated);
+        }
+    } else if (interface == Bluez::adapterInterface) {
+        const auto adapter = std::find_if(m_adapters.begin(), m_adapters.end(),
+                                          [&path](const Adapter& a) { return a.path == path; });
+        if (adapter == m_adapters.end()) {
+            return;
+        }
+        if (const auto powered = Bluez::typed<bool>(changed, poweredProperty)) {
+            adapter->powered = *powered;
+        }
+        if (path == m_adapterPath) {
+            updateState();
+            if (const auto discovering = Bluez::typed<bool>(changed, discoveringProperty);
+                discovering && m_discovery) {
+                m_discovery->discoveringChanged(*discovering);
+            }
+        }
+    }
+}
+
+void BluezCentralManager::addAdapter(const QString& path, const QVariantMap& properties)
+{
+    const auto known = std::find_if(m_adapters.begin(), m_adapters.end(),
+                                    [&path](const Adapter& a) { return a.path == path; });
+    Adapter& adapter = known != m_adapters.end() ? *known : m_adapters.emplace_back();
+    adapter.path = path;
+    adapter.address = Bluez::typed<QString>(properties, addressProperty).value_or(path);
+    adapter.powered = Bluez::typed<bool>(properties, poweredProperty).value_or(false);
+}
+
+void BluezCentralManager::useFirstAdapter()
+{
+    if (m_adapterPath.isEmpty() && !m_adapters.isEmpty()) {
+        m_adapterPath = m_adapters.constFirst().path;
+        m_discovery = new BluezDiscovery(m_objects->bus(), m_objects->owner(), m_adapterPath, this);
+        QObject::connect(m_discovery, &BluezDiscovery::accessDenied, this, [this] {
+            m_accessDenied = true;
+            updateState();
+        });
+    }
+    updateState();
+}
+
+const BluezCentralManager::Adapter* BluezCentralManager::currentAdapter() const
+{
+    for (const Adapter& adapter : m_adapters) {
+        if (adapter.path == m_adapterPath) {
+            return &adapter;
+        }
+    }
+    return nullptr;
+}
+
+void BluezCentralManager::addDevice(const QString& path, const QVariantMap& properties)
+{
+    const Adapter* adapter = currentAdapter();
+    // Only the adapter's own children: /org/bluez/hci0/dev_XX_XX_XX_XX_XX_XX.
+    if (!adapter || !path.startsWith(adapter->path + QLatin1Char('/')) ||
+        path.indexOf(QLatin1Char('/'), adapter->path.size() + 1) != -1) {
+        return;
+    }
+    const std::optional<QString> address = Bluez::typed<QString>(properties, addressProperty);
+    if (!address) {
+        return;
+    }
+    const QUuid id = Bluez::peripheralIdentifier(adapter->address, *address);
+    if (m_paths.contains(id)) {
+        return;
+    }
+    Device device;
+    device.peripheral = std::make_shared<BluetoothPeripheral>(
+        BluetoothPeripheral{id, Bluez::typed<QString>(properties, nameProperty), {}});
+    if (const auto rssi = Bluez::typed<qint16>(properties, rssiProperty)) {
+        device.rssi = *rssi;
+    }
+    device.connected = Bluez::typed<bool>(properties, connectedProperty).value_or(false);
+    showConnection(device);
+    m_paths.insert(id, path);
+    m_devices.insert(path, std::move(device));
+}
+
+void BluezCentralManager::deviceChanged(Device& device, const QVariantMap& changed,
+                                        const QStringList& invalidated)
+{
+    bool news = false;
+    if (const auto name = Bluez::typed<QString>(changed, nameProperty)) {
+        device.peripheral->name = *name;
+        news = true;
+    } else if (invalidated.contains(nameProperty)) {
+        device.peripheral->name.reset();
+        news = true;
+    }
+    if (const auto rssi = Bluez::typed<qint16>(changed, rssiProperty)) {
+        device.rssi = *rssi;
+        news = true;
+    } else if (invalidated.contains(rssiProperty)) {
+        // bluetoothd forgets the strength when discovery ends: the device is not heard now.
+        device.rssi.reset();
+    }
+    if (const auto connected = Bluez::typed<bool>(changed, connectedProperty)) {
+        device.connected = *connected;
+        showConnection(device);
+        news = true;
+    }
+    if (news) {
+        report(device);
+    }
+}
+
+void BluezCentralManager::forgetDevices()
+{
+    for (Device& device : m_devices) {
+        device.connected = false;
+        device.connectInFlight = false;
+        showConnection(device);
+    }
+    m_devices.clear();
+    m_paths.clear();
+}
+
+void BluezCentralManager::showConnection(Device& device)
+{
+    device.peripheral->state = device.connected         ? PeripheralState::connected
+                               : device.connectInFlight ? PeripheralState::connecting
+                                                        : PeripheralState::disconnected;
+}
+
+void BluezCentralManager::report(const Device& device)
+{
+    // Discoveries are reported while scanning, as a radio does.
+    if (device.rssi && delegate() && m_state == CentralManagerState::poweredOn && m_discovery &&
+        m_discovery->isWanted()) {
+        delegate()->didDiscoverPeripheral(device.peripheral, *device.rssi);
+    }
+}
+
+void BluezCentralManager::updateState()
+{
+    const Adapter* adapter = currentAdapter();
+    CentralManagerState state = CentralManagerState::unknown;
+    if (m_objects->owner().isEmpty()) {
+        state = CentralManagerState::unknown;
+    } else if (m_accessDenied) {
+        state = CentralManagerState::unauthorized;
+    } else if (!adapter) {
+        state = CentralManagerState::unknown;
+    } else {
+        state = adapter->powered ? CentralManagerState::poweredOn : CentralManagerState::poweredOff;
+    }
+    if (m_ownerKnown) {
+        // Said once per change, for whoever reads the console.
+        const QString text = stateText();
+        if (text != m_saidState && !text.isEmpty()) {
+            qWarning("Bluetooth: %s", qPrintable(text));
+        }
+        m_saidState = text;
+    }
+    if (state == m_state) {
+        return;
+    }
+    m_state = state;
+    if (state != CentralManagerState::poweredOn && m_discovery) {
+        // bluetoothd ends discovery sessions when the adapter goes off.
+        m_discovery->forget();
+    }
+    if (delegate()) {
+        delegate()->centralManagerDidUpdateState();
+    }
+}
+
+QString BluezCentralManager::stateText() const
+{
+    if (m_objects->owner().isEmpty()) {
+        return QStringLiteral("not available: bluetoothd is not running.");
+    }
+    if (m_accessDenied) {
+        return QStringLiteral("not available: the system does not let this user use bluetoothd.");
+    }
+    const Adapter* adapter = currentAdapter();
+    if (!adapter) {
+        return QStringLiteral("not available: no Bluetooth adapter.");
+    }
+    return adapter->powered ? QString() : QStringLiteral("switched off.");
+}

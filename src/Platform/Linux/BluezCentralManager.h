@@ -1,0 +1,83 @@
+#pragma once
+
+#include "BluezTypes.h"
+#include "Platform/CentralManager.h"
+
+#include <memory>
+#include <optional>
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+class BluezDiscovery;
+class BluezObjects;
+
+/// The radio over BlueZ: the first adapter bluetoothd has, its LE discovery, and its devices as
+/// peripherals. A device is reported whenever it is heard, and when its name or connection
+/// changes once it has been heard.
+class BluezCentralManager final : public QObject, public CentralManager
+{
+    Q_OBJECT
+
+public:
+    explicit BluezCentralManager(const QDBusConnection& bus, QObject* parent = nullptr);
+    ~BluezCentralManager() override;
+
+    CentralManagerState state() const override { return m_state; }
+    void scanForPeripherals(ScanOptions options) override;
+    void connect(const QUuid& peripheral) override;
+
+private:
+    struct Adapter
+    {
+        QString path;
+        QString address;
+        bool powered = false;
+    };
+
+    struct Device
+    {
+        std::shared_ptr<BluetoothPeripheral> peripheral;
+        /// Strength of the latest advertisement; none until one is heard.
+        std::optional<int> rssi;
+        bool connected = false;
+        bool connectInFlight = false;
+    };
+
+    void ownerChanged();
+    void snapshot(const DBusManagedObjects& objects);
+    void interfacesAdded(const QString& path, const DBusInterfaceMap& interfaces);
+    void interfacesRemoved(const QString& path, const QStringList& interfaces);
+    void propertiesChanged(const QString& path, const QString& interface,
+                           const QVariantMap& changed, const QStringList& invalidated);
+
+    void addAdapter(const QString& path, const QVariantMap& properties);
+    void useFirstAdapter();
+    const Adapter* currentAdapter() const;
+    void adapterChanged(const QVariantMap& changed);
+    void addDevice(const QString& path, const QVariantMap& properties);
+    void deviceChanged(Device& device, const QVariantMap& changed, const QStringList& invalidated);
+    void forgetDevices();
+    void connectFinished(const QString& path, const BluetoothPeripheral* peripheral);
+    void report(const Device& device);
+    void updateState();
+    QString stateText() const;
+    static void showConnection(Device& device);
+
+    BluezObjects* m_objects;
+    CentralManagerState m_state = CentralManagerState::unknown;
+    bool m_ownerKnown = false;
+    bool m_accessDenied = false;
+    /// Adapters in the order they were found.
+    QList<Adapter> m_adapters;
+    /// The adapter in use; empty while there is none.
+    QString m_adapterPath;
+    BluezDiscovery* m_discovery = nullptr;
+    /// The options of the latest scan request.
+    bool m_duplicateData = false;
+    QString m_saidState;
+    QHash<QString, Device> m_devices;
+    QHash<QUuid, QString> m_paths;
+};

@@ -1,0 +1,119 @@
+#include "BluezDiscovery.h"
+
+#include "adapter1_interface.h"
+
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace {
+
+const QString inProgress = QStringLiteral("org.bluez.Error.InProgress");
+
+} // namespace
+
+BluezDiscovery::BluezDiscovery(const QDBusConnection& bus, const QString& owner,
+                               const QString& adapterPath, QObject* parent)
+    : QObject(parent)
+    , m_bus(bus)
+    , m_owner(owner)
+    , m_adapterPath(adapterPath)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryDelayMs);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (m_wanted && m_session == Session::none) {
+            start(false);
+        }
+    });
+}
+
+void BluezDiscovery::request(bool duplicateData)
+{
+    m_wanted = true;
+    m_duplicateData = duplicateData;
+    // Renewed at every advertisement: only a change of options or a stopped session costs a call.
+    if (m_session == Session::none && !m_retry.isActive()) {
+        start(false);
+    } else if (m_session == Session::active && m_sessionDuplicateData != duplicateData) {
+        start(false);
+    }
+}
+
+void BluezDiscovery::forget()
+{
+    m_wanted = false;
+    m_session = Session::none;
+    m_retry.stop();
+    ++m_attempt;
+}
+
+void BluezDiscovery::discoveringChanged(bool discovering)
+{
+    // Stopped under us (a connection attempt, a controller reset, another program): our session
+    // may still be registered, so end it before starting a new one.
+    if (!discovering && m_wanted && m_session == Session::active) {
+        start(true);
+    }
+}
+
+void BluezDiscovery::start(bool stopFirst)
+{
+    m_session = Session::starting;
+    m_sessionDuplicateData = m_duplicateData;
+    const quint64 attempt = ++m_attempt;
+    OrgBluezAdapter1Interface adapter(m_owner, m_adapterPath, m_bus);
+    if (stopFirst) {
+        adapter.StopDiscovery(); // its answer does not matter; the calls are handled in order
+    }
+    // An RSSI threshold makes bluetoothd report every advertisement's strength, not only changes
+    // of several dB.
+    const QVariantMap filter{
+        {QStringLiteral("Transport"), QStringLiteral("le")},
+        {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(-127)},
+        {QStringLiteral("DuplicateData"), m_duplicateData},
+    };
+    whenAnswered(adapter.SetDiscoveryFilter(filter), attempt, [this, attempt](const auto&) {
+        // Without the filter, discovery still finds devices, only less often.
+        OrgBluezAdapter1Interface adapter(m_owner, m_adapterPath, m_bus);
+        whenAnswered(adapter.StartDiscovery(), attempt, [this](const QDBusPendingCall& reply) {
+            // Already running for us is as good as started.
+            started(!reply.isError() || reply.error().name() == inProgress);
+        });
+    });
+}
+
+void BluezDiscovery::whenAnswered(const QDBusPendingCall& call, quint64 attempt,
+                                  std::function<void(const QDBusPendingCall&)> next)
+{
+    auto* watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, attempt, next = std::move(next)](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                if (attempt == m_attempt && !refused(*finished)) {
+                    next(*finished);
+                }
+            });
+}
+
+bool BluezDiscovery::refused(const QDBusPendingCall& reply)
+{
+    if (!reply.isError() || reply.error().type() != QDBusError::AccessDenied) {
+        return false;
+    }
+    forget();
+    emit accessDenied();
+    return true;
+}
+
+void BluezDiscovery::started(bool ok)
+{
+    if (!ok) {
+        m_session = Session::none;
+        m_retry.start();
+        return;
+    }
+    m_session = Session::active;
+    if (m_sessionDuplicateData != m_duplicateData) {
+        start(false);
+    }
+}

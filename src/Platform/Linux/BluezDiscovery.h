@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include <QDBusConnection>
+#include <QDBusPendingCall>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+/// Keeps an LE discovery running on one adapter while it is wanted: sets the filter and starts,
+/// and starts again when the adapter stops by itself or a start fails. Asking again with the same
+/// options sends nothing.
+class BluezDiscovery final : public QObject
+{
+    Q_OBJECT
+
+public:
+    BluezDiscovery(const QDBusConnection& bus, const QString& owner, const QString& adapterPath,
+                   QObject* parent = nullptr);
+
+    /// Discovery is wanted from now on; `duplicateData` asks for every advertisement.
+    void request(bool duplicateData);
+    /// Discovery is no longer wanted; bluetoothd has already ended it (the adapter went off).
+    void forget();
+    bool isWanted() const { return m_wanted; }
+    /// The adapter's Discovering property changed.
+    void discoveringChanged(bool discovering);
+
+    /// How long a failed start waits before it is tried again.
+    static constexpr int retryDelayMs = 2000;
+
+signals:
+    /// The bus policy does not let this process discover.
+    void accessDenied();
+
+private:
+    enum class Session {
+        none,
+        starting,
+        active,
+    };
+
+    void start(bool stopFirst);
+    void started(bool ok);
+    /// Runs `next` with the answer, unless the attempt was overtaken or refused meanwhile.
+    void whenAnswered(const QDBusPendingCall& call, quint64 attempt,
+                      std::function<void(const QDBusPendingCall&)> next);
+    /// True, having given up, when bluetoothd refused the call for the bus policy.
+    bool refused(const QDBusPendingCall& reply);
+
+    QDBusConnection m_bus;
+    QString m_owner;
+    QString m_adapterPath;
+    bool m_wanted = false;
+    bool m_duplicateData = false;
+    Session m_session = Session::none;
+    bool m_sessionDuplicateData = false;
+    // Answers to an attempt that was overtaken are dropped.
+    quint64 m_attempt = 0;
+    QTimer m_retry;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QGeoPositionInfoSource;
+
+/// Where positions come from.
+namespace PositionSources {
+
+/// The system's positioning service (GeoClue); none when Qt has no plugin for one.
+QGeoPositionInfoSource* system();
+
+/// A recorded NMEA track, replayed at the pace it was recorded; none, with the reason in
+/// `error`, when the file cannot be read.
+QGeoPositionInfoSource* nmeaTrack(const QString& path, QString* error);
+
+} // namespace PositionSources

@@ -1,0 +1,77 @@
+#include "QtLocationManager.h"
+
+#include <utility>
+
+#include <QGeoPositionInfoSource>
+
+QtLocationManager::QtLocationManager(QGeoPositionInfoSource* source, QObject* parent)
+    : QObject(parent)
+    , m_source(source)
+    , m_status(source ? AuthorizationStatus::authorizedAlways : AuthorizationStatus::denied)
+{
+    if (m_source) {
+        m_source->setParent(this);
+        connect(m_source, &QGeoPositionInfoSource::positionUpdated, this,
+                &QtLocationManager::positionUpdated);
+        connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
+                [this](QGeoPositionInfoSource::Error error) {
+                    if (error == QGeoPositionInfoSource::AccessError) {
+                        refused();
+                    }
+                });
+    }
+    // Like the platform's, a new manager reports the permission soon after it is made.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (delegate()) {
+                delegate()->locationManagerDidChangeAuthorization(m_status);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QtLocationManager::~QtLocationManager() = default;
+
+void QtLocationManager::startUpdatingLocation()
+{
+    if (m_updating || m_status == AuthorizationStatus::denied) {
+        return;
+    }
+    m_updating = true;
+    m_source->startUpdates();
+}
+
+std::optional<Location> QtLocationManager::location() const
+{
+    return m_status == AuthorizationStatus::denied ? std::nullopt : m_location;
+}
+
+void QtLocationManager::positionUpdated(const QGeoPositionInfo& info)
+{
+    const QGeoCoordinate coordinate = info.coordinate();
+    if (!coordinate.isValid() || m_status == AuthorizationStatus::denied) {
+        return;
+    }
+    m_location = Location{coordinate.latitude(), coordinate.longitude()};
+    if (delegate()) {
+        delegate()->locationManagerDidUpdateLocations({*m_location});
+    }
+}
+
+void QtLocationManager::refused()
+{
+    if (m_status == AuthorizationStatus::denied) {
+        return;
+    }
+    m_status = AuthorizationStatus::denied;
+    m_updating = false;
+    static bool said = false;
+    if (!std::exchange(said, true)) {
+        qWarning("Location: the positioning service refused access; positions are not used.");
+    }
+    m_source->stopUpdates();
+    if (delegate()) {
+        delegate()->locationManagerDidChangeAuthorization(m_status);
+    }
+}

@@ -1,0 +1,407 @@
+#include "Platform/Linux/BluezCentralManager.h"
+
+#include "Managers/BluetoothManager.h"
+#include "Platform/Linux/BluezTypes.h"
+#include "Platform/Linux/QtScheduler.h"
+#include "Support/PrivateBus.h"
+#include "TestSupport.h"
+
+#include <QDBusArgument>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString device1 = QStringLiteral("org.bluez.Device1");
+const QString adapter1 = QStringLiteral("org.bluez.Adapter1");
+// The address the mock gives hci0.
+const QString hci0Address = QStringLiteral("00:01:02:03:04:05");
+
+struct Availability : BluetoothManagerDelegate
+{
+    void didUpdateDevices(QList<DevicePtr>) override {}
+    void didChangeBluetoothAvailability(bool available) override { reports.append(available); }
+    QList<bool> reports;
+};
+
+/// bluetoothd (the mock, with a powered adapter) on a private system bus, and the scanner over
+/// our BlueZ client.
+class BluezRadio : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Bluez::registerTypes();
+        ASSERT_TRUE(bus.isRunning());
+        ASSERT_TRUE(mock.start()) << bus.log().toStdString();
+        adapter = mock.addAdapter();
+    }
+
+    void startScanner()
+    {
+        scanner = std::make_unique<BluetoothManager>(
+            std::make_unique<BluezCentralManager>(bus.connect()), scheduler);
+        scanner->delegate = &availability;
+    }
+
+    /// The scanner made and scanning: the radio is on and discovery has started.
+    void startScanning()
+    {
+        startScanner();
+        ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+        ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") >= 1; }));
+    }
+
+    CentralManagerState state() const { return scanner->centralManager->state(); }
+
+    const Peripheral* listed(const QString& name) const
+    {
+        for (const Peripheral& entry : scanner->peripherals()) {
+            if (entry.peripheral->name == name) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+
+    bool listedWith(const QString& name, int rssi) const
+    {
+        const Peripheral* entry = listed(name);
+        return entry && entry->rssi == rssi;
+    }
+
+    QStringList names() const
+    {
+        QStringList result;
+        for (const Peripheral& entry : scanner->peripherals()) {
+            result.append(entry.peripheral->name.value_or(QStringLiteral("<none>")));
+        }
+        return result;
+    }
+
+    void setRssi(const QString& path, qint16 rssi)
+    {
+        mock.updateProperties(path, device1, {{QStringLiteral("RSSI"), QVariant::fromValue(rssi)}});
+    }
+
+    QtScheduler scheduler;
+    PrivateBus bus;
+    BluezMock mock{bus};
+    QString adapter;
+    Availability availability;
+    std::unique_ptr<BluetoothManager> scanner;
+};
+
+TEST_F(BluezRadio, HeardDeviceIsListedWithItsNameAndNewestStrength)
+{
+    startScanning();
+    const QString buds =
+        mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:01"), QStringLiteral("Buds"));
+    ASSERT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Buds"), -79); }))
+        << names().join(u',').toStdString();
+    EXPECT_EQ(listed(QStringLiteral("Buds"))->peripheral->identifier,
+              Bluez::peripheralIdentifier(hci0Address, QStringLiteral("AA:BB:CC:DD:EE:01")));
+
+    setRssi(buds, -42);
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Buds"), -42); }));
+    EXPECT_EQ(scanner->peripherals().size(), 1);
+}
+
+TEST_F(BluezRadio, DiscoveryAsksForEveryAdvertisementOfLowEnergyDevicesAndIsRenewedCheaply)
+{
+    startScanning();
+    const QString tag = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:02"), QStringLiteral("Tag"));
+    for (qint16 rssi = -70; rssi < -60; ++rssi) {
+        setRssi(tag, rssi);
+    }
+    ASSERT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Tag"), -61); }));
+
+    // Every discovery renewed the scan request; none of them reached bluetoothd.
+    EXPECT_EQ(mock.callCount(adapter, "StartDiscovery"), 1);
+    const QList<QVariantList> filters = mock.calls(adapter, "SetDiscoveryFilter");
+    ASSERT_EQ(filters.size(), 1);
+    const auto filter = qdbus_cast<QVariantMap>(filters[0].value(0));
+    EXPECT_EQ(filter.value(QStringLiteral("Transport")).toString(), QStringLiteral("le"));
+    EXPECT_EQ(filter.value(QStringLiteral("RSSI")).toInt(), -127);
+    EXPECT_EQ(filter.value(QStringLiteral("DuplicateData")), QVariant(false));
+}
+
+struct NameCase
+{
+    const char* label;
+    QString name;
+};
+
+class HostileName : public BluezRadio, public ::testing::WithParamInterface<NameCase>
+{};
+
+TEST_P(HostileName, IsPassedOnUnchanged)
+{
+    startScanning();
+    mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:03"), GetParam().name);
+    ASSERT_TRUE(waitUntil([this] { return !scanner->peripherals().isEmpty(); }));
+    EXPECT_EQ(scanner->peripherals()[0].peripheral->name, GetParam().name);
+    EXPECT_EQ(scanner->makeDevices()[0]->name, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HostileName,
+    ::testing::Values(NameCase{"controls and markup",
+                               QStringLiteral("\x1b[2J<b>&amp;</b>\u202e\u0007 buds")},
+                      NameCase{"long", QString(5000, QLatin1Char('W'))},
+                      NameCase{"empty", QString()}),
+    LabelName());
+
+// Something that must never become a listed peripheral; a named device heard afterwards shows
+// that it was processed.
+struct IgnoredCase
+{
+    const char* label;
+    std::function<void(BluezMock& mock, QDBusConnection& stranger)> act;
+};
+
+const QVariantMap heardNameless{{QStringLiteral("Address"), QStringLiteral("AA:00:00:00:00:01")},
+                                {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(-50)}};
+
+/// A heard device on the adapter, with `overrides` over its properties.
+void announceHeard(BluezMock& mock, const QVariantMap& overrides)
+{
+    QVariantMap properties = heardNameless;
+    properties.insert(overrides);
+    mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01"), properties);
+}
+
+class IgnoredInput : public BluezRadio, public ::testing::WithParamInterface<IgnoredCase>
+{};
+
+TEST_P(IgnoredInput, NeverBecomesAListedPeripheral)
+{
+    startScanning();
+    QDBusConnection stranger = bus.connect();
+    GetParam().act(mock, stranger);
+    mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:04"), QStringLiteral("Sentinel"));
+    ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("Sentinel")); }));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Sentinel")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, IgnoredInput,
+    ::testing::Values(
+        IgnoredCase{
+            "nameless device heard twice",
+            [](BluezMock& mock, QDBusConnection&) {
+                const QString path = QStringLiteral("/org/bluez/hci0/dev_AA_00_00_00_00_01");
+                mock.announceDevice(path, heardNameless);
+                mock.emitSignal(
+                    path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                    QStringLiteral("PropertiesChanged"), QStringLiteral("sa{sv}as"),
+                    {QStringLiteral("org.bluez.Device1"),
+                     QVariantMap{{QStringLiteral("RSSI"), QVariant::fromValue<qint16>(-40)}},
+                     QStringList()});
+            }},
+        IgnoredCase{"signal from a process that does not own the BlueZ name",
+                    [](BluezMock&, QDBusConnection& stranger) {
+                        QDBusMessage spoof = QDBusMessage::createSignal(
+                            QStringLiteral("/"),
+                            QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                            QStringLiteral("InterfacesAdded"));
+                        QVariantMap properties = heardNameless;
+                        properties.insert(QStringLiteral("Name"), QStringLiteral("Spoof"));
+                        spoof << QVariant::fromValue(
+                                     QDBusObjectPath(QStringLiteral("/org/bluez/hci0/dev_S")))
+                              << QVariant::fromValue(DBusInterfaceMap{
+                                     {QStringLiteral("org.bluez.Device1"), properties}});
+                        ASSERT_TRUE(stranger.send(spoof));
+                    }},
+        IgnoredCase{"name that is not a string",
+                    [](BluezMock& mock, QDBusConnection&) {
+                        announceHeard(mock, {{QStringLiteral("Name"), 42}});
+                    }},
+        IgnoredCase{"signal strength that is not a 16-bit integer",
+                    [](BluezMock& mock, QDBusConnection&) {
+                        announceHeard(mock, {{QStringLiteral("Name"), QStringLiteral("Odd")},
+                                             {QStringLiteral("RSSI"), QStringLiteral("-50")}});
+                    }},
+        IgnoredCase{"device outside the adapter",
+                    [](BluezMock& mock, QDBusConnection&) {
+                        QVariantMap properties = heardNameless;
+                        properties.insert(QStringLiteral("Name"), QStringLiteral("Elsewhere"));
+                        mock.announceDevice(QStringLiteral("/org/bluez/hci7/dev_AA_00_00_00_00_01"),
+                                            properties);
+                        mock.announceDevice(QStringLiteral("/org/bluez/hci0/dev_AA/deeper"),
+                                            properties);
+                    }}),
+    LabelName());
+
+TEST_F(BluezRadio, RememberedDeviceIsListedOnlyOnceHeard)
+{
+    const QString old = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:05"), QStringLiteral("Old"));
+    startScanning();
+    mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:06"), QStringLiteral("New"));
+    ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("New")); }));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("New")});
+
+    setRssi(old, -55);
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Old"), -55); }));
+}
+
+TEST_F(BluezRadio, ConnectedDeviceShowsAsConnectedAndIsNotAskedAgain)
+{
+    startScanning();
+    // The scanner asks to connect after each discovery; the mock's Connect succeeds.
+    const QString pen = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:07"), QStringLiteral("Pen"));
+    ASSERT_TRUE(waitUntil([this] {
+        const QList<DevicePtr> devices = scanner->makeDevices();
+        return !devices.isEmpty() && devices[0]->isConnecting == 2;
+    }));
+    for (qint16 rssi = -60; rssi < -55; ++rssi) {
+        setRssi(pen, rssi);
+        ASSERT_TRUE(waitUntil([&] { return listedWith(QStringLiteral("Pen"), rssi); }));
+        // The scanner's connection request for this discovery runs before this marker.
+        bool marker = false;
+        scheduler.post([&marker] { marker = true; });
+        ASSERT_TRUE(waitUntil([&] { return marker; }));
+    }
+    EXPECT_EQ(mock.callCount(pen, "Connect"), 1);
+    EXPECT_EQ(scanner->makeDevices()[0]->isConnecting, 2);
+}
+
+TEST_F(BluezRadio, FailedConnectionShowsDisconnectedAndDiscoveryGoesOn)
+{
+    // Remembered before the scan, so that its Connect fails from the first attempt on.
+    const QString watch =
+        mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:08"), QStringLiteral("Watch"));
+    mock.addMethod(watch, device1, QStringLiteral("Connect"), QString(),
+                   QStringLiteral("raise dbus.exceptions.DBusException('Page timeout', "
+                                  "name='org.bluez.Error.Failed')"));
+    startScanning();
+    setRssi(watch, -66);
+    ASSERT_TRUE(waitUntil([&] { return mock.callCount(watch, "Connect") == 1; }));
+    EXPECT_TRUE(waitUntil([this] {
+        const QList<DevicePtr> devices = scanner->makeDevices();
+        return !devices.isEmpty() && devices[0]->isConnecting == 0;
+    }));
+    setRssi(watch, -64);
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Watch"), -64); }));
+    EXPECT_TRUE(waitUntil([&] { return mock.callCount(watch, "Connect") == 2; }))
+        << "asked again once the failed attempt was over";
+    EXPECT_EQ(mock.callCount(adapter, "StopDiscovery"), 0);
+    EXPECT_EQ(mock.callCount(adapter, "StartDiscovery"), 1);
+}
+
+TEST_F(BluezRadio, DiscoveryStoppedUnderUsIsStartedAgain)
+{
+    startScanning();
+    mock.updateProperties(adapter, adapter1, {{QStringLiteral("Discovering"), false}});
+    ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") == 2; }));
+    const QString tag = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:09"), QStringLiteral("Tag"));
+    setRssi(tag, -33);
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Tag"), -33); }));
+}
+
+TEST_F(BluezRadio, PoweredOffAdapterIsSwitchedOffAndPoweringOnScansAgain)
+{
+    startScanning();
+    const QString tag = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:0A"), QStringLiteral("Tag"));
+    ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("Tag")); }));
+
+    mock.updateProperties(adapter, adapter1, {{QStringLiteral("Powered"), false}});
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOff; }));
+    setRssi(tag, -20); // not scanning: not reported
+
+    mock.updateProperties(adapter, adapter1, {{QStringLiteral("Powered"), true}});
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") == 2; }));
+    EXPECT_EQ(availability.reports, (QList<bool>{true, true}));
+    EXPECT_EQ(listed(QStringLiteral("Tag"))->rssi, -79);
+    setRssi(tag, -30);
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Tag"), -30); }));
+}
+
+TEST_F(BluezRadio, AdapterPluggedOutAndInAgain)
+{
+    startScanning();
+    mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+              QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")});
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::unknown; }));
+
+    const QString hci1 = mock.addAdapter(QStringLiteral("hci1"));
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    ASSERT_TRUE(waitUntil([&] { return mock.callCount(hci1, "StartDiscovery") == 1; }));
+    mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:0B"), QStringLiteral("Speaker"),
+                   QStringLiteral("hci1"));
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Speaker"), -79); }));
+}
+
+TEST_F(BluezRadio, SecondAdapterScansOnWhenTheFirstIsPluggedOut)
+{
+    const QString hci1 = mock.addAdapter(QStringLiteral("hci1"));
+    startScanning();
+    EXPECT_EQ(mock.callCount(hci1, "StartDiscovery"), 0) << "the first adapter found is used";
+    mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+              QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")});
+    ASSERT_TRUE(waitUntil([&] { return mock.callCount(hci1, "StartDiscovery") == 1; }));
+    EXPECT_EQ(state(), CentralManagerState::poweredOn);
+    mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:0D"), QStringLiteral("Speaker"),
+                   QStringLiteral("hci1"));
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Speaker"), -79); }));
+}
+
+TEST_F(BluezRadio, BluetoothdGoingAwayAndComingBackIsSurvived)
+{
+    startScanning();
+    const QString address = QStringLiteral("AA:BB:CC:DD:EE:0C");
+    mock.addDevice(address, QStringLiteral("Buds"));
+    ASSERT_TRUE(waitUntil([this] {
+        const QList<DevicePtr> devices = scanner->makeDevices();
+        return !devices.isEmpty() && devices[0]->isConnecting == 2;
+    }));
+    const std::shared_ptr<const BluetoothPeripheral> before = scanner->peripherals()[0].peripheral;
+
+    mock.stop();
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::unknown; }));
+    EXPECT_EQ(before->state, PeripheralState::disconnected) << "gone with bluetoothd";
+
+    ASSERT_TRUE(mock.start()) << bus.log().toStdString();
+    adapter = mock.addAdapter();
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") == 1; }));
+    const QString again = mock.addDevice(address, QStringLiteral("Buds"));
+    setRssi(again, -51);
+    ASSERT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Buds"), -51); }));
+    ASSERT_EQ(scanner->peripherals().size(), 1);
+    EXPECT_EQ(scanner->peripherals()[0].peripheral->identifier, before->identifier);
+}
+
+TEST(BluezRadioAccess, RefusedByTheBusPolicyIsUnauthorised)
+{
+    Bluez::registerTypes();
+    QtScheduler scheduler;
+    // As on a system where only some users may talk to bluetoothd; the test still drives the mock.
+    PrivateBus bus(QStringLiteral(
+        R"(<deny send_destination="org.bluez"/>
+           <allow send_destination="org.bluez" send_interface="org.bluez.Mock"/>
+           <allow send_destination="org.bluez" send_interface="org.freedesktop.DBus.Mock"/>)"));
+    ASSERT_TRUE(bus.isRunning());
+    BluezMock mock(bus);
+    ASSERT_TRUE(mock.start()) << bus.log().toStdString();
+    mock.addAdapter();
+    BluezCentralManager radio(bus.connect());
+    EXPECT_TRUE(waitUntil([&] { return radio.state() == CentralManagerState::unauthorized; }));
+}
+
+TEST(BluezRadioAccess, NoBluetoothdIsUnknownUntilOneStarts)
+{
+    Bluez::registerTypes();
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    BluezCentralManager radio(bus.connect());
+    BluezMock mock(bus);
+    ASSERT_TRUE(mock.start()) << bus.log().toStdString();
+    mock.addAdapter();
+    EXPECT_TRUE(waitUntil([&] { return radio.state() == CentralManagerState::poweredOn; }));
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+#include "PrivateBus.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <QUuid>
+
+namespace {
+
+const QString mockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
+
+// Children die with the test, even when it crashes.
+void dieWithParent()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void stopProcess(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+PrivateBus::PrivateBus(const QString& policy)
+{
+    const QString socket = m_folder.filePath(QStringLiteral("bus"));
+    const QString config = m_folder.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    file.write(
+        QStringLiteral(
+            R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow receive_sender="*"/>
+    %2
+  </policy>
+</busconfig>
+)")
+            .arg(socket, policy)
+            .toUtf8());
+    file.close();
+    m_daemon.setChildProcessModifier(dieWithParent);
+    m_daemon.setStandardErrorFile(m_folder.filePath(QStringLiteral("daemon.log")));
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                    QStringLiteral("--config-file=") + config});
+    if (!m_daemon.waitForStarted(10000)) {
+        return;
+    }
+    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
+    }
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+}
+
+PrivateBus::~PrivateBus()
+{
+    for (const QPointer<QProcess>& child : m_children) {
+        if (child) {
+            stopProcess(*child);
+        }
+    }
+    for (const QString& name : m_connections) {
+        QDBusConnection::disconnectFromBus(name);
+    }
+    stopProcess(m_daemon);
+}
+
+QProcessEnvironment PrivateBus::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    return environment;
+}
+
+QDBusConnection PrivateBus::connect()
+{
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_connections.append(name);
+    return QDBusConnection::connectToBus(m_address, name);
+}
+
+void PrivateBus::startChild(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    m_children.removeAll(&process);
+    m_children.append(QPointer<QProcess>(&process));
+    process.setProcessEnvironment(environment());
+    process.setChildProcessModifier(dieWithParent);
+    // Read by nobody while the test runs: a pipe would fill up and stop the child.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(m_folder.filePath(QStringLiteral("children.log")),
+                                 QIODevice::Append);
+    process.start(program, arguments);
+}
+
+QString PrivateBus::log() const
+{
+    QString text;
+    for (const char* name : {"daemon.log", "children.log"}) {
+        QFile file(m_folder.filePath(QString::fromLatin1(name)));
+        if (file.open(QIODevice::ReadOnly)) {
+            text += QString::fromUtf8(file.readAll());
+        }
+    }
+    return text;
+}
+
+BluezMock::BluezMock(PrivateBus& bus)
+    : m_bus(bus)
+    , m_driver(bus.connect())
+{}
+
+BluezMock::~BluezMock()
+{
+    stop();
+}
+
+bool BluezMock::start()
+{
+    // Debian's interpreter, which has python3-dbusmock, whatever comes first on PATH.
+    m_bus.startChild(m_process, QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                      QStringLiteral("--template"), QStringLiteral("bluez5")});
+    return m_process.waitForStarted(10000) && waitUntil([this] {
+               return m_process.state() == QProcess::Running &&
+                      m_driver.interface()->isServiceRegistered(QStringLiteral("org.bluez"));
+           });
+}
+
+void BluezMock::stop()
+{
+    stopProcess(m_process);
+    waitUntil(
+        [this] { return !m_driver.interface()->isServiceRegistered(QStringLiteral("org.bluez")); });
+}
+
+QDBusMessage BluezMock::call(const QString& path, const QString& interface, const QString& method,
+                             const QVariantList& arguments)
+{
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), path, interface, method);
+    message.setArguments(arguments);
+    return m_driver.call(message, QDBus::Block, 30000);
+}
+
+QString BluezMock::addAdapter(const QString& name)
+{
+    const QDBusMessage reply = call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+                                    QStringLiteral("AddAdapter"), {name, QStringLiteral("Laptop")});
+    return reply.arguments().value(0).toString();
+}
+
+QString BluezMock::addDevice(const QString& address, const QString& name, const QString& adapter)
+{
+    const QDBusMessage reply = call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+                                    QStringLiteral("AddDevice"), {adapter, address, name});
+    return reply.arguments().value(0).toString();
+}
+
+void BluezMock::updateProperties(const QString& path, const QString& interface,
+                                 const QVariantMap& properties)
+{
+    call(path, mockInterface, QStringLiteral("UpdateProperties"),
+         {interface, QVariant::fromValue(properties)});
+}
+
+void BluezMock::emitSignal(const QString& path, const QString& interface, const QString& name,
+                           const QString& signature, const QVariantList& arguments)
+{
+    QVariantList wrapped;
+    for (const QVariant& argument : arguments) {
+        wrapped.append(QVariant::fromValue(QDBusVariant(argument)));
+    }
+    call(path, mockInterface, QStringLiteral("EmitSignal"),
+         {interface, name, signature, QVariant::fromValue(wrapped)});
+}
+
+void BluezMock::announceDevice(const QString& path, const QVariantMap& properties)
+{
+    using Interfaces = QMap<QString, QVariantMap>;
+    qDBusRegisterMetaType<Interfaces>();
+    emitSignal(
+        QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+        QStringLiteral("InterfacesAdded"), QStringLiteral("oa{sa{sv}}"),
+        {QVariant::fromValue(QDBusObjectPath(path)),
+         QVariant::fromValue(Interfaces{{QStringLiteral("org.bluez.Device1"), properties}})});
+}
+
+QList<QVariantList> BluezMock::calls(const QString& path, const char* method)
+{
+    const QDBusMessage reply =
+        call(path, mockInterface, QStringLiteral("GetMethodCalls"), {QString::fromLatin1(method)});
+    QList<QVariantList> result;
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        return result;
+    }
+    // a(tav): a time and the arguments of each call.
+    const auto calls = reply.arguments().value(0).value<QDBusArgument>();
+    calls.beginArray();
+    while (!calls.atEnd()) {
+        qulonglong time = 0;
+        QVariantList arguments;
+        calls.beginStructure();
+        calls >> time >> arguments;
+        calls.endStructure();
+        result.append(arguments);
+    }
+    calls.endArray();
+    return result;
+}
+
+int BluezMock::callCount(const QString& path, const char* method)
+{
+    return int(calls(path, method).size());
+}
+
+void BluezMock::addMethod(const QString& path, const QString& interface, const QString& name,
+                          const QString& inSignature, const QString& code)
+{
+    call(path, mockInterface, QStringLiteral("AddMethod"),
+         {interface, name, inSignature, QString(), code});
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+/// Runs the event loop until `condition` holds or `timeout` has passed; says whether it holds.
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+/// A dbus-daemon of one test's own, stopped with it (and killed with this process if that dies
+/// first). Anyone may own any name and send anything, unless `policy` adds rules.
+class PrivateBus
+{
+public:
+    /// `policy` holds rules for the default context, applied after the ones that allow all.
+    explicit PrivateBus(const QString& policy = {});
+    ~PrivateBus();
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    bool isRunning() const { return !m_address.isEmpty(); }
+    const QString& address() const { return m_address; }
+    /// The environment of a process that takes this bus for both the system and the session bus.
+    QProcessEnvironment environment() const;
+    /// A new connection of this process to the bus, closed when the bus stops.
+    QDBusConnection connect();
+    /// Starts `program` with this bus as its buses; it is killed when the bus stops, or with
+    /// this process. Its output goes to a log file that `log()` reads.
+    void startChild(QProcess& process, const QString& program, const QStringList& arguments);
+    QString log() const;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_daemon;
+    QString m_address;
+    QStringList m_connections;
+    // Children that are gone by the time the bus stops are skipped.
+    QList<QPointer<QProcess>> m_children;
+};
+
+/// python3-dbusmock's `bluez5` template on a private bus, driven as the tests need.
+class BluezMock
+{
+public:
+    explicit BluezMock(PrivateBus& bus);
+    ~BluezMock();
+
+    /// Starts the mock and waits until it owns the BlueZ name.
+    bool start();
+    /// Stops it and waits until the name is gone.
+    void stop();
+
+    /// An adapter, powered; returns its object path.
+    QString addAdapter(const QString& name = QStringLiteral("hci0"));
+    /// A named device heard at -79 dBm; returns its object path.
+    QString addDevice(const QString& address, const QString& name,
+                      const QString& adapter = QStringLiteral("hci0"));
+    void updateProperties(const QString& path, const QString& interface,
+                          const QVariantMap& properties);
+    /// Makes the mock announce a device object with these properties, as bluetoothd does when it
+    /// hears one; the object itself is not made.
+    void announceDevice(const QString& path, const QVariantMap& properties);
+    /// Makes the mock send a signal from `path`, as bluetoothd would.
+    void emitSignal(const QString& path, const QString& interface, const QString& name,
+                    const QString& signature, const QVariantList& arguments);
+    /// How often `method` of the object at `path` was called.
+    int callCount(const QString& path, const char* method);
+    /// The arguments of each call of `method`.
+    QList<QVariantList> calls(const QString& path, const char* method);
+    /// Replaces a method of the object at `path` with Python `code`.
+    void addMethod(const QString& path, const QString& interface, const QString& name,
+                   const QString& inSignature, const QString& code);
+
+    QDBusMessage call(const QString& path, const QString& interface, const QString& method,
+                      const QVariantList& arguments = {});
+
+private:
+    PrivateBus& m_bus;
+    QDBusConnection m_driver;
+    QProcess m_process;
+};
