@@ -25,14 +25,6 @@ Device::Device(const QUuid& id, std::optional<QString> name, std::optional<int> 
     , distanceCoordinate(distanceCoordinate)
 {}
 
-std::shared_ptr<Device> Device::fromPeripheral(const Peripheral& peripheral)
-{
-    const BluetoothPeripheral& radio = *peripheral.peripheral;
-    const QString advertised = radio.name.value_or(noName());
-    return std::make_shared<Device>(radio.identifier, advertised, peripheral.rssi, std::nullopt,
-                                    static_cast<int>(radio.state), advertised);
-}
-
 Device& Device::appendScanned(std::vector<Device>& devices, const Peripheral& peripheral)
 {
     const BluetoothPeripheral& radio = *peripheral.peripheral;

@@ -25,10 +25,8 @@ public:
            std::optional<QString> oldName = {}, std::optional<QString> streetName = {},
            std::optional<QString> cityName = {}, std::optional<double> distanceCoordinate = {});
 
-    /// A device as the scanner reports it: the peripheral's current advertised name (or "no
-    /// name"), the entry's signal strength and the peripheral's current state.
-    static std::shared_ptr<Device> fromPeripheral(const Peripheral& peripheral);
-    /// Makes the scanner's device at the end of `devices`.
+    /// Makes the scanner's device at the end of `devices`: the peripheral's current advertised
+    /// name (or "no name"), the entry's signal strength and the peripheral's current state.
     static Device& appendScanned(std::vector<Device>& devices, const Peripheral& peripheral);
 
     /// Text that stands for a peripheral that advertises no name.

@@ -18,10 +18,16 @@ std::shared_ptr<BluetoothPeripheral> radio(const QUuid& id, std::optional<QStrin
     return std::make_shared<BluetoothPeripheral>(BluetoothPeripheral{id, std::move(name), state});
 }
 
+// The scanner's way of making a device.
+DevicePtr scanned(const Peripheral& peripheral)
+{
+    return makeDeviceList(QList<Peripheral>{peripheral}, &Device::appendScanned).constFirst();
+}
+
 TEST(Device, PeripheralWithoutNameBecomesNoNameInNameAndOldName)
 {
     const Peripheral peripheral{radio(idA, std::nullopt, PeripheralState::connected), -71};
-    const DevicePtr device = Device::fromPeripheral(peripheral);
+    const DevicePtr device = scanned(peripheral);
     EXPECT_EQ(device->id, idA);
     EXPECT_EQ(device->name, QStringLiteral("no name"));
     EXPECT_EQ(device->oldName, QStringLiteral("no name"));
@@ -38,7 +44,7 @@ TEST(Device, TakesThePeripheralsCurrentNameAndState)
     const Peripheral entry{live, -50};
     live->name.reset();
     live->state = PeripheralState::connecting;
-    const DevicePtr device = Device::fromPeripheral(entry);
+    const DevicePtr device = scanned(entry);
     EXPECT_EQ(device->name, QStringLiteral("no name"));
     EXPECT_EQ(device->isConnecting, 1);
 }
@@ -47,7 +53,7 @@ TEST(Device, PeripheralNameIsTakenAsItIs)
 {
     const QString hostile = QStringLiteral("<b>Buds</b>\n\u202Eevil") + QString(5000, QChar(u'x'));
     const Peripheral peripheral{radio(idA, hostile, PeripheralState::disconnected), -40};
-    const DevicePtr device = Device::fromPeripheral(peripheral);
+    const DevicePtr device = scanned(peripheral);
     EXPECT_EQ(device->name, hostile);
     EXPECT_EQ(device->oldName, hostile);
 }
