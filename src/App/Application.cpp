@@ -8,6 +8,7 @@
 #include "DeviceListPrinter.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/CoreDataManager.h"
+#include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/ManagerServices.h"
 #include "Models/Localizable.h"
@@ -20,14 +21,17 @@
 #include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
-#include "Platform/Linux/UnavailableNotificationCenter.h"
+#include "Platform/Linux/FreedesktopNotificationCenter.h"
+#include "Platform/Linux/TerminationSignals.h"
 #include "RealPlatform.h"
 #include "Simulation.h"
 
 #include <cstdio>
 #include <memory>
 
+#include <QDBusConnection>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -58,10 +62,40 @@ void setUpEngine(QQmlEngine& engine)
 
 namespace {
 
-int fail(const QString& message)
+void say(const QString& message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int fail(const QString& message)
+{
+    say(message);
     return 1;
+}
+
+// One watcher per data folder: two would notify every left-behind device twice.
+std::unique_ptr<QLockFile> lockWatcher(const QString& folder, QString* error)
+{
+    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/background.lock"));
+    // A watcher runs for days: only a holder that is no longer running makes the lock stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        return lock;
+    }
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock->getLockInfo(&pid, &host, &application);
+        *error = QStringLiteral("A background watcher is already running for %1 (process %2). "
+                                "Only one may watch a data folder.")
+                     .arg(folder)
+                     .arg(pid);
+    } else {
+        *error = QStringLiteral("Cannot lock the data folder %1 for the background watcher.")
+                     .arg(folder);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -83,10 +117,10 @@ int run(int argc, char* argv[])
     }
     const LaunchOptions& options = commandLine.options;
 
-    // The terminal view needs no display.
+    // The terminal view and the watcher need no display.
     const std::unique_ptr<QCoreApplication> app =
-        options.list ? std::make_unique<QCoreApplication>(argc, argv)
-                     : std::make_unique<QGuiApplication>(argc, argv);
+        options.list || options.background ? std::make_unique<QCoreApplication>(argc, argv)
+                                           : std::make_unique<QGuiApplication>(argc, argv);
     Localizable::install();
 
     QtScheduler scheduler;
@@ -107,6 +141,14 @@ int run(int argc, char* argv[])
     const AppPaths paths(options.dataDir, options.demo);
     if (!paths.ensureFolders()) {
         return fail(QStringLiteral("Cannot create the data folder %1").arg(paths.dataFolder()));
+    }
+    std::unique_ptr<QLockFile> watcherLock;
+    if (options.background) {
+        QString error;
+        watcherLock = lockWatcher(paths.dataFolder(), &error);
+        if (!watcherLock) {
+            return fail(error);
+        }
     }
     const bool newDataFolder = !QFileInfo::exists(paths.databasePath());
     CoreDataManager::setDatabasePath(paths.databasePath());
@@ -135,8 +177,41 @@ int run(int argc, char* argv[])
     DesktopMailComposer mailComposer;
     LinuxSystemInfo system;
     PulseAudioSession audioSession;
-    UnavailableNotificationCenter notificationCenter;
-    services.notificationCenter = &notificationCenter;
+    // Set once the window exists; the notification centre outlives both.
+    const AppDelegate* shownDelegate = nullptr;
+    QQuickWindow* window = nullptr;
+    // The terminal view notifies nothing, so it does without the session bus.
+    std::unique_ptr<FreedesktopNotificationCenter> notificationCenter;
+    if (!options.list) {
+        notificationCenter = std::make_unique<FreedesktopNotificationCenter>(
+            QDBusConnection::sessionBus(), scheduler,
+            FreedesktopNotificationCenter::Options{
+                .isActive =
+                    [&shownDelegate] {
+                        return shownDelegate && shownDelegate->currentLifecycleState() ==
+                                                    AppDelegate::LifecycleState::active;
+                    },
+                .bringForward =
+                    [&window] {
+                        if (window) {
+                            window->show();
+                            window->raise();
+                            window->requestActivate();
+                        }
+                    }});
+        services.notificationCenter = notificationCenter.get();
+    }
+    // A left-behind notification is marked as sent before it is shown: stopping in between
+    // would lose it for good.
+    const auto quitWhenSettled = [&notificationCenter] {
+        if (notificationCenter) {
+            notificationCenter->whenSettled([] { QCoreApplication::quit(); });
+        } else {
+            QCoreApplication::quit();
+        }
+    };
+    // Quitting on these also lets the positions still waiting to be written reach the store.
+    const TerminationSignals terminationSignals(quitWhenSettled);
     std::unique_ptr<AppDelegate> appDelegate;
     std::unique_ptr<PermissionAlertsOverNavigation> permissionAlerts;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -147,10 +222,22 @@ int run(int argc, char* argv[])
             DeviceManager::shared().allDevices, scheduler, clock, settings,
             options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,
             stdout);
+    } else if (options.background) {
+        ManagerServices::install(services);
+        DeviceManager::shared();
+        DeviceHasLeftUserRegionChecker::shared();
+        notificationCenter->requestAuthorization([](bool granted) {
+            if (!granted) {
+                say(QStringLiteral("No notification service answers on the session bus: devices "
+                                   "left behind cannot be notified."));
+            }
+        });
+        say(QStringLiteral("Watching for devices left behind; saved devices are in %1")
+                .arg(paths.dataFolder()));
     } else {
         appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            notificationCenter, addresses, [] { BluetoothManager::shared().clearPeripherals(); }});
+            *notificationCenter, addresses, [] { BluetoothManager::shared().clearPeripherals(); }});
         permissionAlerts = std::make_unique<PermissionAlertsOverNavigation>(
             appDelegate->alertManager(), *appDelegate->navigation());
         services.alerts = permissionAlerts.get();
@@ -165,23 +252,25 @@ int run(int argc, char* argv[])
         engine->setInitialProperties(
             {{QStringLiteral("appDelegate"), QVariant::fromValue(appDelegate.get())}});
         engine->load(mainWindowUrl());
-        if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0))) {
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+        if (window) {
             appDelegate->attachWindow(*window);
         }
+        shownDelegate = appDelegate.get();
     }
 
     if (simulation) {
         if (options.exitWhenScenarioEnds) {
             // Queued behind the last event's own work, so its list is still printed.
-            simulation->player().onFinished = [&scheduler] {
-                scheduler.post([] { QCoreApplication::quit(); });
+            simulation->player().onFinished = [&scheduler, quitWhenSettled] {
+                scheduler.post(quitWhenSettled);
             };
         }
         simulation->player().start();
     }
     if (options.seconds) {
         scheduler.postAfter(std::chrono::milliseconds(qint64(*options.seconds * 1000)),
-                            [] { QCoreApplication::quit(); });
+                            quitWhenSettled);
     }
 
     const int status = QCoreApplication::exec();

@@ -44,6 +44,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         QStringLiteral("json"),
         QStringLiteral("Like --list, printing each list as one line of JSON."));
     parser.addOption(jsonOption);
+    const QCommandLineOption backgroundOption(
+        QStringLiteral("background"),
+        QStringLiteral("Keep scanning with no window, so that saved devices' positions stay "
+                       "current and a device left behind is notified. One such watcher runs per "
+                       "data folder."));
+    parser.addOption(backgroundOption);
     const QCommandLineOption secondsOption(
         QStringLiteral("seconds"), QStringLiteral("Stop after <n> seconds."), QStringLiteral("n"));
     parser.addOption(secondsOption);
@@ -112,6 +118,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     }
     options.json = parser.isSet(jsonOption);
     options.list = parser.isSet(listOption) || options.json;
+    options.background = parser.isSet(backgroundOption);
+    if (options.background && options.list) {
+        return refuse(QStringLiteral("--background prints no list; use it without --list or --json."));
+    }
     if (parser.isSet(secondsOption)) {
         bool ok = false;
         const double seconds = parser.value(secondsOption).toDouble(&ok);

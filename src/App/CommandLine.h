@@ -20,6 +20,8 @@ struct LaunchOptions
     bool list = false;
     /// Print each device list as one JSON object (implies `list`).
     bool json = false;
+    /// Keep scanning and watching for left-behind devices with no window.
+    bool background = false;
     /// Stop after this many seconds.
     std::optional<double> seconds{};
     /// Stop once a scenario that does not repeat has played to its end.

@@ -45,6 +45,7 @@ TEST_P(CommandLineParse, RunsOrExitsWithAMessage)
         EXPECT_EQ(got.nmeaPath, c.expected.nmeaPath) << c.label;
         EXPECT_EQ(got.list, c.expected.list) << c.label;
         EXPECT_EQ(got.json, c.expected.json) << c.label;
+        EXPECT_EQ(got.background, c.expected.background) << c.label;
         EXPECT_EQ(got.seconds, c.expected.seconds) << c.label;
         EXPECT_EQ(got.exitWhenScenarioEnds, c.expected.exitWhenScenarioEnds) << c.label;
     }
@@ -90,7 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"nmea with the demo", {"--nmea", "w.nmea", "--demo"}, 1, "real radio"},
         CommandLineCase{"zero seconds", {"--seconds", "0"}, 1, "--seconds"},
         CommandLineCase{"seconds not a number", {"--seconds", "soon"}, 1, "--seconds"},
-        CommandLineCase{"exit without scenario", {"--exit-when-scenario-ends"}, 1, "needs"}),
+        CommandLineCase{"exit without scenario", {"--exit-when-scenario-ends"}, 1, "needs"},
+        CommandLineCase{"background over a scenario",
+                        {"--background", "--scenario", "x.json", "--exit-when-scenario-ends"},
+                        std::nullopt,
+                        "",
+                        "",
+                        {.scenarioPath = QStringLiteral("x.json"),
+                         .background = true,
+                         .exitWhenScenarioEnds = true}},
+        CommandLineCase{"background with the list", {"--background", "--json"}, 1, "--background"}),
     LabelName());
 
 } // namespace

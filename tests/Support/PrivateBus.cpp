@@ -141,43 +141,51 @@ QString PrivateBus::log() const
     return text;
 }
 
-BluezMock::BluezMock(PrivateBus& bus)
+DbusMock::DbusMock(PrivateBus& bus, const QString& service, const QString& templateName,
+                   const QString& parameters)
     : m_bus(bus)
     , m_driver(bus.connect())
-{}
+    , m_service(service)
+    , m_arguments{QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
+                  templateName}
+{
+    if (!parameters.isEmpty()) {
+        m_arguments << QStringLiteral("--parameters") << parameters;
+    }
+}
 
-BluezMock::~BluezMock()
+DbusMock::~DbusMock()
 {
     stop();
 }
 
-bool BluezMock::start()
+bool DbusMock::start()
 {
     // Debian's interpreter, which has python3-dbusmock, whatever comes first on PATH.
-    m_bus.startChild(m_process, QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-m"), QStringLiteral("dbusmock"),
-                      QStringLiteral("--template"), QStringLiteral("bluez5")});
+    m_bus.startChild(m_process, QStringLiteral("/usr/bin/python3"), m_arguments);
     return m_process.waitForStarted(10000) && waitUntil([this] {
                return m_process.state() == QProcess::Running &&
-                      m_driver.interface()->isServiceRegistered(QStringLiteral("org.bluez"));
+                      m_driver.interface()->isServiceRegistered(m_service);
            });
 }
 
-void BluezMock::stop()
+void DbusMock::stop()
 {
     stopProcess(m_process);
-    waitUntil(
-        [this] { return !m_driver.interface()->isServiceRegistered(QStringLiteral("org.bluez")); });
+    waitUntil([this] { return !m_driver.interface()->isServiceRegistered(m_service); });
 }
 
-QDBusMessage BluezMock::call(const QString& path, const QString& interface, const QString& method,
-                             const QVariantList& arguments)
+QDBusMessage DbusMock::call(const QString& path, const QString& interface, const QString& method,
+                            const QVariantList& arguments)
 {
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), path, interface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(m_service, path, interface, method);
     message.setArguments(arguments);
     return m_driver.call(message, QDBus::Block, 30000);
 }
+
+BluezMock::BluezMock(PrivateBus& bus)
+    : DbusMock(bus, QStringLiteral("org.bluez"), QStringLiteral("bluez5"))
+{}
 
 QString BluezMock::addAdapter(const QString& name)
 {
@@ -193,14 +201,14 @@ QString BluezMock::addDevice(const QString& address, const QString& name, const 
     return reply.arguments().value(0).toString();
 }
 
-void BluezMock::updateProperties(const QString& path, const QString& interface,
+void DbusMock::updateProperties(const QString& path, const QString& interface,
                                  const QVariantMap& properties)
 {
     call(path, mockInterface, QStringLiteral("UpdateProperties"),
          {interface, QVariant::fromValue(properties)});
 }
 
-void BluezMock::emitSignal(const QString& path, const QString& interface, const QString& name,
+void DbusMock::emitSignal(const QString& path, const QString& interface, const QString& name,
                            const QString& signature, const QVariantList& arguments)
 {
     QVariantList wrapped;
@@ -222,7 +230,7 @@ void BluezMock::announceDevice(const QString& path, const QVariantMap& propertie
          QVariant::fromValue(Interfaces{{QStringLiteral("org.bluez.Device1"), properties}})});
 }
 
-QList<QVariantList> BluezMock::calls(const QString& path, const char* method)
+QList<QVariantList> DbusMock::calls(const QString& path, const char* method)
 {
     const QDBusMessage reply =
         call(path, mockInterface, QStringLiteral("GetMethodCalls"), {QString::fromLatin1(method)});
@@ -245,14 +253,39 @@ QList<QVariantList> BluezMock::calls(const QString& path, const char* method)
     return result;
 }
 
-int BluezMock::callCount(const QString& path, const char* method)
+int DbusMock::callCount(const QString& path, const char* method)
 {
     return int(calls(path, method).size());
 }
 
-void BluezMock::addMethod(const QString& path, const QString& interface, const QString& name,
+void DbusMock::addMethod(const QString& path, const QString& interface, const QString& name,
                           const QString& inSignature, const QString& code)
 {
     call(path, mockInterface, QStringLiteral("AddMethod"),
          {interface, name, inSignature, QString(), code});
+}
+
+const QString NotificationMock::path = QStringLiteral("/org/freedesktop/Notifications");
+const QString NotificationMock::interface = QStringLiteral("org.freedesktop.Notifications");
+
+NotificationMock::NotificationMock(PrivateBus& bus, const QStringList& capabilities)
+    : DbusMock(bus, QStringLiteral("org.freedesktop.Notifications"),
+               QStringLiteral("notification_daemon"),
+               capabilities.isEmpty()
+                   ? QString()
+                   : QStringLiteral(R"({"capabilities": "%1"})").arg(capabilities.join(u' ')))
+{}
+
+QList<NotificationMock::Notification> NotificationMock::notifications()
+{
+    QList<Notification> result;
+    // susssasa{sv}i: application, replaced number, icon, summary, body, actions, hints, expiry.
+    for (const QVariantList& arguments : calls(path, "Notify")) {
+        QVariantMap hints;
+        arguments.value(6).value<QDBusArgument>() >> hints;
+        result.append({arguments.value(0).toString(), arguments.value(2).toString(),
+                       arguments.value(3).toString(), arguments.value(4).toString(),
+                       arguments.value(5).toStringList(), hints});
+    }
+    return result;
 }

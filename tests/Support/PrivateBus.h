@@ -47,29 +47,25 @@ private:
     QList<QPointer<QProcess>> m_children;
 };
 
-/// python3-dbusmock's `bluez5` template on a private bus, driven as the tests need.
-class BluezMock
+/// A python3-dbusmock template on a private bus, driven through the mock's own interface.
+class DbusMock
 {
 public:
-    explicit BluezMock(PrivateBus& bus);
-    ~BluezMock();
+    /// `parameters` is the template's JSON parameter object, if any.
+    DbusMock(PrivateBus& bus, const QString& service, const QString& templateName,
+             const QString& parameters = {});
+    ~DbusMock();
+    DbusMock(const DbusMock&) = delete;
+    DbusMock& operator=(const DbusMock&) = delete;
 
-    /// Starts the mock and waits until it owns the BlueZ name.
+    /// Starts the mock and waits until it owns its name.
     bool start();
     /// Stops it and waits until the name is gone.
     void stop();
 
-    /// An adapter, powered; returns its object path.
-    QString addAdapter(const QString& name = QStringLiteral("hci0"));
-    /// A named device heard at -79 dBm; returns its object path.
-    QString addDevice(const QString& address, const QString& name,
-                      const QString& adapter = QStringLiteral("hci0"));
     void updateProperties(const QString& path, const QString& interface,
                           const QVariantMap& properties);
-    /// Makes the mock announce a device object with these properties, as bluetoothd does when it
-    /// hears one; the object itself is not made.
-    void announceDevice(const QString& path, const QVariantMap& properties);
-    /// Makes the mock send a signal from `path`, as bluetoothd would.
+    /// Makes the mock send a signal from `path`, as the real service would.
     void emitSignal(const QString& path, const QString& interface, const QString& name,
                     const QString& signature, const QVariantList& arguments);
     /// How often `method` of the object at `path` was called.
@@ -87,4 +83,46 @@ private:
     PrivateBus& m_bus;
     QDBusConnection m_driver;
     QProcess m_process;
+    QString m_service;
+    QStringList m_arguments;
+};
+
+/// python3-dbusmock's `bluez5` template.
+class BluezMock : public DbusMock
+{
+public:
+    explicit BluezMock(PrivateBus& bus);
+
+    /// An adapter, powered; returns its object path.
+    QString addAdapter(const QString& name = QStringLiteral("hci0"));
+    /// A named device heard at -79 dBm; returns its object path.
+    QString addDevice(const QString& address, const QString& name,
+                      const QString& adapter = QStringLiteral("hci0"));
+    /// Makes the mock announce a device object with these properties, as bluetoothd does when it
+    /// hears one; the object itself is not made.
+    void announceDevice(const QString& path, const QVariantMap& properties);
+};
+
+/// python3-dbusmock's `notification_daemon` template: the desktop's notification service.
+class NotificationMock : public DbusMock
+{
+public:
+    static const QString path;
+    static const QString interface;
+
+    /// A service with these capabilities, or the template's own (which read the body as
+    /// markup) when none are given.
+    explicit NotificationMock(PrivateBus& bus, const QStringList& capabilities = {});
+
+    struct Notification
+    {
+        QString applicationName;
+        QString icon;
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+    };
+    /// What was asked to be shown, in order.
+    QList<Notification> notifications();
 };

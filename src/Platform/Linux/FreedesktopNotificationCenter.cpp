@@ -1,0 +1,187 @@
+#include "FreedesktopNotificationCenter.h"
+
+#include "Platform/Scheduler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+const QString defaultAction = QStringLiteral("default");
+// A service that does not answer within this time counts as absent.
+constexpr int callTimeout = 10000;
+constexpr qsizetype shownKept = 64;
+
+QDBusMessage methodCall(const QString& method, const QVariantList& arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    return message;
+}
+
+} // namespace
+
+FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QDBusConnection& bus,
+                                                             Scheduler& scheduler,
+                                                             Options options, QObject* parent)
+    : QObject(parent)
+    , m_bus(bus)
+    , m_scheduler(scheduler)
+    , m_options(std::move(options))
+{
+    // With the service's name given, the bus delivers only signals its current owner sent.
+    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(actionInvoked(uint, QString)));
+    m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(notificationClosed(uint, uint)));
+}
+
+FreedesktopNotificationCenter::~FreedesktopNotificationCenter() = default;
+
+void FreedesktopNotificationCenter::requestAuthorization(std::function<void(bool granted)> completion)
+{
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")), callTimeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [completion = std::move(completion)](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                completion(!call->isError());
+            });
+}
+
+void FreedesktopNotificationCenter::add(const NotificationRequest& request,
+                                        std::function<void(const QString& error)> completion)
+{
+    ++m_pending;
+    m_scheduler.postAfter(request.delay, [this, alive = std::weak_ptr<int>(m_lifetime), request] {
+        if (!alive.expired()) {
+            post(request);
+        }
+    });
+    completion({});
+}
+
+void FreedesktopNotificationCenter::post(const NotificationRequest& request)
+{
+    NotificationPresentationOptions presentation = NotificationPresentationOption::banner |
+                                                   NotificationPresentationOption::sound |
+                                                   NotificationPresentationOption::list;
+    if (m_options.isActive && m_options.isActive()) {
+        presentation = presentationInForeground(request.identifier);
+    }
+    if (!(presentation & (NotificationPresentationOption::banner |
+                          NotificationPresentationOption::list))) {
+        settle();
+        return;
+    }
+    // Asked every time: whether the body is read as markup depends on the service running now.
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")), callTimeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, request, presentation](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusPendingReply<QStringList> reply = *call;
+                if (reply.isError()) {
+                    qWarning().noquote() << "Could not show the notification:"
+                                         << reply.error().message();
+                    settle();
+                    return;
+                }
+                notify(request, reply.value(), presentation);
+            });
+}
+
+void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
+                                           const QStringList& capabilities,
+                                           NotificationPresentationOptions presentation)
+{
+    // The body carries a name the radio heard: it must never become markup.
+    const QString body = capabilities.contains(QStringLiteral("body-markup"))
+                             ? request.subtitle.toHtmlEscaped()
+                             : request.subtitle;
+    QVariantMap hints{
+        {QStringLiteral("desktop-entry"), QStringLiteral("wendlebrook")},
+        {QStringLiteral("urgency"), QVariant::fromValue(uchar(1))},
+    };
+    if (request.defaultSound && presentation.testFlag(NotificationPresentationOption::sound)) {
+        hints.insert(QStringLiteral("sound-name"), QString::fromLatin1(defaultSoundName));
+    } else {
+        hints.insert(QStringLiteral("suppress-sound"), true);
+    }
+    QStringList actions;
+    if (capabilities.contains(QStringLiteral("actions"))) {
+        actions = {defaultAction, QString()};
+    }
+    const QVariantList arguments{QCoreApplication::applicationName(),
+                                 uint(0),
+                                 QStringLiteral("wendlebrook"),
+                                 request.title,
+                                 body,
+                                 actions,
+                                 hints,
+                                 int(-1)};
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(methodCall(QStringLiteral("Notify"), arguments), callTimeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, identifier = request.identifier](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusPendingReply<uint> reply = *call;
+                if (reply.isError()) {
+                    qWarning().noquote() << "Could not show the notification:"
+                                         << reply.error().message();
+                } else {
+                    if (m_shown.size() == shownKept) {
+                        m_shown.removeFirst();
+                    }
+                    m_shown.append({reply.value(), identifier});
+                }
+                settle();
+            });
+}
+
+void FreedesktopNotificationCenter::whenSettled(std::function<void()> done)
+{
+    if (m_pending == 0) {
+        done();
+    } else {
+        m_whenSettled.append(std::move(done));
+    }
+}
+
+void FreedesktopNotificationCenter::settle()
+{
+    if (--m_pending > 0) {
+        return;
+    }
+    for (const std::function<void()>& done : std::exchange(m_whenSettled, {})) {
+        done();
+    }
+}
+
+void FreedesktopNotificationCenter::actionInvoked(uint id, const QString& action)
+{
+    const auto shown = std::find_if(m_shown.cbegin(), m_shown.cend(),
+                                    [id](const Shown& entry) { return entry.id == id; });
+    if (shown == m_shown.cend() || action != defaultAction) {
+        return;
+    }
+    const QString identifier = shown->identifier;
+    if (m_options.bringForward) {
+        m_options.bringForward();
+    }
+    userResponded(identifier);
+}
+
+void FreedesktopNotificationCenter::notificationClosed(uint id, uint /*reason*/)
+{
+    m_shown.removeIf([id](const Shown& entry) { return entry.id == id; });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Platform/NotificationCenter.h"
+
+#include <functional>
+#include <memory>
+
+#include <QDBusConnection>
+#include <QList>
+#include <QObject>
+
+class Scheduler;
+
+/// Notifications through the desktop's notification service (org.freedesktop.Notifications on
+/// the session bus). Permission counts as given when the service answers.
+class FreedesktopNotificationCenter final : public QObject, public NotificationCenter
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        /// Whether the application is in the foreground now; then the delegate decides how a
+        /// notification is shown.
+        std::function<bool()> isActive;
+        /// Brings the application forward after the user clicked one of its notifications.
+        std::function<void()> bringForward;
+    };
+
+    FreedesktopNotificationCenter(const QDBusConnection& bus, Scheduler& scheduler,
+                                  Options options = {}, QObject* parent = nullptr);
+    ~FreedesktopNotificationCenter() override;
+
+    void requestAuthorization(std::function<void(bool granted)> completion) override;
+    void add(const NotificationRequest& request,
+             std::function<void(const QString& error)> completion) override;
+
+    /// Runs `done` once every request added so far has been shown or has failed: at once when
+    /// none is waiting.
+    void whenSettled(std::function<void()> done);
+
+    /// The themed sound that stands for the default notification sound.
+    static constexpr const char* defaultSoundName = "message-new-instant";
+
+private slots:
+    void actionInvoked(uint id, const QString& action);
+    void notificationClosed(uint id, uint reason);
+
+private:
+    struct Shown
+    {
+        uint id;
+        QString identifier;
+    };
+
+    void post(const NotificationRequest& request);
+    void notify(const NotificationRequest& request, const QStringList& capabilities,
+                NotificationPresentationOptions presentation);
+    void settle();
+
+    QDBusConnection m_bus;
+    Scheduler& m_scheduler;
+    Options m_options;
+    /// The newest notifications the service showed, by its numbers; a service need not say
+    /// when one is closed, so the oldest are forgotten.
+    QList<Shown> m_shown;
+    /// Requests waiting for their time or for the service's answer.
+    int m_pending = 0;
+    QList<std::function<void()>> m_whenSettled;
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
+};

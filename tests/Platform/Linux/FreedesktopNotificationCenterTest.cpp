@@ -1,0 +1,250 @@
+#include "Platform/Linux/FreedesktopNotificationCenter.h"
+
+#include "Managers/NotificationManager.h"
+#include "Platform/Simulated/VirtualTime.h"
+#include "Support/PrivateBus.h"
+#include "TestSupport.h"
+
+#include <optional>
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString hostileName = QStringLiteral("<b>Tom & \"Jerry\"</b> <a href='x'>");
+
+struct Foreground : NotificationCenterDelegate
+{
+    NotificationPresentationOptions willPresentNotification(const QString& identifier) override
+    {
+        asked.append(identifier);
+        return options;
+    }
+    void didReceiveNotificationResponse(const QString& identifier) override
+    {
+        responses.append(identifier);
+    }
+
+    NotificationPresentationOptions options;
+    QStringList asked;
+    QStringList responses;
+};
+
+/// The notification service (the mock) on a private session bus, and our client of it, with
+/// its requests' delays in virtual time.
+class DesktopNotifications : public ::testing::Test
+{
+protected:
+    void start(const QStringList& capabilities = {})
+    {
+        ASSERT_TRUE(bus.isRunning());
+        mock.emplace(bus, capabilities);
+        ASSERT_TRUE(mock->start()) << bus.log().toStdString();
+        makeCenter();
+    }
+
+    void makeCenter()
+    {
+        center = std::make_unique<FreedesktopNotificationCenter>(
+            bus.connect(), time,
+            FreedesktopNotificationCenter::Options{.isActive = [this] { return active; },
+                                                   .bringForward = [this] { ++broughtForward; }});
+        center->setDelegate(&foreground);
+    }
+
+    static NotificationRequest request(const QString& subtitle,
+                                       const QString& identifier = QStringLiteral("one"))
+    {
+        return {.identifier = identifier,
+                .title = QStringLiteral("Wendlebrook"),
+                .subtitle = subtitle,
+                .defaultSound = true,
+                .delay = 1s};
+    }
+
+    /// Adds `request`, lets its delay pass and waits until the service has answered.
+    void post(const NotificationRequest& request)
+    {
+        QString error = QStringLiteral("not answered");
+        center->add(request, [&error](const QString& e) { error = e; });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        time.advance(request.delay);
+        bool settled = false;
+        center->whenSettled([&settled] { settled = true; });
+        ASSERT_TRUE(waitUntil([&settled] { return settled; }));
+    }
+
+    std::optional<bool> authorization()
+    {
+        std::optional<bool> granted;
+        center->requestAuthorization([&granted](bool g) { granted = g; });
+        EXPECT_TRUE(waitUntil([&granted] { return granted.has_value(); }));
+        return granted;
+    }
+
+    PrivateBus bus;
+    std::optional<NotificationMock> mock;
+    VirtualTime time;
+    Foreground foreground;
+    bool active = false;
+    int broughtForward = 0;
+    std::unique_ptr<FreedesktopNotificationCenter> center;
+};
+
+TEST_F(DesktopNotifications, PermissionIsGivenExactlyWhenTheServiceAnswers)
+{
+    start();
+    EXPECT_EQ(authorization(), true);
+    mock->stop();
+    EXPECT_EQ(authorization(), false);
+}
+
+TEST_F(DesktopNotifications, TheLeftBehindNotificationComesAfterItsSecondWithItsTextAndSound)
+{
+    start();
+    NotificationManager manager(*center);
+    manager.sendNotification(hostileName);
+
+    time.advance(999ms);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mock->notifications().isEmpty()) << "shown before its second had passed";
+    time.advance(1ms);
+    ASSERT_TRUE(waitUntil([this] { return mock->notifications().size() == 1; }));
+
+    const NotificationMock::Notification shown = mock->notifications().constFirst();
+    EXPECT_EQ(shown.applicationName, QCoreApplication::applicationName());
+    EXPECT_EQ(shown.summary, NotificationManager::title());
+    // The template reads bodies as markup: the name arrives as text, not as tags.
+    EXPECT_EQ(shown.body, NotificationManager::subtitle(hostileName).toHtmlEscaped());
+    EXPECT_TRUE(shown.body.contains(
+        QStringLiteral("&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt; &lt;a href='x'&gt;")))
+        << shown.body.toStdString();
+    EXPECT_EQ(shown.hints.value(QStringLiteral("sound-name")).toString(),
+              QString::fromLatin1(FreedesktopNotificationCenter::defaultSoundName));
+    EXPECT_FALSE(shown.hints.contains(QStringLiteral("suppress-sound")));
+    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(),
+              QStringLiteral("wendlebrook"));
+}
+
+TEST_F(DesktopNotifications, ABodyThatIsNotReadAsMarkupIsSentAsItIs)
+{
+    start({QStringLiteral("body"), QStringLiteral("sound")});
+    post(request(hostileName));
+    const QList<NotificationMock::Notification> shown = mock->notifications();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].body, hostileName);
+    EXPECT_TRUE(shown[0].actions.isEmpty()) << "the service offers no actions";
+}
+
+struct ForegroundCase
+{
+    const char* label;
+    bool active;
+    NotificationPresentationOptions options;
+    bool shown;
+    bool withSound;
+    bool delegateAsked;
+};
+
+class ForegroundPresentation : public DesktopNotifications,
+                               public ::testing::WithParamInterface<ForegroundCase>
+{};
+
+TEST_P(ForegroundPresentation, TheDelegateDecidesWhileTheApplicationIsActive)
+{
+    const ForegroundCase& c = GetParam();
+    start();
+    active = c.active;
+    foreground.options = c.options;
+    post(request(QStringLiteral("Keys")));
+
+    const QList<NotificationMock::Notification> shown = mock->notifications();
+    ASSERT_EQ(shown.size(), c.shown ? 1 : 0);
+    EXPECT_EQ(foreground.asked, c.delegateAsked ? QStringList{QStringLiteral("one")} : QStringList());
+    if (c.shown) {
+        EXPECT_EQ(shown[0].hints.contains(QStringLiteral("sound-name")), c.withSound);
+        EXPECT_EQ(shown[0].hints.value(QStringLiteral("suppress-sound")).toBool(), !c.withSound);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForegroundPresentation,
+    ::testing::Values(
+        ForegroundCase{"background", false, {}, true, true, false},
+        ForegroundCase{"bannerOnly", true, NotificationPresentationOption::banner, true, false, true},
+        ForegroundCase{"bannerAndSound",
+                       true,
+                       NotificationPresentationOption::banner | NotificationPresentationOption::sound,
+                       true,
+                       true,
+                       true},
+        ForegroundCase{"listOnly", true, NotificationPresentationOption::list, true, false, true},
+        ForegroundCase{"nothing", true, {}, false, false, true},
+        ForegroundCase{"soundWithoutBanner", true, NotificationPresentationOption::sound, false,
+                       false, true}),
+    LabelName());
+
+TEST_F(DesktopNotifications, AFailedPostIsReportedAndSettles)
+{
+    start();
+    mock->addMethod(NotificationMock::path, NotificationMock::interface, QStringLiteral("Notify"),
+                    QStringLiteral("susssasa{sv}i"),
+                    QStringLiteral("raise dbus.exceptions.DBusException('full', "
+                                   "name='org.freedesktop.Notifications.Error')"));
+    post(request(QStringLiteral("Keys")));
+    EXPECT_EQ(mock->callCount(NotificationMock::path, "Notify"), 1);
+
+    // No service at all by the time the request is due.
+    mock->stop();
+    post(request(QStringLiteral("Wallet")));
+}
+
+TEST_F(DesktopNotifications, AClickOnOurNotificationBringsTheApplicationForward)
+{
+    start({QStringLiteral("body"), QStringLiteral("actions")});
+    post(request(QStringLiteral("Keys"), QStringLiteral("keys-request")));
+    const QList<NotificationMock::Notification> shown = mock->notifications();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].actions, (QStringList{QStringLiteral("default"), QString()}));
+
+    // The template numbers notifications from 1.
+    const auto invoke = [this](uint id, const QString& action) {
+        mock->emitSignal(NotificationMock::path, NotificationMock::interface,
+                         QStringLiteral("ActionInvoked"), QStringLiteral("us"), {id, action});
+    };
+    invoke(7, QStringLiteral("default"));
+    invoke(1, QStringLiteral("snooze"));
+    // Anyone else on the bus claiming to be the service is not listened to.
+    QDBusConnection stranger = bus.connect();
+    QDBusMessage forged =
+        QDBusMessage::createSignal(NotificationMock::path, NotificationMock::interface,
+                                   QStringLiteral("ActionInvoked"));
+    forged << uint(1) << QStringLiteral("default");
+    stranger.send(forged);
+    // The bus has passed the forged signal on once it answers the stranger's next call, so it
+    // reaches the client before the genuine one.
+    stranger.interface()->isServiceRegistered(NotificationMock::interface);
+    invoke(1, QStringLiteral("default"));
+
+    ASSERT_TRUE(waitUntil([this] { return !foreground.responses.isEmpty(); }));
+    EXPECT_EQ(foreground.responses, QStringList{QStringLiteral("keys-request")});
+    EXPECT_EQ(broughtForward, 1);
+}
+
+TEST_F(DesktopNotifications, RequestsStillWaitingWhenTheCentreGoesAwayAreDropped)
+{
+    start();
+    center->add(request(QStringLiteral("Keys")), [](const QString&) {});
+    center.reset();
+    time.advance(1s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mock->callCount(NotificationMock::path, "Notify"), 0);
+}
+
+} // namespace
