@@ -11,6 +11,8 @@ set(_grey "#9AA3B2")
 set(_white "#FFFFFF")
 
 set(wendlebrook_icon_images
+    # The application's own icon, also installed for the desktop.
+    "AppIcon/wendlebrook|tile|bluetooth-audio|${_white}|${_accent}"
     # Tab bar items, tinted when drawn.
     "TabBar/scaner|glyph|radar|${_text}|"
     "TabBar/map|glyph|map-outline|${_text}|"

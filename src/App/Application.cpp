@@ -15,13 +15,13 @@
 #include "PermissionAlertsOverNavigation.h"
 #include "Platform/Linux/DesktopMailComposer.h"
 #include "Platform/Linux/DesktopUrlOpener.h"
+#include "Platform/Linux/FreedesktopNotificationCenter.h"
 #include "Platform/Linux/HttpRemoteConfig.h"
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Linux/LinuxSystemInfo.h"
 #include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
-#include "Platform/Linux/FreedesktopNotificationCenter.h"
 #include "Platform/Linux/TerminationSignals.h"
 #include "RealPlatform.h"
 #include "Simulation.h"
@@ -31,8 +31,9 @@
 
 #include <QDBusConnection>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -122,6 +123,9 @@ int run(int argc, char* argv[])
         options.list || options.background ? std::make_unique<QCoreApplication>(argc, argv)
                                            : std::make_unique<QGuiApplication>(argc, argv);
     Localizable::install();
+    if (auto* gui = qobject_cast<QGuiApplication*>(app.get())) {
+        gui->setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon/wendlebrook.svg")));
+    }
 
     QtScheduler scheduler;
     SystemClock clock;

@@ -120,7 +120,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     options.list = parser.isSet(listOption) || options.json;
     options.background = parser.isSet(backgroundOption);
     if (options.background && options.list) {
-        return refuse(QStringLiteral("--background prints no list; use it without --list or --json."));
+        return refuse(
+            QStringLiteral("--background prints no list; use it without --list or --json."));
     }
     if (parser.isSet(secondsOption)) {
         bool ok = false;

@@ -202,14 +202,14 @@ QString BluezMock::addDevice(const QString& address, const QString& name, const 
 }
 
 void DbusMock::updateProperties(const QString& path, const QString& interface,
-                                 const QVariantMap& properties)
+                                const QVariantMap& properties)
 {
     call(path, mockInterface, QStringLiteral("UpdateProperties"),
          {interface, QVariant::fromValue(properties)});
 }
 
 void DbusMock::emitSignal(const QString& path, const QString& interface, const QString& name,
-                           const QString& signature, const QVariantList& arguments)
+                          const QString& signature, const QVariantList& arguments)
 {
     QVariantList wrapped;
     for (const QVariant& argument : arguments) {
@@ -259,7 +259,7 @@ int DbusMock::callCount(const QString& path, const char* method)
 }
 
 void DbusMock::addMethod(const QString& path, const QString& interface, const QString& name,
-                          const QString& inSignature, const QString& code)
+                         const QString& inSignature, const QString& code)
 {
     call(path, mockInterface, QStringLiteral("AddMethod"),
          {interface, name, inSignature, QString(), code});

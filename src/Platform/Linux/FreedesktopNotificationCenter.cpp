@@ -31,8 +31,8 @@ QDBusMessage methodCall(const QString& method, const QVariantList& arguments = {
 } // namespace
 
 FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QDBusConnection& bus,
-                                                             Scheduler& scheduler,
-                                                             Options options, QObject* parent)
+                                                             Scheduler& scheduler, Options options,
+                                                             QObject* parent)
     : QObject(parent)
     , m_bus(bus)
     , m_scheduler(scheduler)
@@ -47,7 +47,8 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QDBusConnecti
 
 FreedesktopNotificationCenter::~FreedesktopNotificationCenter() = default;
 
-void FreedesktopNotificationCenter::requestAuthorization(std::function<void(bool granted)> completion)
+void FreedesktopNotificationCenter::requestAuthorization(
+    std::function<void(bool granted)> completion)
 {
     auto* watcher = new QDBusPendingCallWatcher(
         m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")), callTimeout), this);
@@ -78,8 +79,8 @@ void FreedesktopNotificationCenter::post(const NotificationRequest& request)
     if (m_options.isActive && m_options.isActive()) {
         presentation = presentationInForeground(request.identifier);
     }
-    if (!(presentation & (NotificationPresentationOption::banner |
-                          NotificationPresentationOption::list))) {
+    if (!(presentation &
+          (NotificationPresentationOption::banner | NotificationPresentationOption::list))) {
         settle();
         return;
     }
@@ -91,8 +92,8 @@ void FreedesktopNotificationCenter::post(const NotificationRequest& request)
                 call->deleteLater();
                 const QDBusPendingReply<QStringList> reply = *call;
                 if (reply.isError()) {
-                    qWarning().noquote() << "Could not show the notification:"
-                                         << reply.error().message();
+                    qWarning().noquote()
+                        << "Could not show the notification:" << reply.error().message();
                     settle();
                     return;
                 }
@@ -136,8 +137,8 @@ void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
                 call->deleteLater();
                 const QDBusPendingReply<uint> reply = *call;
                 if (reply.isError()) {
-                    qWarning().noquote() << "Could not show the notification:"
-                                         << reply.error().message();
+                    qWarning().noquote()
+                        << "Could not show the notification:" << reply.error().message();
                 } else {
                     if (m_shown.size() == shownKept) {
                         m_shown.removeFirst();

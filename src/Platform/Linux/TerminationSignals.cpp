@@ -1,8 +1,8 @@
 #include "TerminationSignals.h"
 
 #include <array>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,9 +38,8 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
     : QObject(parent)
     , m_onSignal(std::move(onSignal))
 {
-    if (wakePair[0] >= 0 ||
-        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakePair.data()) !=
-            0) {
+    if (wakePair[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0,
+                                         wakePair.data()) != 0) {
         return;
     }
     struct sigaction action = {};

@@ -166,7 +166,8 @@ TEST_P(ForegroundPresentation, TheDelegateDecidesWhileTheApplicationIsActive)
 
     const QList<NotificationMock::Notification> shown = mock->notifications();
     ASSERT_EQ(shown.size(), c.shown ? 1 : 0);
-    EXPECT_EQ(foreground.asked, c.delegateAsked ? QStringList{QStringLiteral("one")} : QStringList());
+    EXPECT_EQ(foreground.asked,
+              c.delegateAsked ? QStringList{QStringLiteral("one")} : QStringList());
     if (c.shown) {
         EXPECT_EQ(shown[0].hints.contains(QStringLiteral("sound-name")), c.withSound);
         EXPECT_EQ(shown[0].hints.value(QStringLiteral("suppress-sound")).toBool(), !c.withSound);
@@ -175,19 +176,18 @@ TEST_P(ForegroundPresentation, TheDelegateDecidesWhileTheApplicationIsActive)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForegroundPresentation,
-    ::testing::Values(
-        ForegroundCase{"background", false, {}, true, true, false},
-        ForegroundCase{"bannerOnly", true, NotificationPresentationOption::banner, true, false, true},
-        ForegroundCase{"bannerAndSound",
-                       true,
-                       NotificationPresentationOption::banner | NotificationPresentationOption::sound,
-                       true,
-                       true,
-                       true},
-        ForegroundCase{"listOnly", true, NotificationPresentationOption::list, true, false, true},
-        ForegroundCase{"nothing", true, {}, false, false, true},
-        ForegroundCase{"soundWithoutBanner", true, NotificationPresentationOption::sound, false,
-                       false, true}),
+    ::testing::Values(ForegroundCase{"background", false, {}, true, true, false},
+                      ForegroundCase{"bannerOnly", true, NotificationPresentationOption::banner,
+                                     true, false, true},
+                      ForegroundCase{"bannerAndSound", true,
+                                     NotificationPresentationOption::banner |
+                                         NotificationPresentationOption::sound,
+                                     true, true, true},
+                      ForegroundCase{"listOnly", true, NotificationPresentationOption::list, true,
+                                     false, true},
+                      ForegroundCase{"nothing", true, {}, false, false, true},
+                      ForegroundCase{"soundWithoutBanner", true,
+                                     NotificationPresentationOption::sound, false, false, true}),
     LabelName());
 
 TEST_F(DesktopNotifications, AFailedPostIsReportedAndSettles)
@@ -222,9 +222,8 @@ TEST_F(DesktopNotifications, AClickOnOurNotificationBringsTheApplicationForward)
     invoke(1, QStringLiteral("snooze"));
     // Anyone else on the bus claiming to be the service is not listened to.
     QDBusConnection stranger = bus.connect();
-    QDBusMessage forged =
-        QDBusMessage::createSignal(NotificationMock::path, NotificationMock::interface,
-                                   QStringLiteral("ActionInvoked"));
+    QDBusMessage forged = QDBusMessage::createSignal(
+        NotificationMock::path, NotificationMock::interface, QStringLiteral("ActionInvoked"));
     forged << uint(1) << QStringLiteral("default");
     stranger.send(forged);
     // The bus has passed the forged signal on once it answers the stranger's next call, so it

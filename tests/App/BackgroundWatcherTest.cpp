@@ -1,0 +1,161 @@
+#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/NotificationManager.h"
+#include "Support/PrivateBus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString program = QStringLiteral(WENDLEBROOK_BINARY_DIR "/bin/wendlebrook");
+const QString hostileName = QStringLiteral("<i>Buds</i> & \"Co\"");
+
+// The user stands at home, then walks about 400 m north and back, twice. "Buds" was heard at home;
+// the other saved devices are there to be passed over.
+constexpr char walk[] = R"({
+  "initial": {
+    "savedDevices": [
+      {"id": "A0000000-0000-4000-8000-000000000001", "name": "<i>Buds</i> & \"Co\""},
+      {"id": "B0000000-0000-4000-8000-000000000002", "name": "Wallet", "latitude": 52.53, "longitude": 13.405},
+      {"id": "C0000000-0000-4000-8000-000000000003", "latitude": 52.53, "longitude": 13.405},
+      {"id": "D0000000-0000-4000-8000-000000000004", "name": "Keys"}
+    ],
+    "notifyWhenLost": ["A0000000-0000-4000-8000-000000000001", "C0000000-0000-4000-8000-000000000003",
+                       "D0000000-0000-4000-8000-000000000004", "E0000000-0000-4000-8000-000000000005"]
+  },
+  "events": [
+    {"at": 0, "bluetooth": "poweredOn"},
+    {"at": 0, "location": "authorizedAlways"},
+    {"at": 0.1, "position": {"latitude": 52.52, "longitude": 13.405}},
+    {"at": 0.2, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Pods", "rssi": -50}},
+    {"at": 2.0, "position": {"latitude": 52.5236, "longitude": 13.405}},
+    {"at": 2.5, "position": {"latitude": 52.5245, "longitude": 13.405}},
+    {"at": 3.0, "position": {"latitude": 52.5201, "longitude": 13.405}},
+    {"at": 3.5, "position": {"latitude": 52.5236, "longitude": 13.405}}
+  ]
+})";
+
+/// The watcher as a login session starts it: no window, the desktop's notification service (the
+/// mock) on the session bus.
+class BackgroundWatcher : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus.isRunning());
+        ASSERT_TRUE(notifications.start()) << bus.log().toStdString();
+    }
+
+    QString writeScenario(const QByteArray& json)
+    {
+        const QString path = folder.filePath(QStringLiteral("scenario.json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+        return path;
+    }
+
+    void start(QProcess& watcher, const QString& scenario, const QStringList& more = {})
+    {
+        watcher.setProcessEnvironment(bus.environment());
+        // The watcher speaks only on the error channel.
+        watcher.setReadChannel(QProcess::StandardError);
+        watcher.start(program,
+                      QStringList{QStringLiteral("--background"), QStringLiteral("--scenario"),
+                                  scenario, QStringLiteral("--data-dir"), dataDir} +
+                          more);
+    }
+
+    QList<DevicePtr> saved() const
+    {
+        DeviceRepository store{
+            CoreDataManager(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite")))};
+        return store.fetchAll();
+    }
+
+    QTemporaryDir folder;
+    QString dataDir = folder.filePath(QStringLiteral("data"));
+    PrivateBus bus;
+    NotificationMock notifications{bus};
+};
+
+TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
+{
+    QProcess watcher;
+    start(watcher, writeScenario(walk), {QStringLiteral("--exit-when-scenario-ends")});
+    ASSERT_TRUE(watcher.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(watcher.readAllStandardError());
+    ASSERT_EQ(watcher.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
+
+    // Away, further away (already sent), back (re-armed), away again: two notifications, the
+    // second one posted after the scenario's last event.
+    const QList<NotificationMock::Notification> shown = notifications.notifications();
+    ASSERT_EQ(shown.size(), 2) << errors.toStdString();
+    for (const NotificationMock::Notification& notification : shown) {
+        EXPECT_EQ(notification.summary, NotificationManager::title());
+        EXPECT_EQ(notification.body, NotificationManager::subtitle(hostileName).toHtmlEscaped());
+        EXPECT_EQ(notification.hints.value(QStringLiteral("sound-name")).toString(),
+                  QStringLiteral("message-new-instant"));
+    }
+
+    const QList<DevicePtr> devices = saved();
+    ASSERT_EQ(devices.size(), 4);
+    EXPECT_EQ(devices[0]->location, (Location{52.52, 13.405})) << "where it was heard";
+    EXPECT_TRUE(devices[0]->lastScanned);
+    EXPECT_EQ(devices[3]->location, std::nullopt);
+}
+
+TEST_F(BackgroundWatcher, OneWatcherPerDataFolderAndAStopLeavesNothingBehind)
+{
+    const QString scenario = writeScenario(R"({
+      "repeatAfter": 600,
+      "initial": {"savedDevices": [{"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds"}]},
+      "events": [
+        {"at": 0, "bluetooth": "poweredOn"},
+        {"at": 0, "location": "authorizedAlways"},
+        {"at": 0.1, "position": {"latitude": 48.1, "longitude": 11.5}},
+        {"at": 0.2, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50, "every": 0.1}}
+      ]
+    })");
+    QProcess first;
+    start(first, scenario);
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(first.waitForReadyRead(60000)) << "says that it watches";
+
+    QProcess second;
+    start(second, scenario);
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // Stopped as a service manager stops it: a clean exit that stores where the device was heard.
+    QThread::msleep(1500);
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    const QList<DevicePtr> devices = saved();
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices[0]->location, (Location{48.1, 11.5}));
+
+    // A watcher that was killed leaves a lock that the next one takes over.
+    QProcess killed;
+    start(killed, scenario);
+    ASSERT_TRUE(killed.waitForReadyRead(60000));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(60000));
+    QProcess next;
+    start(next, scenario, {QStringLiteral("--seconds"), QStringLiteral("0.5")});
+    ASSERT_TRUE(next.waitForFinished(60000));
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+}
+
+} // namespace
