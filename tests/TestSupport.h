@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
+#include <QString>
+
 #include <gtest/gtest.h>
+
+/// Failures show texts as text rather than as bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 /// Names each case of a parameterised test after its `label`, so that failures and the test list
 /// say which case it is.

@@ -2,6 +2,7 @@
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationManager.h"
 #include "Support/PrivateBus.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,51 @@ TEST_F(BackgroundWatcher, OneWatcherPerDataFolderAndAStopLeavesNothingBehind)
     start(next, scenario, {QStringLiteral("--seconds"), QStringLiteral("0.5")});
     ASSERT_TRUE(next.waitForFinished(60000));
     EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+}
+
+TEST_F(BackgroundWatcher, RunsBesideAnotherInstanceOnOneDataFolder)
+{
+    // Both hear the same device many times a second while the user walks; both write where.
+    QByteArray events =
+        R"({"at": 0, "bluetooth": "poweredOn"}, {"at": 0, "location": "authorizedAlways"},
+        {"at": 0.05, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50, "every": 0.02}})";
+    for (int step = 1; step <= 30; ++step) {
+        events += QStringLiteral(R"(, {"at": %1, "position": {"latitude": %2, "longitude": 11.5}})")
+                      .arg(step * 0.1)
+                      .arg(48.1 + step * 0.00001, 0, 'f', 5)
+                      .toUtf8();
+    }
+    // Heard once more at the last position, so that is where both last saw it.
+    events +=
+        R"(, {"at": 3.05, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50}})";
+    const QString scenario = writeScenario(R"({
+      "initial": {"savedDevices": [{"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds"},
+                                   {"id": "B0000000-0000-4000-8000-000000000002", "name": "Tag"}],
+                  "notifyWhenLost": ["A0000000-0000-4000-8000-000000000001"]},
+      "events": [)" + events + "]}");
+
+    QProcess watcher;
+    start(watcher, scenario, {QStringLiteral("--exit-when-scenario-ends")});
+    ASSERT_TRUE(watcher.waitForReadyRead(60000)) << "the data folder is made and seeded";
+    QProcess list;
+    list.setProcessEnvironment(bus.environment());
+    list.start(program, {QStringLiteral("--json"), QStringLiteral("--scenario"), scenario,
+                         QStringLiteral("--data-dir"), dataDir,
+                         QStringLiteral("--exit-when-scenario-ends")});
+    ASSERT_TRUE(watcher.waitForFinished(120000));
+    ASSERT_TRUE(list.waitForFinished(120000));
+    for (QProcess* process : {&watcher, &list}) {
+        const QByteArray errors = process->readAllStandardError();
+        EXPECT_EQ(process->exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("Unresolved error")) << errors.toStdString();
+    }
+
+    const QList<DevicePtr> devices = saved();
+    ASSERT_EQ(devices.size(), 2);
+    EXPECT_EQ(devices[0]->location, (Location{48.1003, 11.5})) << "the last position is kept";
+    EXPECT_EQ(devices[1]->location, std::nullopt);
+    EXPECT_TRUE(QDir(dataDir).entryList({QStringLiteral("*.invalid-*")}).isEmpty());
+    EXPECT_TRUE(notifications.notifications().isEmpty()) << "the device was never left behind";
 }
 
 } // namespace
