@@ -130,7 +130,10 @@ int run(int argc, char* argv[])
     QtScheduler scheduler;
     SystemClock clock;
 
-    // A scenario is read whole before anything starts, so a faulty one changes nothing.
+    // A scenario or a track is read whole before anything starts, so a faulty one changes nothing.
+    ManagerServices services;
+    services.scheduler = &scheduler;
+    services.clock = &clock;
     std::unique_ptr<Simulation> simulation;
     if (options.simulated()) {
         QString error;
@@ -140,6 +143,11 @@ int run(int argc, char* argv[])
         if (!simulation) {
             return fail(error);
         }
+        SimulatedWorld& world = simulation->world();
+        services.makeCentralManager = [&world] { return world.makeCentralManager(); };
+        services.makeLocationManager = [&world] { return world.makeLocationManager(); };
+    } else if (QString error; !RealPlatform::install(services, options.nmeaPath, &error)) {
+        return fail(error);
     }
 
     const AppPaths paths(options.dataDir, options.demo);
@@ -158,19 +166,9 @@ int run(int argc, char* argv[])
     CoreDataManager::setDatabasePath(paths.databasePath());
     IniSettingsStore settings(paths.settingsPath());
 
-    ManagerServices services;
-    services.scheduler = &scheduler;
-    services.clock = &clock;
     services.settings = &settings;
-    if (simulation) {
-        SimulatedWorld& world = simulation->world();
-        services.makeCentralManager = [&world] { return world.makeCentralManager(); };
-        services.makeLocationManager = [&world] { return world.makeLocationManager(); };
-        if (newDataFolder) {
-            simulation->seed(settings);
-        }
-    } else if (QString error; !RealPlatform::install(services, options.nmeaPath, &error)) {
-        return fail(error);
+    if (simulation && newDataFolder) {
+        simulation->seed(settings);
     }
 
     // The window and what it needs; the terminal view has none of it.

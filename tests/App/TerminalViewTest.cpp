@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,6 +109,16 @@ TEST_F(TerminalView, MalformedScenarioIsRefusedBeforeAnythingStarts)
     const QString message = QString::fromUtf8(errors);
     EXPECT_TRUE(message.contains(scenario + QStringLiteral(": event 1: "))) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite"))));
+}
+
+TEST_F(TerminalView, UnreadableTrackIsRefusedBeforeAnythingStarts)
+{
+    const QString track = folder.filePath(QStringLiteral("missing.nmea"));
+    EXPECT_EQ(run({QStringLiteral("--list"), QStringLiteral("--nmea"), track,
+                   QStringLiteral("--data-dir"), dataDir}),
+              1);
+    EXPECT_TRUE(errors.contains(track.toUtf8())) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dataDir)) << "no data folder is made";
 }
 
 TEST_F(TerminalView, StopsAfterTheGivenSeconds)
