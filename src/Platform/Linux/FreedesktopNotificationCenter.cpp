@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -21,11 +22,9 @@ const QString defaultAction = QStringLiteral("default");
 constexpr int callTimeout = 10000;
 constexpr qsizetype shownKept = 64;
 
-QDBusMessage methodCall(const QString& method, const QVariantList& arguments = {})
+void reportFailure(const QDBusError& error)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    return message;
+    qWarning().noquote() << "Could not show the notification:" << error.message();
 }
 
 } // namespace
@@ -50,13 +49,10 @@ FreedesktopNotificationCenter::~FreedesktopNotificationCenter() = default;
 void FreedesktopNotificationCenter::requestAuthorization(
     std::function<void(bool granted)> completion)
 {
-    auto* watcher = new QDBusPendingCallWatcher(
-        m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")), callTimeout), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [completion = std::move(completion)](QDBusPendingCallWatcher* call) {
-                call->deleteLater();
-                completion(!call->isError());
-            });
+    call(QStringLiteral("GetCapabilities"), {},
+         [completion = std::move(completion)](const QDBusPendingCall& reply) {
+             completion(!reply.isError());
+         });
 }
 
 void FreedesktopNotificationCenter::add(const NotificationRequest& request,
@@ -85,20 +81,16 @@ void FreedesktopNotificationCenter::post(const NotificationRequest& request)
         return;
     }
     // Asked every time: whether the body is read as markup depends on the service running now.
-    auto* watcher = new QDBusPendingCallWatcher(
-        m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")), callTimeout), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, request, presentation](QDBusPendingCallWatcher* call) {
-                call->deleteLater();
-                const QDBusPendingReply<QStringList> reply = *call;
-                if (reply.isError()) {
-                    qWarning().noquote()
-                        << "Could not show the notification:" << reply.error().message();
-                    settle();
-                    return;
-                }
-                notify(request, reply.value(), presentation);
-            });
+    call(QStringLiteral("GetCapabilities"), {},
+         [this, request, presentation](const QDBusPendingCall& answer) {
+             const QDBusPendingReply<QStringList> reply = answer;
+             if (reply.isError()) {
+                 reportFailure(reply.error());
+                 settle();
+                 return;
+             }
+             notify(request, reply.value(), presentation);
+         });
 }
 
 void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
@@ -130,22 +122,39 @@ void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
                                  actions,
                                  hints,
                                  int(-1)};
-    auto* watcher = new QDBusPendingCallWatcher(
-        m_bus.asyncCall(methodCall(QStringLiteral("Notify"), arguments), callTimeout), this);
+    call(QStringLiteral("Notify"), arguments,
+         [this, identifier = request.identifier](const QDBusPendingCall& answer) {
+             const QDBusPendingReply<uint> reply = answer;
+             if (reply.isError()) {
+                 reportFailure(reply.error());
+             } else {
+                 if (m_shown.size() == shownKept) {
+                     m_shown.removeFirst();
+                 }
+                 m_shown.append({reply.value(), identifier});
+             }
+             settle();
+         });
+}
+
+void FreedesktopNotificationCenter::call(const QString& method, const QVariantList& arguments,
+                                         std::function<void(const QDBusPendingCall&)> answered)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    const QDBusPendingCall pending = m_bus.asyncCall(message, callTimeout);
+    // Without a bus the call has failed already, and a watcher would never report it.
+    if (pending.isFinished()) {
+        QMetaObject::invokeMethod(
+            this, [pending, answered = std::move(answered)] { answered(pending); },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(pending, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, identifier = request.identifier](QDBusPendingCallWatcher* call) {
-                call->deleteLater();
-                const QDBusPendingReply<uint> reply = *call;
-                if (reply.isError()) {
-                    qWarning().noquote()
-                        << "Could not show the notification:" << reply.error().message();
-                } else {
-                    if (m_shown.size() == shownKept) {
-                        m_shown.removeFirst();
-                    }
-                    m_shown.append({reply.value(), identifier});
-                }
-                settle();
+            [answered = std::move(answered)](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                answered(*finished);
             });
 }
 

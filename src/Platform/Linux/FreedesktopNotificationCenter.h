@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QList>
 #include <QObject>
 
@@ -57,6 +58,9 @@ private:
     void notify(const NotificationRequest& request, const QStringList& capabilities,
                 NotificationPresentationOptions presentation);
     void settle();
+    /// Calls `method` of the service; `answered` runs on a later turn of the event loop.
+    void call(const QString& method, const QVariantList& arguments,
+              std::function<void(const QDBusPendingCall&)> answered);
 
     QDBusConnection m_bus;
     Scheduler& m_scheduler;

@@ -105,6 +105,17 @@ TEST_F(DesktopNotifications, PermissionIsGivenExactlyWhenTheServiceAnswers)
     EXPECT_EQ(authorization(), false);
 }
 
+TEST_F(DesktopNotifications, WithoutASessionBusPermissionIsRefusedAndPostsSettle)
+{
+    const QDBusConnection none = QDBusConnection::connectToBus(
+        QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("no-session-bus"));
+    ASSERT_FALSE(none.isConnected());
+    center = std::make_unique<FreedesktopNotificationCenter>(none, time);
+    EXPECT_EQ(authorization(), false);
+    post(request(QStringLiteral("Keys")));
+    QDBusConnection::disconnectFromBus(QStringLiteral("no-session-bus"));
+}
+
 TEST_F(DesktopNotifications, TheLeftBehindNotificationComesAfterItsSecondWithItsTextAndSound)
 {
     start();
