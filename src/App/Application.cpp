@@ -3,12 +3,12 @@
 #include "AppAddresses.h"
 #include "AppDelegate.h"
 #include "AppPaths.h"
+#include "BackgroundWatcher.h"
 #include "BaseUi/ResourceImageProvider.h"
 #include "CommandLine.h"
 #include "DeviceListPrinter.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/CoreDataManager.h"
-#include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/ManagerServices.h"
 #include "Models/Localizable.h"
@@ -33,7 +33,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -63,40 +62,10 @@ void setUpEngine(QQmlEngine& engine)
 
 namespace {
 
-void say(const QString& message)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 int fail(const QString& message)
 {
-    say(message);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
     return 1;
-}
-
-// One watcher per data folder: two would notify every left-behind device twice.
-std::unique_ptr<QLockFile> lockWatcher(const QString& folder, QString* error)
-{
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/background.lock"));
-    // A watcher runs for days: only a holder that is no longer running makes the lock stale.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        return lock;
-    }
-    if (lock->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        lock->getLockInfo(&pid, &host, &application);
-        *error = QStringLiteral("A background watcher is already running for %1 (process %2). "
-                                "Only one may watch a data folder.")
-                     .arg(folder)
-                     .arg(pid);
-    } else {
-        *error = QStringLiteral("Cannot lock the data folder %1 for the background watcher.")
-                     .arg(folder);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -154,11 +123,11 @@ int run(int argc, char* argv[])
     if (!paths.ensureFolders()) {
         return fail(QStringLiteral("Cannot create the data folder %1").arg(paths.dataFolder()));
     }
-    std::unique_ptr<QLockFile> watcherLock;
+    std::unique_ptr<BackgroundWatcher> watcher;
     if (options.background) {
         QString error;
-        watcherLock = lockWatcher(paths.dataFolder(), &error);
-        if (!watcherLock) {
+        watcher = BackgroundWatcher::lock(paths.dataFolder(), &error);
+        if (!watcher) {
             return fail(error);
         }
     }
@@ -224,18 +193,9 @@ int run(int argc, char* argv[])
             DeviceManager::shared().allDevices, scheduler, clock, settings,
             options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,
             stdout);
-    } else if (options.background) {
+    } else if (watcher) {
         ManagerServices::install(services);
-        DeviceManager::shared();
-        DeviceHasLeftUserRegionChecker::shared();
-        notificationCenter->requestAuthorization([](bool granted) {
-            if (!granted) {
-                say(QStringLiteral("No notification service answers on the session bus: devices "
-                                   "left behind cannot be notified."));
-            }
-        });
-        say(QStringLiteral("Watching for devices left behind; saved devices are in %1")
-                .arg(paths.dataFolder()));
+        watcher->start(*notificationCenter);
     } else {
         appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,

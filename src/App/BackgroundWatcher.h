@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include <QLockFile>
+#include <QString>
+
+class NotificationCenter;
+
+/// Scanning and the left-behind check with no window, for a login session's autostart. One per
+/// data folder: two would notify every device left behind twice.
+class BackgroundWatcher
+{
+public:
+    /// Takes the data folder's watcher lock; none, with the reason in `error`, while another
+    /// watcher holds it.
+    static std::unique_ptr<BackgroundWatcher> lock(const QString& dataFolder, QString* error);
+
+    /// Starts the scanner, the device manager and the left-behind check on the installed
+    /// services, and says so on the terminal (and when notifications cannot be shown).
+    void start(NotificationCenter& notifications);
+
+private:
+    explicit BackgroundWatcher(const QString& dataFolder);
+
+    QString m_dataFolder;
+    QLockFile m_lock;
+};
