@@ -1,7 +1,7 @@
 #include "Simulation.h"
 
 #include "Managers/DeviceRepository.h"
-#include "Platform/SettingsStore.h"
+#include "Managers/NotificationSaveDeviceManager.h"
 #include "Platform/Simulated/ScenarioParser.h"
 
 QString Simulation::demoScenarioPath()
@@ -31,11 +31,8 @@ void Simulation::seed(SettingsStore& settings)
     for (const Scenario::SavedDevice& saved : m_player.scenario().savedDevices) {
         repository.add(Device(saved.id, saved.name, std::nullopt, saved.location));
     }
-    QStringList notify;
+    NotificationSaveDeviceManager lists(settings);
     for (const QUuid& id : m_player.scenario().notifyWhenLost) {
-        notify.append(id.toString(QUuid::WithoutBraces).toUpper());
-    }
-    if (!notify.isEmpty()) {
-        settings.setStringList(QStringLiteral("saveNotification"), notify);
+        lists.addNotify(NotificationSaveDeviceManager::identifier(id));
     }
 }

@@ -1,20 +1,16 @@
-#include "Managers/CoreDataManager.h"
-#include "Managers/DeviceRepository.h"
+#include "ExecutableTest.h"
 #include "Managers/NotificationManager.h"
 #include "Support/PrivateBus.h"
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString program = QStringLiteral(WENDLEBROOK_BINARY_DIR "/bin/wendlebrook");
 const QString hostileName = QStringLiteral("<i>Buds</i> & \"Co\"");
 
 // The user stands at home, then walks about 400 m north and back, twice. "Buds" was heard at home;
@@ -44,7 +40,7 @@ constexpr char walk[] = R"({
 
 /// The watcher as a login session starts it: no window, the desktop's notification service (the
 /// mock) on the session bus.
-class BackgroundWatcher : public ::testing::Test
+class BackgroundWatcher : public ExecutableTest
 {
 protected:
     void SetUp() override
@@ -53,35 +49,17 @@ protected:
         ASSERT_TRUE(notifications.start()) << bus.log().toStdString();
     }
 
-    QString writeScenario(const QByteArray& json)
-    {
-        const QString path = folder.filePath(QStringLiteral("scenario.json"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
-        return path;
-    }
-
     void start(QProcess& watcher, const QString& scenario, const QStringList& more = {})
     {
         watcher.setProcessEnvironment(bus.environment());
         // The watcher speaks only on the error channel.
         watcher.setReadChannel(QProcess::StandardError);
-        watcher.start(program,
+        watcher.start(program(),
                       QStringList{QStringLiteral("--background"), QStringLiteral("--scenario"),
                                   scenario, QStringLiteral("--data-dir"), dataDir} +
                           more);
     }
 
-    QList<DevicePtr> saved() const
-    {
-        DeviceRepository store{
-            CoreDataManager(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite")))};
-        return store.fetchAll();
-    }
-
-    QTemporaryDir folder;
-    QString dataDir = folder.filePath(QStringLiteral("data"));
     PrivateBus bus;
     NotificationMock notifications{bus};
 };
@@ -185,9 +163,9 @@ TEST_F(BackgroundWatcher, RunsBesideAnotherInstanceOnOneDataFolder)
     ASSERT_TRUE(watcher.waitForReadyRead(60000)) << "the data folder is made and seeded";
     QProcess list;
     list.setProcessEnvironment(bus.environment());
-    list.start(program, {QStringLiteral("--json"), QStringLiteral("--scenario"), scenario,
-                         QStringLiteral("--data-dir"), dataDir,
-                         QStringLiteral("--exit-when-scenario-ends")});
+    list.start(program(), {QStringLiteral("--json"), QStringLiteral("--scenario"), scenario,
+                           QStringLiteral("--data-dir"), dataDir,
+                           QStringLiteral("--exit-when-scenario-ends")});
     ASSERT_TRUE(watcher.waitForFinished(120000));
     ASSERT_TRUE(list.waitForFinished(120000));
     for (QProcess* process : {&watcher, &list}) {

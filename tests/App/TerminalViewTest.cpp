@@ -1,5 +1,4 @@
-#include "Managers/CoreDataManager.h"
-#include "Managers/DeviceRepository.h"
+#include "ExecutableTest.h"
 #include "Support/PrivateBus.h"
 
 #include <QDir>
@@ -9,29 +8,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The executable as a script uses it: a scenario in, one JSON line per published list out.
-class TerminalView : public ::testing::Test
+class TerminalView : public ExecutableTest
 {
 protected:
-    QString writeScenario(const QByteArray& json)
-    {
-        const QString path = folder.filePath(QStringLiteral("scenario.json"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
-        return path;
-    }
-
     int run(const QStringList& arguments)
     {
         QProcess process;
-        process.start(QStringLiteral(WENDLEBROOK_BINARY_DIR "/bin/wendlebrook"), arguments);
+        process.start(program(), arguments);
         EXPECT_TRUE(process.waitForFinished(120000)) << "did not stop";
         output = process.readAllStandardOutput();
         errors = process.readAllStandardError();
@@ -49,8 +38,6 @@ protected:
         return result;
     }
 
-    QTemporaryDir folder;
-    QString dataDir = folder.filePath(QStringLiteral("data"));
     QByteArray output;
     QByteArray errors;
 };
@@ -91,12 +78,10 @@ TEST_F(TerminalView, PlaysAScenarioToItsEndAndStoresWhereSavedDevicesWereSeen)
     EXPECT_EQ(buds[u"latitude"].toDouble(), 52.52);
     EXPECT_FALSE(buds[u"lastScanned"].toString().isEmpty());
 
-    DeviceRepository store{
-        CoreDataManager(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite")))};
-    const QList<DevicePtr> saved = store.fetchAll();
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(saved[0]->location, (Location{52.52, 13.405}));
-    EXPECT_TRUE(saved[0]->lastScanned);
+    const QList<DevicePtr> devices = saved();
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices[0]->location, (Location{52.52, 13.405}));
+    EXPECT_TRUE(devices[0]->lastScanned);
 }
 
 TEST_F(TerminalView, MalformedScenarioIsRefusedBeforeAnythingStarts)
@@ -141,9 +126,8 @@ TEST_F(TerminalView, ListsWhatTheSystemRadioHears)
 
     QProcess app;
     app.setProcessEnvironment(bus.environment());
-    app.start(QStringLiteral(WENDLEBROOK_BINARY_DIR "/bin/wendlebrook"),
-              {QStringLiteral("--json"), QStringLiteral("--seconds"), QStringLiteral("10"),
-               QStringLiteral("--data-dir"), dataDir});
+    app.start(program(), {QStringLiteral("--json"), QStringLiteral("--seconds"),
+                          QStringLiteral("10"), QStringLiteral("--data-dir"), dataDir});
     ASSERT_TRUE(waitUntil([&] {
         return app.state() == QProcess::NotRunning || mock.callCount(adapter, "StartDiscovery") > 0;
     }));
