@@ -116,6 +116,21 @@ TEST_F(TerminalView, StopsAfterTheGivenSeconds)
         << errors.toStdString();
 }
 
+TEST_F(TerminalView, SaysSoWhenThereIsNoSystemBus)
+{
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("no-bus")));
+    app.setProcessEnvironment(environment);
+    app.start(program(), {QStringLiteral("--list"), QStringLiteral("--seconds"),
+                          QStringLiteral("1"), QStringLiteral("--data-dir"), dataDir});
+    ASSERT_TRUE(app.waitForFinished(60000));
+    const QByteArray said = app.readAllStandardError();
+    EXPECT_EQ(app.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("Bluetooth: not available")) << said.toStdString();
+}
+
 TEST_F(TerminalView, ListsWhatTheSystemRadioHears)
 {
     PrivateBus bus;

@@ -2,9 +2,8 @@
 
 #include "BluezDiscovery.h"
 #include "BluezObjects.h"
+#include "DBusAnswer.h"
 #include "device1_interface.h"
-
-#include <QDBusPendingCallWatcher>
 
 namespace {
 
@@ -71,13 +70,11 @@ void BluezCentralManager::connect(const QUuid& peripheral)
     found->connectInFlight = true;
     showConnection(*found);
     OrgBluezDevice1Interface device(m_objects->owner(), path, m_objects->bus());
-    auto* watcher = new QDBusPendingCallWatcher(device.Connect(), this);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                     [this, path, record = found->peripheral.get()](QDBusPendingCallWatcher* done) {
-                         // A failed attempt shows only in the connection state.
-                         done->deleteLater();
-                         connectFinished(path, record);
-                     });
+    // A failed attempt shows only in the connection state.
+    whenAnswered(device.Connect(), this,
+                 [this, path, record = found->peripheral.get()](const QDBusPendingCall&) {
+                     connectFinished(path, record);
+                 });
 }
 
 void BluezCentralManager::connectFinished(const QString& path,
@@ -319,18 +316,22 @@ void BluezCentralManager::updateState()
 {
     const Adapter* adapter = currentAdapter();
     CentralManagerState state = CentralManagerState::unknown;
+    QString text;
     if (m_objects->owner().isEmpty()) {
-        state = CentralManagerState::unknown;
+        text = QStringLiteral("not available: bluetoothd is not running.");
     } else if (m_accessDenied) {
         state = CentralManagerState::unauthorized;
+        text = QStringLiteral("not available: the system does not let this user use bluetoothd.");
     } else if (!adapter) {
-        state = CentralManagerState::unknown;
+        text = QStringLiteral("not available: no Bluetooth adapter.");
+    } else if (adapter->powered) {
+        state = CentralManagerState::poweredOn;
     } else {
-        state = adapter->powered ? CentralManagerState::poweredOn : CentralManagerState::poweredOff;
+        state = CentralManagerState::poweredOff;
+        text = QStringLiteral("switched off.");
     }
     if (m_ownerKnown) {
         // Said once per change, for whoever reads the console.
-        const QString text = stateText();
         if (text != m_saidState && !text.isEmpty()) {
             qWarning("Bluetooth: %s", qPrintable(text));
         }
@@ -347,19 +348,4 @@ void BluezCentralManager::updateState()
     if (delegate()) {
         delegate()->centralManagerDidUpdateState();
     }
-}
-
-QString BluezCentralManager::stateText() const
-{
-    if (m_objects->owner().isEmpty()) {
-        return QStringLiteral("not available: bluetoothd is not running.");
-    }
-    if (m_accessDenied) {
-        return QStringLiteral("not available: the system does not let this user use bluetoothd.");
-    }
-    const Adapter* adapter = currentAdapter();
-    if (!adapter) {
-        return QStringLiteral("not available: no Bluetooth adapter.");
-    }
-    return adapter->powered ? QString() : QStringLiteral("switched off.");
 }

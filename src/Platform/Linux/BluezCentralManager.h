@@ -56,14 +56,12 @@ private:
     void addAdapter(const QString& path, const QVariantMap& properties);
     void useFirstAdapter();
     const Adapter* currentAdapter() const;
-    void adapterChanged(const QVariantMap& changed);
     void addDevice(const QString& path, const QVariantMap& properties);
     void deviceChanged(Device& device, const QVariantMap& changed, const QStringList& invalidated);
     void forgetDevices();
     void connectFinished(const QString& path, const BluetoothPeripheral* peripheral);
     void report(const Device& device);
     void updateState();
-    QString stateText() const;
     static void showConnection(Device& device);
 
     BluezObjects* m_objects;

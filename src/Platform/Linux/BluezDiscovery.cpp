@@ -1,8 +1,8 @@
 #include "BluezDiscovery.h"
 
+#include "DBusAnswer.h"
 #include "adapter1_interface.h"
 
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
 namespace {
@@ -85,14 +85,12 @@ void BluezDiscovery::start(bool stopFirst)
 void BluezDiscovery::whenAnswered(const QDBusPendingCall& call, quint64 attempt,
                                   std::function<void(const QDBusPendingCall&)> next)
 {
-    auto* watcher = new QDBusPendingCallWatcher(call, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, attempt, next = std::move(next)](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                if (attempt == m_attempt && !refused(*finished)) {
-                    next(*finished);
-                }
-            });
+    ::whenAnswered(call, this,
+                   [this, attempt, next = std::move(next)](const QDBusPendingCall& reply) {
+                       if (attempt == m_attempt && !refused(reply)) {
+                           next(reply);
+                       }
+                   });
 }
 
 bool BluezDiscovery::refused(const QDBusPendingCall& reply)

@@ -1,8 +1,8 @@
 #include "BluezObjects.h"
 
+#include "DBusAnswer.h"
 #include "objectmanager_interface.h"
 
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 
@@ -35,15 +35,12 @@ BluezObjects::BluezObjects(const QDBusConnection& bus, QObject* parent)
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
     call << Bluez::service;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, asked](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                const QDBusPendingReply<QString> reply = *finished;
-                if (asked == m_generation) {
-                    setOwner(reply.isValid() ? reply.value() : QString());
-                }
-            });
+    whenAnswered(m_bus.asyncCall(call), this, [this, asked](const QDBusPendingCall& answer) {
+        const QDBusPendingReply<QString> reply = answer;
+        if (asked == m_generation) {
+            setOwner(reply.isValid() ? reply.value() : QString());
+        }
+    });
 }
 
 void BluezObjects::setOwner(const QString& owner)
@@ -90,23 +87,21 @@ void BluezObjects::refresh()
         return;
     }
     OrgFreedesktopDBusObjectManagerInterface manager(m_owner, QStringLiteral("/"), m_bus);
-    auto* watcher = new QDBusPendingCallWatcher(manager.GetManagedObjects(), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, asked = m_generation](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                if (asked != m_generation) {
-                    return;
-                }
-                const QDBusPendingReply<DBusManagedObjects> reply = *finished;
-                if (reply.isValid()) {
-                    emit snapshot(reply.value());
-                } else if (isAccessDenied(reply.error())) {
-                    emit accessDenied();
-                } else {
-                    qWarning("Bluetooth: bluetoothd did not list its objects: %s",
-                             qPrintable(reply.error().message()));
-                }
-            });
+    whenAnswered(manager.GetManagedObjects(), this,
+                 [this, asked = m_generation](const QDBusPendingCall& answer) {
+                     if (asked != m_generation) {
+                         return;
+                     }
+                     const QDBusPendingReply<DBusManagedObjects> reply = answer;
+                     if (reply.isValid()) {
+                         emit snapshot(reply.value());
+                     } else if (isAccessDenied(reply.error())) {
+                         emit accessDenied();
+                     } else {
+                         qWarning("Bluetooth: bluetoothd did not list its objects: %s",
+                                  qPrintable(reply.error().message()));
+                     }
+                 });
 }
 
 bool BluezObjects::fromOwner(const QDBusMessage& message) const

@@ -1,5 +1,6 @@
 #include "FreedesktopNotificationCenter.h"
 
+#include "DBusAnswer.h"
 #include "Platform/Scheduler.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
@@ -142,20 +142,7 @@ void FreedesktopNotificationCenter::call(const QString& method, const QVariantLi
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    const QDBusPendingCall pending = m_bus.asyncCall(message, callTimeout);
-    // Without a bus the call has failed already, and a watcher would never report it.
-    if (pending.isFinished()) {
-        QMetaObject::invokeMethod(
-            this, [pending, answered = std::move(answered)] { answered(pending); },
-            Qt::QueuedConnection);
-        return;
-    }
-    auto* watcher = new QDBusPendingCallWatcher(pending, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [answered = std::move(answered)](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                answered(*finished);
-            });
+    whenAnswered(m_bus.asyncCall(message, callTimeout), this, std::move(answered));
 }
 
 void FreedesktopNotificationCenter::whenSettled(std::function<void()> done)
