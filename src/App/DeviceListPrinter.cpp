@@ -1,5 +1,6 @@
 #include "DeviceListPrinter.h"
 
+#include "Managers/UserDefaultsManager.h"
 #include "Models/DistanceText.h"
 #include "Models/LastSeenText.h"
 #include "Models/Localizable.h"
@@ -13,8 +14,7 @@
 
 DeviceListPrinter::DeviceListPrinter(Subject<DeviceManager::DeviceList>& lists,
                                      Scheduler& scheduler, const Clock& clock,
-                                     const SettingsStore& settings, Format format,
-                                     std::FILE* output)
+                                     SettingsStore& settings, Format format, std::FILE* output)
     : m_clock(clock)
     , m_settings(settings)
     , m_format(format)
@@ -39,8 +39,9 @@ void DeviceListPrinter::print(const DeviceManager::DeviceList& list)
     const QByteArray bytes =
         m_format == Format::json
             ? json(list) + '\n'
+            // A stored value other than the two units reads as feet.
             : text(list, m_clock.now(),
-                   listDistanceType(m_settings.integer(QStringLiteral("Distance"))))
+                   UserDefaultsManager(m_settings).readDistanceType().value_or(DistanceType::feet))
                   .toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), m_output);
     std::fflush(m_output);

@@ -24,7 +24,7 @@ public:
     };
 
     DeviceListPrinter(Subject<DeviceManager::DeviceList>& lists, Scheduler& scheduler,
-                      const Clock& clock, const SettingsStore& settings, Format format,
+                      const Clock& clock, SettingsStore& settings, Format format,
                       std::FILE* output);
 
     /// Prints the newest list if it is still waiting for its second.
@@ -41,7 +41,7 @@ private:
     void print(const DeviceManager::DeviceList& list);
 
     const Clock& m_clock;
-    const SettingsStore& m_settings;
+    SettingsStore& m_settings;
     Format m_format;
     std::FILE* m_output;
     std::optional<DeviceManager::DeviceList> m_waiting;

@@ -56,22 +56,27 @@ QList<DevicePtr> DeviceHasLeftUserRegionChecker::watchedDevices()
 
 void DeviceHasLeftUserRegionChecker::userLocationDidUpdate(const Location& location)
 {
+    // Read once per position and kept in step with what is written (a watch list written by an
+    // older version may name a device twice).
+    QStringList sentList = m_lists.sentList();
     for (const DevicePtr& device : watchedDevices()) {
         if (!device->location) {
             continue;
         }
         const double distance = m_distance(location, *device->location);
         const QString id = NotificationSaveDeviceManager::identifier(device->id);
-        const bool sent = m_lists.sentList().contains(id);
+        const bool sent = sentList.contains(id);
         if (distance > radius) {
             // The stored name: a record saved without one reads back as "no name", which says
             // nothing about what was forgotten.
             if (!sent && device->newName) {
                 m_lists.addSent(id);
+                sentList.append(id);
                 m_notifications.sendNotification(*device->newName);
             }
         } else if (sent) {
             m_lists.removeSent(id);
+            sentList.removeAll(id);
         }
     }
 }

@@ -17,13 +17,6 @@ inline constexpr std::array allDistanceTypes = {DistanceType::meter, DistanceTyp
 /// The unit with this raw value; none for any other integer.
 std::optional<DistanceType> distanceTypeFromRawValue(int raw);
 
-/// The unit the device list and the settings row show for a stored value: anything but 0 is
-/// feet.
-constexpr DistanceType listDistanceType(qint64 stored)
-{
-    return stored == 0 ? DistanceType::meter : DistanceType::feet;
-}
-
 /// "Meters" / "Feet".
 QString displayName(DistanceType type);
 

@@ -185,11 +185,10 @@ TEST_F(LeftBehind, ListsSurviveARestart)
 
     IniSettingsStore reopened(folder.filePath(QStringLiteral("Wendlebrook.conf")));
     NotificationSaveDeviceManager afterRestart(reopened);
-    const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
+    // Canonical upper-case text, as other versions of the application write it.
+    const QString id = QStringLiteral("00000001-1234-4ABC-8000-000000000001");
     EXPECT_EQ(afterRestart.notifyList(), QStringList{id});
     EXPECT_EQ(afterRestart.sentList(), QStringList{id});
-    EXPECT_EQ(id, id.toUpper());
-    EXPECT_EQ(id.size(), 36);
 }
 
 TEST_F(LeftBehind, TurningTheSwitchOnTwiceThenOffOnceStopsWatching)
@@ -202,6 +201,19 @@ TEST_F(LeftBehind, TurningTheSwitchOnTwiceThenOffOnceStopsWatching)
     lists.removeNotify(id);
     walkTo(north(5000));
     EXPECT_TRUE(center.delivered().isEmpty());
+}
+
+TEST_F(LeftBehind, ADeviceListedTwiceIsNotifiedOnceAndRearmedOnce)
+{
+    const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
+    settings.setStringList(QStringLiteral("saveNotification"), {id, id});
+    save(1, QStringLiteral("Buds"));
+    walkTo(north(5000));
+    EXPECT_EQ(center.delivered().size(), 1);
+    walkTo(home);
+    EXPECT_TRUE(lists.sentList().isEmpty());
+    walkTo(north(5000));
+    EXPECT_EQ(center.delivered().size(), 2);
 }
 
 TEST_F(LeftBehind, ListsWrittenWithRepeatsAreClearedWhole)

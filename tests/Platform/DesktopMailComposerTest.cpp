@@ -1,5 +1,7 @@
 #include "Platform/Linux/DesktopMailComposer.h"
 
+#include "TestSupport.h"
+
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -11,8 +13,10 @@ TEST(MailtoLink, CarriesTheTextsExactlyAndNothingMore)
     MailDraft draft;
     draft.recipients = QStringList{QStringLiteral("help+app@example.org")};
     draft.subject = QStringLiteral("Wendlebrook - User Question");
-    // Texts that would end a field or start a new one if they were not encoded.
-    draft.htmlBody = QStringLiteral("<p>Device: A&cc=spy@example.org #x? 100% é\n<p>iOS: 1+1=2");
+    // Texts that would end a field or start a new one if they were not encoded, in HTML that
+    // the mail program would show as it stands.
+    draft.htmlBody = QStringLiteral(
+        "<p>Device: A&amp;cc=spy@example.org #x? 100% é <p>iOS: 1+1=2 &lt;b&gt;</p> </p>");
 
     const QUrl link = DesktopMailComposer::mailtoUrl(draft);
     ASSERT_TRUE(link.isValid());
@@ -26,7 +30,9 @@ TEST(MailtoLink, CarriesTheTextsExactlyAndNothingMore)
     EXPECT_EQ(items[0].first, QStringLiteral("subject"));
     EXPECT_EQ(items[0].second, draft.subject);
     EXPECT_EQ(items[1].first, QStringLiteral("body"));
-    EXPECT_EQ(items[1].second, draft.htmlBody);
+    EXPECT_EQ(items[1].second.split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("Device: A&cc=spy@example.org #x? 100% é "),
+                           QStringLiteral("iOS: 1+1=2 <b> ")}));
 }
 
 } // namespace

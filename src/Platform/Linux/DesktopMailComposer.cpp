@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QProcess>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace {
@@ -28,7 +29,8 @@ QUrl DesktopMailComposer::mailtoUrl(const MailDraft& draft)
     }
     QByteArray link = "mailto:" + recipients.join(',');
     link += "?subject=" + encoded(draft.subject);
-    link += "&body=" + encoded(draft.htmlBody);
+    // Mail programs read a link's body as plain text: the HTML's text goes, one paragraph a line.
+    link += "&body=" + encoded(QTextDocumentFragment::fromHtml(draft.htmlBody).toPlainText());
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }
 
