@@ -5,6 +5,7 @@
 #include "LoopbackHttpServer.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -161,6 +162,31 @@ TEST_F(ShellUi, DrawsAnAlertWithItsButtons)
     app.navigation().chooseAlertAction(0);
     EXPECT_TRUE(
         processEventsUntil([&] { return !textsOnScreen().contains(QStringLiteral("Cancel")); }));
+}
+
+TEST_F(ShellUi, TheKeyboardChoosesTheAlertsButtons)
+{
+    window->requestActivate();
+    ASSERT_TRUE(processEventsUntil([&] { return window->isActive(); }));
+    QStringList chosen;
+    const auto showAlert = [&] {
+        app.navigation().presentAlert(
+            Alert{QStringLiteral("Remove?"),
+                  QString(),
+                  {AlertAction{QStringLiteral("Keep"), AlertAction::Style::cancel, std::nullopt,
+                               [&] { chosen.append(QStringLiteral("Keep")); }},
+                   AlertAction{QStringLiteral("Remove"), AlertAction::Style::destructive,
+                               std::nullopt, [&] { chosen.append(QStringLiteral("Remove")); }}},
+                  1});
+        return showsText(QStringLiteral("Remove?"));
+    };
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        ASSERT_TRUE(showAlert());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        EXPECT_TRUE(processEventsUntil([&] { return app.navigation().alert() == nullptr; }));
+    }
+    EXPECT_EQ(chosen, (QStringList{QStringLiteral("Keep"), QStringLiteral("Remove")}));
 }
 
 } // namespace

@@ -26,6 +26,8 @@ Window {
 
         Loader {
             anchors.fill: parent
+            // A focus scope: without focus nothing inside it hears the keyboard.
+            focus: true
             active: window.appDelegate !== null
             sourceComponent: Item {
                 id: screens
