@@ -20,15 +20,15 @@ struct HundredSavedDevices
         }
     }
 
-    /// What the device manager writes when the radio hears each device, with the clock's local
-    /// time; made before timing starts.
+    /// What the device manager writes when the radio hears each device, with the clock's time
+    /// (UTC); made before timing starts.
     std::vector<Device> sightings() const
     {
         std::vector<Device> devices;
         for (qsizetype n = 0; n < 1000; ++n) {
             Device& device = devices.emplace_back(ids.at(n % ids.size()), std::nullopt,
                                                   std::nullopt, Location{48.1 + n * 1e-7, 11.5});
-            device.lastScanned = QDateTime::currentDateTime().addMSecs(n);
+            device.lastScanned = QDateTime::currentDateTimeUtc().addMSecs(n);
         }
         return devices;
     }

@@ -112,10 +112,11 @@ DevicePtr DeviceManager::merged(const Device& saved, const Device& scanned,
 {
     auto device = std::make_shared<Device>(scanned.id, saved.newName, scanned.rssi,
                                            scanned.location, scanned.isConnecting, scanned.oldName);
-    PlatformLocationManager& platform = *locationManager->locationManager;
-    platform.requestWhenInUseAuthorization();
-    platform.setDesiredAccuracy(PlatformLocationManager::Accuracy::best);
+    // One position and one time for every device of this update.
     if (!sighting) {
+        PlatformLocationManager& platform = *locationManager->locationManager;
+        platform.requestWhenInUseAuthorization();
+        platform.setDesiredAccuracy(PlatformLocationManager::Accuracy::best);
         const std::optional<Location> position = platform.location();
         if (!position) {
             return device;

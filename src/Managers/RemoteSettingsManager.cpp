@@ -14,39 +14,33 @@ RemoteSettingsManager::RemoteSettingsManager(RemoteConfig& service, SettingsStor
 
 void RemoteSettingsManager::fetch()
 {
-    m_remoteConfig = &m_service;
     const std::weak_ptr<RemoteSettingsManager*> weak = m_self;
-    m_remoteConfig->fetch(
-        [weak](RemoteConfig::FetchStatus status, const std::optional<QString>& error) {
+    m_service.fetch([weak](RemoteConfig::FetchStatus status, const std::optional<QString>& error) {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        RemoteSettingsManager& manager = **self;
+        if (status != RemoteConfig::FetchStatus::success) {
+            qWarning("Error: %s",
+                     qPrintable(error.value_or(QStringLiteral("No error available."))));
+            manager.m_defaults.setString(QString::fromLatin1(rateUsKey), QStringLiteral("0"));
+            return;
+        }
+        manager.m_service.activate([weak] {
             const auto self = weak.lock();
             if (!self) {
                 return;
             }
-            RemoteSettingsManager& manager = **self;
-            if (status != RemoteConfig::FetchStatus::success) {
-                qWarning("Error: %s",
-                         qPrintable(error.value_or(QStringLiteral("No error available."))));
-                manager.m_defaults.setString(QString::fromLatin1(rateUsKey), QStringLiteral("0"));
-                return;
-            }
-            manager.m_service.activate([weak] {
+            (*self)->m_scheduler.post([weak] {
                 const auto self = weak.lock();
                 if (!self) {
                     return;
                 }
-                (*self)->m_scheduler.post([weak] {
-                    const auto self = weak.lock();
-                    if (!self) {
-                        return;
-                    }
-                    RemoteSettingsManager& manager = **self;
-                    const QString key = QString::fromLatin1(rateUsKey);
-                    if (!manager.m_remoteConfig) {
-                        manager.m_defaults.remove(key);
-                        return;
-                    }
-                    manager.m_defaults.setString(key, manager.m_remoteConfig->stringValue(key));
-                });
+                RemoteSettingsManager& manager = **self;
+                const QString key = QString::fromLatin1(rateUsKey);
+                manager.m_defaults.setString(key, manager.m_service.stringValue(key));
             });
         });
+    });
 }

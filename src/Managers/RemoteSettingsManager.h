@@ -21,8 +21,6 @@ private:
     RemoteConfig& m_service;
     SettingsStore& m_defaults;
     Scheduler& m_scheduler;
-    /// The service in use, none until the first fetch.
-    RemoteConfig* m_remoteConfig = nullptr;
     // Completions that outlive the manager find this gone and do nothing.
     std::shared_ptr<RemoteSettingsManager*> m_self;
 };

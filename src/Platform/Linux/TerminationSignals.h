@@ -19,9 +19,6 @@ public:
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-    /// False when the signals could not be caught (they then end the process as usual).
-    bool isActive() const { return m_notifier != nullptr; }
-
 private:
     std::function<void()> m_onSignal;
     QSocketNotifier* m_notifier = nullptr;
