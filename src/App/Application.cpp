@@ -140,7 +140,7 @@ int run(int argc, char* argv[])
         simulation->seed(settings);
     }
 
-    // The window and what it needs; the terminal view has none of it.
+    // What the window needs; cheap to make, so made in every mode, and used only by the window.
     const AppAddresses addresses = AppAddresses::fromSettings(settings);
     QNetworkAccessManager network;
     HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});

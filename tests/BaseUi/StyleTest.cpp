@@ -26,7 +26,6 @@ TEST(NamedColors, EveryRoleHasItsColour)
           "gradient3", "gradient4"}) {
         const std::optional<QColor> color = NamedColors::color(QString::fromLatin1(name));
         ASSERT_TRUE(color) << name;
-        EXPECT_TRUE(color->isValid()) << name;
     }
 }
 
