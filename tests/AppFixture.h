@@ -2,6 +2,7 @@
 
 #include "App/AppDelegate.h"
 #include "Flows/Loading/LoadingViewController.h"
+#include "Managers/DevicePipeline.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Simulated/FixedSystemInfo.h"
 #include "Platform/Simulated/InMemoryAudioSession.h"
@@ -10,20 +11,24 @@
 #include "Platform/Simulated/InMemoryRemoteConfig.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
 #include "Platform/Simulated/RecordingUrlOpener.h"
+#include "Platform/Simulated/SimulatedWorld.h"
 #include "Platform/Simulated/VirtualTime.h"
 
 #include <memory>
 
-/// The application on simulated services, in virtual time.
+#include <QTemporaryDir>
+
+/// The application on simulated services, in virtual time: the simulated radio and positions of
+/// `world`, and a database of saved devices in a temporary folder.
 struct AppFixture
 {
     AppFixture()
     {
         AppAddresses addresses = AppAddresses::fromSettings(defaults);
         addresses.reviewPage = QUrl(QStringLiteral("appstream://wendlebrook.desktop"));
-        delegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
-            defaults, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            notificationCenter, addresses, [this] { ++scannerResets; }});
+        delegate = std::make_unique<AppDelegate>(
+            AppDelegate::Platform{defaults, time, urlOpener, mailComposer, remoteConfig, system,
+                                  audioSession, notificationCenter, addresses, devices});
     }
 
     /// Launches and lets the five seconds of the loading screen pass.
@@ -50,6 +55,16 @@ struct AppFixture
     FixedSystemInfo system;
     InMemoryAudioSession audioSession;
     InMemoryNotificationCenter notificationCenter{time};
-    int scannerResets = 0;
+    QTemporaryDir dataFolder;
+    SimulatedWorld world{time};
+    DevicePipeline devices{{
+        .scheduler = time,
+        .clock = time,
+        .settings = defaults,
+        .store = CoreDataManager(dataFolder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
+        .makeCentralManager = [this] { return world.makeCentralManager(); },
+        .makeLocationManager = [this] { return world.makeLocationManager(); },
+        .notificationCenter = &notificationCenter,
+    }};
     std::unique_ptr<AppDelegate> delegate;
 };

@@ -3,6 +3,7 @@
 #include "BaseUi/Fonts.h"
 #include "BaseUi/NamedColors.h"
 #include "Flows/Loading/LoadingViewController.h"
+#include "Managers/DevicePipeline.h"
 #include "Platform/AudioSession.h"
 
 #include <QGuiApplication>
@@ -27,8 +28,8 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
     , m_alertManager(m_platform.urlOpener, m_platform.scheduler, m_mailManager,
                      m_platform.addresses.reviewPage)
     , m_remoteSettingsManager(m_platform.remoteConfig, m_platform.defaults, m_platform.scheduler)
-    , m_services{m_platform.defaults, m_platform.scheduler, m_navigation, m_alertManager,
-                 m_mailManager}
+    , m_services{m_platform.defaults, m_platform.scheduler, m_navigation,
+                 m_alertManager,      m_mailManager,        m_platform.devices}
 {}
 
 AppDelegate::~AppDelegate()
@@ -74,8 +75,8 @@ void AppDelegate::applicationDidBecomeActive()
 
 void AppDelegate::applicationDidEnterBackground()
 {
-    if (m_lifecycleState == LifecycleState::background && m_platform.resetScanner) {
-        m_platform.resetScanner();
+    if (m_lifecycleState == LifecycleState::background) {
+        m_platform.devices.clearScannedPeripherals();
     }
 }
 

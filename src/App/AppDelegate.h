@@ -16,6 +16,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AudioSession;
+class DevicePipeline;
 class MailComposer;
 class RemoteConfig;
 class Scheduler;
@@ -56,8 +57,7 @@ public:
         AudioSession& audioSession;
         NotificationCenter& notificationCenter;
         AppAddresses addresses;
-        /// Empties the Bluetooth scanner's list of discovered peripherals.
-        std::function<void()> resetScanner;
+        DevicePipeline& devices;
     };
 
     static constexpr Qt::ScreenOrientations orientationLock = Qt::PortraitOrientation;

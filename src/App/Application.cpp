@@ -7,11 +7,10 @@
 #include "BaseUi/ResourceImageProvider.h"
 #include "CommandLine.h"
 #include "DeviceListPrinter.h"
-#include "Managers/BluetoothManager.h"
-#include "Managers/CoreDataManager.h"
 #include "Managers/DeviceManager.h"
-#include "Managers/ManagerServices.h"
+#include "Managers/DevicePipeline.h"
 #include "Models/Localizable.h"
+#include "OrderlyQuit.h"
 #include "PermissionAlertsOverNavigation.h"
 #include "Platform/Linux/DesktopMailComposer.h"
 #include "Platform/Linux/DesktopUrlOpener.h"
@@ -100,9 +99,7 @@ int run(int argc, char* argv[])
     SystemClock clock;
 
     // A scenario or a track is read whole before anything starts, so a faulty one changes nothing.
-    ManagerServices services;
-    services.scheduler = &scheduler;
-    services.clock = &clock;
+    RadioAndPositions radio;
     std::unique_ptr<Simulation> simulation;
     if (options.simulated()) {
         QString error;
@@ -113,10 +110,16 @@ int run(int argc, char* argv[])
             return fail(error);
         }
         SimulatedWorld& world = simulation->world();
-        services.makeCentralManager = [&world] { return world.makeCentralManager(); };
-        services.makeLocationManager = [&world] { return world.makeLocationManager(); };
-    } else if (QString error; !RealPlatform::install(services, options.nmeaPath, &error)) {
-        return fail(error);
+        radio.makeCentralManager = [&world] { return world.makeCentralManager(); };
+        radio.makeLocationManager = [&world] { return world.makeLocationManager(); };
+    } else {
+        QString error;
+        std::optional<RadioAndPositions> real =
+            RealPlatform::radioAndPositions(options.nmeaPath, &error);
+        if (!real) {
+            return fail(error);
+        }
+        radio = std::move(*real);
     }
 
     const AppPaths paths(options.dataDir, options.demo);
@@ -132,13 +135,7 @@ int run(int argc, char* argv[])
         }
     }
     const bool newDataFolder = !QFileInfo::exists(paths.databasePath());
-    CoreDataManager::setDatabasePath(paths.databasePath());
     IniSettingsStore settings(paths.settingsPath());
-
-    services.settings = &settings;
-    if (simulation && newDataFolder) {
-        simulation->seed(settings);
-    }
 
     // What the window needs; cheap to make, so made in every mode, and used only by the window.
     const AppAddresses addresses = AppAddresses::fromSettings(settings);
@@ -170,40 +167,46 @@ int run(int argc, char* argv[])
                             window->requestActivate();
                         }
                     }});
-        services.notificationCenter = notificationCenter.get();
     }
-    // A left-behind notification is marked as sent before it is shown: stopping in between
-    // would lose it for good.
-    const auto quitWhenSettled = [&notificationCenter] {
-        if (notificationCenter) {
-            notificationCenter->whenSettled([] { QCoreApplication::quit(); });
-        } else {
-            QCoreApplication::quit();
-        }
-    };
-    // Quitting on these also lets the positions still waiting to be written reach the store.
-    const TerminationSignals terminationSignals(quitWhenSettled);
+
+    DevicePipeline devices({
+        .scheduler = scheduler,
+        .clock = clock,
+        .settings = settings,
+        .store = CoreDataManager(paths.databasePath()),
+        .makeCentralManager = radio.makeCentralManager,
+        .makeLocationManager = radio.makeLocationManager,
+        .notificationCenter = notificationCenter.get(),
+    });
+    if (simulation && newDataFolder) {
+        simulation->seed(devices);
+    }
+
+    // Quitting this way also lets the positions still waiting to be written reach the store.
+    const OrderlyQuit quit(notificationCenter.get(), [] { QCoreApplication::quit(); });
+    const TerminationSignals terminationSignals(quit);
     std::unique_ptr<AppDelegate> appDelegate;
     std::unique_ptr<PermissionAlertsOverNavigation> permissionAlerts;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<DeviceListPrinter> printer;
     if (options.list) {
-        ManagerServices::install(services);
         printer = std::make_unique<DeviceListPrinter>(
-            DeviceManager::shared().allDevices, scheduler, clock, settings,
+            devices.deviceManager().allDevices, scheduler, clock, settings,
             options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,
             stdout);
     } else if (watcher) {
-        ManagerServices::install(services);
-        watcher->start(*notificationCenter);
+        watcher->start(devices, *notificationCenter);
     } else {
-        appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
-            settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            *notificationCenter, addresses, [] { BluetoothManager::shared().clearPeripherals(); }});
+        // A watcher on the same data folder notifies departures; the window's check would
+        // notify each one a second time.
+        devices.setWatchedElsewhere(
+            [folder = paths.dataFolder()] { return BackgroundWatcher::isRunning(folder); });
+        appDelegate = std::make_unique<AppDelegate>(
+            AppDelegate::Platform{settings, scheduler, urlOpener, mailComposer, remoteConfig,
+                                  system, audioSession, *notificationCenter, addresses, devices});
         permissionAlerts = std::make_unique<PermissionAlertsOverNavigation>(
             appDelegate->alertManager(), *appDelegate->navigation());
-        services.alerts = permissionAlerts.get();
-        ManagerServices::install(services);
+        devices.setPermissionAlerts(permissionAlerts.get());
         appDelegate->didFinishLaunching();
 
         engine = std::make_unique<QQmlApplicationEngine>();
@@ -216,6 +219,8 @@ int run(int argc, char* argv[])
         engine->load(mainWindowUrl());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
         if (window) {
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+            quit.followWindow(*window);
             appDelegate->attachWindow(*window);
         }
         shownDelegate = appDelegate.get();
@@ -224,24 +229,19 @@ int run(int argc, char* argv[])
     if (simulation) {
         if (options.exitWhenScenarioEnds) {
             // Queued behind the last event's own work, so its list is still printed.
-            simulation->player().onFinished = [&scheduler, quitWhenSettled] {
-                scheduler.post(quitWhenSettled);
-            };
+            simulation->player().onFinished = [&scheduler, quit] { scheduler.post(quit); };
         }
         simulation->player().start();
     }
     if (options.seconds) {
-        scheduler.postAfter(std::chrono::milliseconds(qint64(*options.seconds * 1000)),
-                            quitWhenSettled);
+        scheduler.postAfter(std::chrono::milliseconds(qint64(*options.seconds * 1000)), quit);
     }
 
     const int status = QCoreApplication::exec();
     if (printer) {
         printer->flush();
     }
-    if (DeviceManager* deviceManager = DeviceManager::existingShared()) {
-        deviceManager->writePendingPositions();
-    }
+    devices.writePendingPositions();
     return status;
 }
 

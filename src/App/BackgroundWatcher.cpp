@@ -1,10 +1,12 @@
 #include "BackgroundWatcher.h"
 
-#include "Managers/DeviceHasLeftUserRegionChecker.h"
-#include "Managers/DeviceManager.h"
+#include "Managers/DevicePipeline.h"
 #include "Platform/NotificationCenter.h"
 
 #include <cstdio>
+
+#include <QFile>
+#include <QSysInfo>
 
 namespace {
 
@@ -17,10 +19,33 @@ void say(const QString& message)
 
 BackgroundWatcher::BackgroundWatcher(const QString& dataFolder)
     : m_dataFolder(dataFolder)
-    , m_lock(dataFolder + QStringLiteral("/background.lock"))
+    , m_lock(lockPath(dataFolder))
 {
     // A watcher runs for days: only a holder that is no longer running makes the lock stale.
     m_lock.setStaleLockTime(0);
+}
+
+QString BackgroundWatcher::lockPath(const QString& dataFolder)
+{
+    return dataFolder + QStringLiteral("/background.lock");
+}
+
+bool BackgroundWatcher::isRunning(const QString& dataFolder)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(lockPath(dataFolder)).getLockInfo(&pid, &host, &application) || pid <= 0 ||
+        host != QSysInfo::machineHostName()) {
+        return false;
+    }
+    // A watcher killed without a chance to unlock leaves its lock behind, and its process number
+    // may be given to another program: only a live watcher counts.
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!commandLine.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    return commandLine.readAll().split('\0').contains(QByteArrayLiteral("--background"));
 }
 
 std::unique_ptr<BackgroundWatcher> BackgroundWatcher::lock(const QString& dataFolder,
@@ -46,10 +71,10 @@ std::unique_ptr<BackgroundWatcher> BackgroundWatcher::lock(const QString& dataFo
     return nullptr;
 }
 
-void BackgroundWatcher::start(NotificationCenter& notifications)
+void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notifications)
 {
-    DeviceManager::shared();
-    DeviceHasLeftUserRegionChecker::shared();
+    devices.deviceManager();
+    devices.leftBehindChecker();
     notifications.requestAuthorization([](bool granted) {
         if (!granted) {
             say(QStringLiteral("No notification service answers on the session bus: devices "

@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QString>
 
+class DevicePipeline;
 class NotificationCenter;
 
 /// Scanning and the left-behind check with no window, for a login session's autostart. One per
@@ -16,12 +17,17 @@ public:
     /// watcher holds it.
     static std::unique_ptr<BackgroundWatcher> lock(const QString& dataFolder, QString* error);
 
-    /// Starts the scanner, the device manager and the left-behind check on the installed
-    /// services, and says so on the terminal (and when notifications cannot be shown).
-    void start(NotificationCenter& notifications);
+    /// Whether a watcher runs for `dataFolder` now; reads the lock without taking it, so a
+    /// watcher that starts meanwhile is never turned away.
+    static bool isRunning(const QString& dataFolder);
+
+    /// Starts the scanner, the device manager and the left-behind check, and says so on the
+    /// terminal (and when notifications cannot be shown).
+    void start(DevicePipeline& devices, NotificationCenter& notifications);
 
 private:
     explicit BackgroundWatcher(const QString& dataFolder);
+    static QString lockPath(const QString& dataFolder);
 
     QString m_dataFolder;
     QLockFile m_lock;

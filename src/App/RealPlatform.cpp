@@ -1,6 +1,5 @@
 #include "RealPlatform.h"
 
-#include "Managers/ManagerServices.h"
 #include "Platform/Linux/BluezCentralManager.h"
 #include "Platform/Linux/PositionSources.h"
 #include "Platform/Linux/QtLocationManager.h"
@@ -10,27 +9,28 @@
 
 namespace RealPlatform {
 
-bool install(ManagerServices& services, const QString& nmeaPath, QString* error)
+std::optional<RadioAndPositions> radioAndPositions(const QString& nmeaPath, QString* error)
 {
-    services.makeCentralManager = [] {
+    RadioAndPositions ports;
+    ports.makeCentralManager = [] {
         return std::make_unique<BluezCentralManager>(QDBusConnection::systemBus());
     };
     if (nmeaPath.isEmpty()) {
-        services.makeLocationManager = [] {
+        ports.makeLocationManager = [] {
             return std::make_unique<QtLocationManager>(PositionSources::system());
         };
-        return true;
+        return ports;
     }
     // Read once now, so that a track that cannot be read stops the start with a clear message.
     QGeoPositionInfoSource* const probe = PositionSources::nmeaTrack(nmeaPath, error);
     if (!probe) {
-        return false;
+        return std::nullopt;
     }
     delete probe;
-    services.makeLocationManager = [nmeaPath] {
+    ports.makeLocationManager = [nmeaPath] {
         return std::make_unique<QtLocationManager>(PositionSources::nmeaTrack(nmeaPath, nullptr));
     };
-    return true;
+    return ports;
 }
 
 } // namespace RealPlatform

@@ -1,15 +1,26 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include <QString>
 
-struct ManagerServices;
+class CentralManager;
+class PlatformLocationManager;
+
+/// Where the device pipeline's radio and positions come from.
+struct RadioAndPositions
+{
+    std::function<std::unique_ptr<CentralManager>()> makeCentralManager;
+    std::function<std::unique_ptr<PlatformLocationManager>()> makeLocationManager;
+};
 
 /// This machine's own radio and positions.
 namespace RealPlatform {
 
-/// Makes the shared managers use BlueZ on the system bus, and the system's positioning service
-/// or, when `nmeaPath` is set, that recorded track. Returns false with the reason in `error` when
-/// the track cannot be read.
-bool install(ManagerServices& services, const QString& nmeaPath, QString* error);
+/// BlueZ on the system bus, and the system's positioning service or, when `nmeaPath` is set,
+/// that recorded track. None, with the reason in `error`, when the track cannot be read.
+std::optional<RadioAndPositions> radioAndPositions(const QString& nmeaPath, QString* error);
 
 } // namespace RealPlatform

@@ -1,5 +1,6 @@
 #include "Simulation.h"
 
+#include "Managers/DevicePipeline.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationSaveDeviceManager.h"
 #include "Platform/Simulated/ScenarioParser.h"
@@ -25,13 +26,13 @@ Simulation::Simulation(Scenario scenario, Scheduler& scheduler)
     , m_player(std::move(scenario), m_world, scheduler)
 {}
 
-void Simulation::seed(SettingsStore& settings)
+void Simulation::seed(DevicePipeline& devices)
 {
-    DeviceRepository repository;
+    const std::unique_ptr<DeviceRepository> repository = devices.makeRepository();
     for (const Scenario::SavedDevice& saved : m_player.scenario().savedDevices) {
-        repository.add(Device(saved.id, saved.name, std::nullopt, saved.location));
+        repository->add(Device(saved.id, saved.name, std::nullopt, saved.location));
     }
-    NotificationSaveDeviceManager lists(settings);
+    NotificationSaveDeviceManager& lists = devices.notifyLists();
     for (const QUuid& id : m_player.scenario().notifyWhenLost) {
         lists.addNotify(NotificationSaveDeviceManager::identifier(id));
     }

@@ -7,8 +7,8 @@
 
 #include <QString>
 
+class DevicePipeline;
 class Scheduler;
-class SettingsStore;
 
 /// The simulated radio and positions playing a scenario, for the demo and for replays.
 class Simulation
@@ -26,7 +26,7 @@ public:
     ScenarioPlayer& player() { return m_player; }
 
     /// Saves the scenario's devices and "Notify When Lost" choices; for a new data folder only.
-    void seed(SettingsStore& settings);
+    void seed(DevicePipeline& devices);
 
 private:
     Simulation(Scenario scenario, Scheduler& scheduler);

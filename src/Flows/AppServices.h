@@ -1,6 +1,7 @@
 #pragma once
 
 class AlertManager;
+class DevicePipeline;
 class MailManager;
 class Navigation;
 class Scheduler;
@@ -14,4 +15,6 @@ struct AppServices
     Navigation& navigation;
     AlertManager& alerts;
     MailManager& mail;
+    /// The scanner, the device manager, the saved devices and the left-behind check.
+    DevicePipeline& devices;
 };

@@ -1,6 +1,5 @@
 #include "BluetoothManager.h"
 
-#include "ManagerServices.h"
 #include "PermissionAlerts.h"
 #include "Platform/Scheduler.h"
 
@@ -20,17 +19,6 @@ BluetoothManager::~BluetoothManager()
     if (centralManager) {
         centralManager->setDelegate(nullptr);
     }
-}
-
-BluetoothManager& BluetoothManager::shared()
-{
-    // Lives for the whole process, as the radio does.
-    static BluetoothManager* const instance = [] {
-        ManagerServices& services = ManagerServices::installed();
-        return new BluetoothManager(services.makeCentralManager(), *services.scheduler,
-                                    services.alerts);
-    }();
-    return *instance;
 }
 
 void BluetoothManager::checkBluetoothAccess(QObject* screen)

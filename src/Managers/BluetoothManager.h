@@ -37,9 +37,6 @@ public:
     BluetoothManager(const BluetoothManager&) = delete;
     BluetoothManager& operator=(const BluetoothManager&) = delete;
 
-    /// The process's scanner, made on first use from the installed services.
-    static BluetoothManager& shared();
-
     /// Shows the Bluetooth alert over `screen` when the radio is off or not permitted.
     void checkBluetoothAccess(QObject* screen);
 

@@ -25,36 +25,21 @@ namespace {
 
 } // namespace
 
-const std::shared_ptr<CoreDataManager::Store>& CoreDataManager::processStore()
-{
-    static const auto store = std::make_shared<Store>();
-    return store;
-}
-
-CoreDataManager::CoreDataManager()
-    : m_store(processStore())
-{}
-
 CoreDataManager::CoreDataManager(const QString& databasePath)
     : m_store(std::make_shared<Store>())
 {
     m_store->path = databasePath;
 }
 
-bool CoreDataManager::setDatabasePath(const QString& path)
+QString CoreDataManager::databasePath() const
 {
-    Store& store = *processStore();
-    if (store.context) {
-        return false;
-    }
-    store.path = path;
-    return true;
+    return m_store->path;
 }
 
 StoreContext& CoreDataManager::context() const
 {
     Store& store = *m_store;
-    std::call_once(store.opening, [&store, this] {
+    std::call_once(store.opening, [&store] {
         if (store.path.isEmpty()) {
             // An empty name would give SQLite's private temporary database: saved devices would
             // vanish at exit.
@@ -64,11 +49,6 @@ StoreContext& CoreDataManager::context() const
         store.context = StoreContext::open(store.path, error);
         if (!store.context) {
             stopWithUnresolvedError(QStringLiteral("%1: %2").arg(store.path, error));
-        }
-        if (m_store == processStore()) {
-            // Closed with the application object: the connection must not outlive the SQL
-            // driver plugin, which static destruction would not guarantee.
-            qAddPostRoutine([] { processStore()->context.reset(); });
         }
     });
     return *store.context;

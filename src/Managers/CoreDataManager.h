@@ -6,19 +6,14 @@
 
 class StoreContext;
 
-/// Owns the saved-devices database and its one context. Every manager made with the default
-/// constructor shares the process's store, which opens on first use at the path given to
-/// `setDatabasePath`; a manager made with a path has a store of its own (tools, tests). Copies
-/// share their store.
+/// Owns the saved-devices database at one path and its one context. Copies share them; the
+/// database opens on first use and closes with the last copy.
 class CoreDataManager
 {
 public:
-    CoreDataManager();
     explicit CoreDataManager(const QString& databasePath);
 
-    /// Where the process's store lives. Call before the first use; false, changing nothing, once
-    /// that store is open.
-    static bool setDatabasePath(const QString& path);
+    QString databasePath() const;
 
     /// The context, opening the store on the first call. A store that cannot be opened stops the
     /// program with "Unresolved error " and the reason and a failure exit status; the file is
@@ -27,7 +22,5 @@ public:
 
 private:
     struct Store;
-    static const std::shared_ptr<Store>& processStore();
-
     std::shared_ptr<Store> m_store;
 };

@@ -1,7 +1,5 @@
 #include "DeviceHasLeftUserRegionChecker.h"
 
-#include "DeviceRepository.h"
-#include "ManagerServices.h"
 #include "NotificationManager.h"
 #include "NotificationSaveDeviceManager.h"
 #include "Platform/PlatformLocationManager.h"
@@ -26,14 +24,6 @@ DeviceHasLeftUserRegionChecker::~DeviceHasLeftUserRegionChecker()
     locationManage->delegate = nullptr;
 }
 
-DeviceHasLeftUserRegionChecker& DeviceHasLeftUserRegionChecker::shared()
-{
-    static DeviceHasLeftUserRegionChecker* const instance = new DeviceHasLeftUserRegionChecker(
-        std::make_unique<LocationManager>(), std::make_unique<DeviceRepository>(),
-        NotificationSaveDeviceManager::shared(), NotificationManager::shared());
-    return *instance;
-}
-
 QList<DevicePtr> DeviceHasLeftUserRegionChecker::watchedDevices()
 {
     const QStringList watched = m_lists.notifyList();
@@ -56,6 +46,9 @@ QList<DevicePtr> DeviceHasLeftUserRegionChecker::watchedDevices()
 
 void DeviceHasLeftUserRegionChecker::userLocationDidUpdate(const Location& location)
 {
+    if (m_watchedElsewhere && m_watchedElsewhere()) {
+        return;
+    }
     // Read once per position and kept in step with what is written (a watch list written by an
     // older version may name a device twice).
     QStringList sentList = m_lists.sentList();

@@ -30,9 +30,11 @@ public:
     DeviceHasLeftUserRegionChecker(const DeviceHasLeftUserRegionChecker&) = delete;
     DeviceHasLeftUserRegionChecker& operator=(const DeviceHasLeftUserRegionChecker&) = delete;
 
-    /// The process's checker, made on first use from the installed services; it lives as long
-    /// as the process and keeps position updates running.
-    static DeviceHasLeftUserRegionChecker& shared();
+    /// While `watchedElsewhere` says so, positions are passed over: another process checks them.
+    void standDownWhile(std::function<bool()> watchedElsewhere)
+    {
+        m_watchedElsewhere = std::move(watchedElsewhere);
+    }
 
     /// The saved devices on the watch list, in its order.
     QList<DevicePtr> watchedDevices();
@@ -46,4 +48,5 @@ private:
     NotificationSaveDeviceManager& m_lists;
     NotificationManager& m_notifications;
     Distance m_distance;
+    std::function<bool()> m_watchedElsewhere;
 };

@@ -2,7 +2,6 @@
 
 #include "DeviceRepository.h"
 #include "LocationManager.h"
-#include "ManagerServices.h"
 #include "Platform/Clock.h"
 #include "Platform/Scheduler.h"
 
@@ -27,36 +26,6 @@ DeviceManager::~DeviceManager()
     writePendingPositions();
     if (bluetoothManager.delegate == this) {
         bluetoothManager.delegate = nullptr;
-    }
-}
-
-namespace {
-
-// Lives for the whole process once made.
-DeviceManager* sharedInstance = nullptr;
-
-} // namespace
-
-DeviceManager& DeviceManager::shared()
-{
-    if (!sharedInstance) {
-        ManagerServices& services = ManagerServices::installed();
-        sharedInstance = new DeviceManager(
-            BluetoothManager::shared(), std::make_unique<LocationManager>(),
-            std::make_unique<DeviceRepository>(), *services.scheduler, *services.clock);
-    }
-    return *sharedInstance;
-}
-
-DeviceManager* DeviceManager::existingShared()
-{
-    return sharedInstance;
-}
-
-void DeviceManager::clearDelegate(DeviceManagerDelegate* delegate)
-{
-    if (m_delegate == delegate) {
-        m_delegate = nullptr;
     }
 }
 
@@ -102,9 +71,7 @@ void DeviceManager::didUpdateDevices(QList<DevicePtr> devices)
 
 void DeviceManager::didChangeBluetoothAvailability(bool available)
 {
-    if (m_delegate) {
-        m_delegate->didChangeBluetoothAvailability(available);
-    }
+    bluetoothAvailability.send(available);
 }
 
 DevicePtr DeviceManager::merged(const Device& saved, const Device& scanned,

@@ -15,18 +15,11 @@ class Clock;
 class LocationManager;
 class Scheduler;
 
-/// Listener of the device manager's Bluetooth availability.
-class DeviceManagerDelegate
-{
-public:
-    virtual ~DeviceManagerDelegate() = default;
-    virtual void didChangeBluetoothAvailability(bool available) = 0;
-};
-
 /// Joins what the radio hears with the saved devices: after every scan update it reads the
 /// store, stamps saved devices in range with the user's position and the time (and writes that
 /// back), and publishes the full list on `allDevices`: unsaved devices in discovery order, then
-/// saved devices in store order.
+/// saved devices in store order. It passes the scanner's Bluetooth availability on to
+/// `bluetoothAvailability`, for every screen that shows devices.
 class DeviceManager final : public BluetoothManagerDelegate
 {
 public:
@@ -44,17 +37,6 @@ public:
     DeviceManager(const DeviceManager&) = delete;
     DeviceManager& operator=(const DeviceManager&) = delete;
 
-    /// The process's device manager, made on first use from the installed services; it becomes
-    /// the shared scanner's listener.
-    static DeviceManager& shared();
-    /// The shared instance if it has been made.
-    static DeviceManager* existingShared();
-
-    /// Sets the availability listener; the last one set wins.
-    void setDelegate(DeviceManagerDelegate* delegate) { m_delegate = delegate; }
-    /// Forgets `delegate` if it is still the listener; listeners call it when they go away.
-    void clearDelegate(DeviceManagerDelegate* delegate);
-
     /// Writes the positions still waiting for the store now.
     void writePendingPositions();
 
@@ -62,6 +44,8 @@ public:
     const std::unique_ptr<LocationManager> locationManager;
     const std::unique_ptr<Repository<Device>> repository;
     Subject<DeviceList> allDevices;
+    /// True when Bluetooth becomes usable; false when a screen finds it off or not permitted.
+    Subject<bool> bluetoothAvailability;
 
     void didUpdateDevices(QList<DevicePtr> devices) override;
     void didChangeBluetoothAvailability(bool available) override;
@@ -77,7 +61,6 @@ private:
 
     Scheduler& m_scheduler;
     Clock& m_clock;
-    DeviceManagerDelegate* m_delegate = nullptr;
     QHash<QUuid, Sighting> m_pendingWrites;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

@@ -11,7 +11,7 @@ class StoreContext;
 class DeviceRepository final : public Repository<Device>
 {
 public:
-    explicit DeviceRepository(CoreDataManager coreDataManager = CoreDataManager());
+    explicit DeviceRepository(CoreDataManager coreDataManager);
 
     /// A device per record, in store order. A device without a stored position has no
     /// `location`; a record without an id gets a new random one at each read.

@@ -1,6 +1,5 @@
 #include "LocationManager.h"
 
-#include "ManagerServices.h"
 #include "PermissionAlerts.h"
 
 LocationManager::LocationManager(std::unique_ptr<PlatformLocationManager> platformManager,
@@ -12,11 +11,6 @@ LocationManager::LocationManager(std::unique_ptr<PlatformLocationManager> platfo
     locationManager->requestAlwaysAuthorization();
     locationManager->setAllowsBackgroundLocationUpdates(true);
 }
-
-LocationManager::LocationManager()
-    : LocationManager(ManagerServices::installed().makeLocationManager(),
-                      ManagerServices::installed().alerts)
-{}
 
 LocationManager::~LocationManager()
 {

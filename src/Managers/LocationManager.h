@@ -26,8 +26,6 @@ class LocationManager final : public PlatformLocationManagerDelegate
 public:
     explicit LocationManager(std::unique_ptr<PlatformLocationManager> platformManager,
                              PermissionAlerts* alerts = nullptr);
-    /// Made from the installed services.
-    LocationManager();
     ~LocationManager() override;
     LocationManager(const LocationManager&) = delete;
     LocationManager& operator=(const LocationManager&) = delete;

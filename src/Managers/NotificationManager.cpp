@@ -1,18 +1,10 @@
 #include "NotificationManager.h"
 
-#include "ManagerServices.h"
 #include "Models/Localizable.h"
 #include "Platform/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QUuid>
-
-NotificationManager& NotificationManager::shared()
-{
-    static NotificationManager* const instance =
-        new NotificationManager(*ManagerServices::installed().notificationCenter);
-    return *instance;
-}
 
 void NotificationManager::requestAuthorization()
 {

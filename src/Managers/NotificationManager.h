@@ -20,9 +20,6 @@ public:
         : m_center(center)
     {}
 
-    /// The instance used for posting, on the installed notification service.
-    static NotificationManager& shared();
-
     /// Asks for alerts with sound; the answer goes to `delegate`.
     void requestAuthorization();
     /// "You forgot your  <name>  Check its last known location.", one second from now.

@@ -1,14 +1,6 @@
 #include "NotificationSaveDeviceManager.h"
 
-#include "ManagerServices.h"
 #include "Platform/SettingsStore.h"
-
-NotificationSaveDeviceManager& NotificationSaveDeviceManager::shared()
-{
-    static NotificationSaveDeviceManager* const instance =
-        new NotificationSaveDeviceManager(*ManagerServices::installed().settings);
-    return *instance;
-}
 
 QString NotificationSaveDeviceManager::identifier(const QUuid& id)
 {

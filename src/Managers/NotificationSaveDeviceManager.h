@@ -19,9 +19,6 @@ public:
         : defaults(defaults)
     {}
 
-    /// The process's instance, on the installed settings store.
-    static NotificationSaveDeviceManager& shared();
-
     static QString identifier(const QUuid& id);
 
     QStringList notifyList() const;

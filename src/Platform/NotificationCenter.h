@@ -51,6 +51,9 @@ public:
     /// Schedules `request`; `completion` gets an error text, empty when the request was taken.
     virtual void add(const NotificationRequest& request,
                      std::function<void(const QString& error)> completion) = 0;
+    /// Runs `done` once every request added so far has been shown or has failed: at once when
+    /// none is waiting.
+    virtual void whenSettled(std::function<void()> done) = 0;
 
     void setDelegate(NotificationCenterDelegate* delegate) { m_delegate = delegate; }
     NotificationCenterDelegate* delegate() const { return m_delegate; }

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "BaseUi/NamedColors.h"
 #include "ConsoleCapture.h"
+#include "Managers/BluetoothManager.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,18 +48,46 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AppDelegate, GoingToTheBackgroundEmptiesTheScannerButLosingFocusDoesNot)
 {
     AppFixture app;
+    BluetoothManager& scanner = app.devices.bluetoothManager();
+    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.time.runDue();
+    const auto hear = [&app](int n) {
+        app.world.advertise(QUuid(static_cast<uint>(n), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10),
+                            QStringLiteral("Buds"), -60, PeripheralState::disconnected);
+        app.time.runDue();
+    };
+    hear(1);
     app.delegate->setLifecycleState(LifecycleState::active);
     app.delegate->setLifecycleState(LifecycleState::inactive);
-    EXPECT_EQ(app.scannerResets, 0);
+    EXPECT_EQ(scanner.peripherals().size(), 1);
     app.delegate->setLifecycleState(LifecycleState::background);
-    EXPECT_EQ(app.scannerResets, 1);
+    EXPECT_TRUE(scanner.peripherals().isEmpty());
+
+    hear(2);
     app.delegate->setLifecycleState(LifecycleState::active);
     app.delegate->setLifecycleState(LifecycleState::background);
-    EXPECT_EQ(app.scannerResets, 2);
+    EXPECT_TRUE(scanner.peripherals().isEmpty());
     // Only a move into the background counts, not a call in another state.
+    hear(3);
     app.delegate->setLifecycleState(LifecycleState::active);
     app.delegate->applicationDidEnterBackground();
-    EXPECT_EQ(app.scannerResets, 2);
+    EXPECT_EQ(scanner.peripherals().size(), 1);
+}
+
+TEST(AppDelegate, GoingToTheBackgroundDoesNotStartTheRadio)
+{
+    AppFixture app;
+    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.delegate->setLifecycleState(LifecycleState::active);
+    app.delegate->setLifecycleState(LifecycleState::background);
+    app.time.runDue();
+    app.world.advertise(QUuid::createUuid(), QStringLiteral("Buds"), -60,
+                        PeripheralState::disconnected);
+    app.time.runDue();
+
+    EXPECT_EQ(app.devices.existingBluetoothManager(), nullptr);
+    // Nobody scans, so nobody asks strangers' devices to connect.
+    EXPECT_TRUE(app.world.connectRequests().isEmpty());
 }
 
 TEST(AppDelegate, EveryActivationAsksForThePlaybackCategory)

@@ -1,13 +1,23 @@
+#include "App/BackgroundWatcher.h"
+
 #include "ExecutableTest.h"
 #include "Managers/NotificationManager.h"
 #include "Support/PrivateBus.h"
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+// The window asks this to know whether to stand down; the tests below name their fixture after
+// the watcher.
+static bool watcherRuns(const QString& dataFolder)
+{
+    return BackgroundWatcher::isRunning(dataFolder);
+}
 
 namespace {
 
@@ -107,6 +117,7 @@ TEST_F(BackgroundWatcher, OneWatcherPerDataFolderAndAStopLeavesNothingBehind)
     start(first, scenario);
     ASSERT_TRUE(first.waitForStarted());
     ASSERT_TRUE(first.waitForReadyRead(60000)) << "says that it watches";
+    EXPECT_TRUE(watcherRuns(dataDir));
 
     QProcess second;
     start(second, scenario);
@@ -131,10 +142,22 @@ TEST_F(BackgroundWatcher, OneWatcherPerDataFolderAndAStopLeavesNothingBehind)
     ASSERT_TRUE(killed.waitForReadyRead(60000));
     killed.kill();
     ASSERT_TRUE(killed.waitForFinished(60000));
+    ASSERT_TRUE(QFile::exists(QDir(dataDir).filePath(QStringLiteral("background.lock"))));
+    EXPECT_FALSE(watcherRuns(dataDir)) << "a lock left behind is no watcher";
     QProcess next;
     start(next, scenario, {QStringLiteral("--seconds"), QStringLiteral("0.5")});
     ASSERT_TRUE(next.waitForFinished(60000));
     EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+}
+
+TEST(BackgroundWatcherProbe, OnlyALiveWatcherHoldingTheLockCounts)
+{
+    QTemporaryDir folder;
+    EXPECT_FALSE(watcherRuns(folder.path())) << "no lock";
+    // A lock whose holder is alive but is no watcher: its number was given to another program.
+    QLockFile lock(folder.filePath(QStringLiteral("background.lock")));
+    ASSERT_TRUE(lock.tryLock(0));
+    EXPECT_FALSE(watcherRuns(folder.path()));
 }
 
 TEST_F(BackgroundWatcher, RunsBesideAnotherInstanceOnOneDataFolder)

@@ -11,12 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct RecordedAvailability : DeviceManagerDelegate
-{
-    void didChangeBluetoothAvailability(bool available) override { values.push_back(available); }
-    std::vector<bool> values;
-};
-
 class DeviceManagerTest : public SimulatedWorldTest
 {
 protected:
@@ -212,24 +206,27 @@ TEST_F(DeviceManagerTest, LateSubscriberSeesNothingUntilTheNextDiscovery)
     EXPECT_EQ(late.size(), 1);
 }
 
-TEST_F(DeviceManagerTest, ForwardsAvailabilityToTheLastListenerSet)
+TEST_F(DeviceManagerTest, PublishesAvailabilityToEveryScreenThatListens)
 {
-    RecordedAvailability first;
-    RecordedAvailability second;
-    manager.setDelegate(&first);
-    manager.setDelegate(&second);
+    // The scan list, the find screen and the map all hear it, whoever subscribed last.
+    std::vector<bool> scan;
+    std::vector<bool> map;
+    Subscription scanSubscription =
+        manager.bluetoothAvailability.subscribe([&](bool available) { scan.push_back(available); });
+    const Subscription mapSubscription =
+        manager.bluetoothAvailability.subscribe([&](bool available) { map.push_back(available); });
     world.setBluetoothState(CentralManagerState::poweredOff);
     QObject screen;
     scanner.checkBluetoothAccess(&screen);
     world.setBluetoothState(CentralManagerState::poweredOn);
-    EXPECT_TRUE(first.values.empty());
-    EXPECT_EQ(second.values, (std::vector<bool>{false, true}));
-    manager.clearDelegate(&first); // not the listener: changes nothing
+    EXPECT_EQ(scan, (std::vector<bool>{false, true}));
+    EXPECT_EQ(map, (std::vector<bool>{false, true}));
+
+    scanSubscription.cancel();
+    world.setBluetoothState(CentralManagerState::poweredOff);
     world.setBluetoothState(CentralManagerState::poweredOn);
-    EXPECT_EQ(second.values, (std::vector<bool>{false, true, true}));
-    manager.clearDelegate(&second);
-    world.setBluetoothState(CentralManagerState::poweredOn);
-    EXPECT_EQ(second.values.size(), 3u);
+    EXPECT_EQ(scan.size(), 2u);
+    EXPECT_EQ(map, (std::vector<bool>{false, true, true}));
 }
 
 } // namespace

@@ -434,20 +434,19 @@ TEST_F(DeviceStore, FileIsAVersionedStoreWithAWriteAheadLog)
     }
 }
 
-TEST(ProcessStore, OpensOnFirstUseAtTheGivenPathForEveryDefaultRepository)
+TEST(SharedStore, OpensOnFirstUseAndServesEveryRepositoryMadeFromIt)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Wendlebrook.sqlite"));
-    ASSERT_TRUE(CoreDataManager::setDatabasePath(path));
-    DeviceRepository first;
-    DeviceRepository second;
+    const CoreDataManager store(path);
+    DeviceRepository first(store);
+    DeviceRepository second(store);
     EXPECT_FALSE(QFileInfo::exists(path));
 
     ASSERT_TRUE(first.add(*makeDevice(idA, QStringLiteral("Buds"))));
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(&first.coreDataManager.context(), &second.coreDataManager.context());
-    EXPECT_FALSE(CoreDataManager::setDatabasePath(folder.filePath(QStringLiteral("other.sqlite"))));
-    EXPECT_EQ(ids(DeviceRepository().fetchAll()), QList<QUuid>{idA});
+    EXPECT_EQ(ids(second.fetchAll()), QList<QUuid>{idA});
 }
 
 // ---- A store that cannot be opened stops the program and leaves the file alone. ----

@@ -119,6 +119,30 @@ TEST_F(LeftBehind, ExactlyTheRadiusRearmsAndNeverNotifiesJustBeyondNotifiesOnce)
     EXPECT_EQ(lists.sentList(), QStringList{id});
 }
 
+TEST_F(LeftBehind, StandsDownWhileAnotherProcessWatchesAndTakesOverWhenItStops)
+{
+    bool watchedElsewhere = true;
+    checker.standDownWhile([&watchedElsewhere] { return watchedElsewhere; });
+    save(1, QStringLiteral("Buds"));
+    watch(1);
+    const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
+
+    // The other watcher notifies this departure and the return; this one changes nothing.
+    walkTo(north(400));
+    EXPECT_TRUE(center.delivered().isEmpty());
+    EXPECT_TRUE(lists.sentList().isEmpty());
+    lists.addSent(id);
+    walkTo(north(10));
+    EXPECT_EQ(lists.sentList(), QStringList{id});
+
+    // The other watcher stopped before the list was re-armed: this one re-arms and notifies.
+    watchedElsewhere = false;
+    walkTo(north(20));
+    EXPECT_TRUE(lists.sentList().isEmpty());
+    walkTo(north(400));
+    EXPECT_EQ(subtitles().size(), 1);
+}
+
 TEST_F(LeftBehind, LeavingNotifiesOnceReturningRearmsLeavingAgainNotifiesAgain)
 {
     save(1, QStringLiteral("Buds"));

@@ -36,9 +36,7 @@ public:
     void add(const NotificationRequest& request,
              std::function<void(const QString& error)> completion) override;
 
-    /// Runs `done` once every request added so far has been shown or has failed: at once when
-    /// none is waiting.
-    void whenSettled(std::function<void()> done);
+    void whenSettled(std::function<void()> done) override;
 
     /// The themed sound that stands for the default notification sound.
     static constexpr const char* defaultSoundName = "message-new-instant";

@@ -25,20 +25,43 @@ public:
     void add(const NotificationRequest& request,
              std::function<void(const QString& error)> completion) override
     {
+        ++m_pending;
         m_scheduler.postAfter(request.delay,
                               [this, alive = std::weak_ptr<int>(m_lifetime), request] {
                                   if (!alive.expired()) {
                                       m_delivered.append(request);
+                                      settle();
                                   }
                               });
         completion({});
     }
 
+    void whenSettled(std::function<void()> done) override
+    {
+        if (m_pending == 0) {
+            done();
+        } else {
+            m_whenSettled.append(std::move(done));
+        }
+    }
+
     const QList<NotificationRequest>& delivered() const { return m_delivered; }
 
 private:
+    void settle()
+    {
+        if (--m_pending > 0) {
+            return;
+        }
+        for (const std::function<void()>& done : std::exchange(m_whenSettled, {})) {
+            done();
+        }
+    }
+
     Scheduler& m_scheduler;
     bool m_grants;
     QList<NotificationRequest> m_delivered;
+    int m_pending = 0;
+    QList<std::function<void()>> m_whenSettled;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

@@ -1,0 +1,45 @@
+#include "DeviceScannerViewModel.h"
+
+#include "Managers/UserDefaultsManager.h"
+#include "Platform/Clock.h"
+#include "Platform/Throttle.h"
+
+DeviceScannerViewModel::DeviceScannerViewModel(DeviceManager& deviceManager, Scheduler& scheduler,
+                                               const Clock& clock, SettingsStore& settings,
+                                               QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_settings(settings)
+{
+    m_lists = subscribeThrottled<DeviceManager::DeviceList>(
+        deviceManager.allDevices, scheduler, interval,
+        [this](const DeviceManager::DeviceList& list) { update(list); });
+    m_availability = deviceManager.bluetoothAvailability.subscribe([this](const bool& available) {
+        if (delegate) {
+            delegate->didChangeBluetoothAvailability(available);
+        }
+    });
+}
+
+void DeviceScannerViewModel::update(const DeviceManager::DeviceList& list)
+{
+    // A stored value other than the two units reads as feet.
+    const DistanceType unit =
+        UserDefaultsManager(m_settings).readDistanceType().value_or(DistanceType::feet);
+    const QDateTime now = m_clock.now();
+    DeviceManager::DeviceList saved;
+    DeviceManager::DeviceList others;
+    for (const DeviceTrackedModel& entry : list) {
+        (entry.isTracked ? saved : others).append(entry);
+    }
+    m_myDevices.setDevices(saved, unit, now);
+    if (const bool hasFavorite = !saved.isEmpty(); hasFavorite != m_hasFavorite) {
+        m_hasFavorite = hasFavorite;
+        emit hasFavoriteChanged();
+    }
+    if (!delegate) {
+        return;
+    }
+    m_otherDevices.setDevices(others, unit, now);
+    delegate->updateSections(m_hasFavorite);
+}

@@ -1,0 +1,89 @@
+#include "DevicePipeline.h"
+
+#include "BluetoothManager.h"
+#include "DeviceHasLeftUserRegionChecker.h"
+#include "DeviceManager.h"
+#include "DeviceRepository.h"
+#include "LocationManager.h"
+#include "NotificationManager.h"
+#include "NotificationSaveDeviceManager.h"
+
+#include <QtGlobal>
+
+DevicePipeline::DevicePipeline(Ports ports)
+    : m_ports(std::move(ports))
+{}
+
+DevicePipeline::~DevicePipeline() = default;
+
+BluetoothManager& DevicePipeline::bluetoothManager()
+{
+    if (!m_bluetoothManager) {
+        m_bluetoothManager = std::make_unique<BluetoothManager>(m_ports.makeCentralManager(),
+                                                                m_ports.scheduler, m_alerts);
+    }
+    return *m_bluetoothManager;
+}
+
+DeviceManager& DevicePipeline::deviceManager()
+{
+    if (!m_deviceManager) {
+        m_deviceManager =
+            std::make_unique<DeviceManager>(bluetoothManager(), makeLocationManager(),
+                                            makeRepository(), m_ports.scheduler, m_ports.clock);
+    }
+    return *m_deviceManager;
+}
+
+NotificationSaveDeviceManager& DevicePipeline::notifyLists()
+{
+    if (!m_notifyLists) {
+        m_notifyLists = std::make_unique<NotificationSaveDeviceManager>(m_ports.settings);
+    }
+    return *m_notifyLists;
+}
+
+NotificationManager& DevicePipeline::notificationManager()
+{
+    if (!m_notificationManager) {
+        if (!m_ports.notificationCenter) {
+            qFatal("Notifications were asked for where there is no notification service.");
+        }
+        m_notificationManager = std::make_unique<NotificationManager>(*m_ports.notificationCenter);
+    }
+    return *m_notificationManager;
+}
+
+DeviceHasLeftUserRegionChecker& DevicePipeline::leftBehindChecker()
+{
+    if (!m_leftBehindChecker) {
+        m_leftBehindChecker = std::make_unique<DeviceHasLeftUserRegionChecker>(
+            makeLocationManager(), makeRepository(), notifyLists(), notificationManager());
+        m_leftBehindChecker->standDownWhile(m_watchedElsewhere);
+    }
+    return *m_leftBehindChecker;
+}
+
+std::unique_ptr<LocationManager> DevicePipeline::makeLocationManager()
+{
+    return std::make_unique<LocationManager>(m_ports.makeLocationManager(), m_alerts);
+}
+
+std::unique_ptr<DeviceRepository> DevicePipeline::makeRepository()
+{
+    return std::make_unique<DeviceRepository>(m_ports.store);
+}
+
+void DevicePipeline::clearScannedPeripherals()
+{
+    if (m_bluetoothManager) {
+        m_bluetoothManager->clearPeripherals();
+    }
+}
+
+void DevicePipeline::writePendingPositions()
+{
+    if (m_deviceManager) {
+        m_deviceManager->writePendingPositions();
+    }
+}

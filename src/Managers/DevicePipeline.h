@@ -1,0 +1,93 @@
+#pragma once
+
+#include "CoreDataManager.h"
+
+#include <functional>
+#include <memory>
+
+class BluetoothManager;
+class CentralManager;
+class Clock;
+class DeviceHasLeftUserRegionChecker;
+class DeviceManager;
+class DeviceRepository;
+class LocationManager;
+class NotificationCenter;
+class NotificationManager;
+class NotificationSaveDeviceManager;
+class PermissionAlerts;
+class PlatformLocationManager;
+class Scheduler;
+class SettingsStore;
+
+/// The device pipeline's shared objects: the scanner, the device manager, the notify lists, the
+/// notification manager and the left-behind checker, over one store of saved devices. One
+/// pipeline is made where the application starts and handed to everyone who needs them. Each
+/// object is made on first use (making the scanner starts the radio) and lives as long as the
+/// pipeline.
+class DevicePipeline
+{
+public:
+    /// What the pipeline is made from: this process's ports.
+    struct Ports
+    {
+        Scheduler& scheduler;
+        Clock& clock;
+        SettingsStore& settings;
+        /// The saved devices.
+        CoreDataManager store;
+        std::function<std::unique_ptr<CentralManager>()> makeCentralManager;
+        std::function<std::unique_ptr<PlatformLocationManager>()> makeLocationManager;
+        /// None where nothing is ever notified (the terminal view).
+        NotificationCenter* notificationCenter = nullptr;
+    };
+
+    explicit DevicePipeline(Ports ports);
+    ~DevicePipeline();
+    DevicePipeline(const DevicePipeline&) = delete;
+    DevicePipeline& operator=(const DevicePipeline&) = delete;
+
+    /// Where the scanner and the location services show their permission alerts; set before
+    /// they are made.
+    void setPermissionAlerts(PermissionAlerts* alerts) { m_alerts = alerts; }
+    /// While `test` says that another process watches for devices left behind, the checker
+    /// stands down, so that a departure is notified once; set before the checker is made.
+    void setWatchedElsewhere(std::function<bool()> test) { m_watchedElsewhere = std::move(test); }
+
+    BluetoothManager& bluetoothManager();
+    DeviceManager& deviceManager();
+    NotificationSaveDeviceManager& notifyLists();
+    /// Needs a notification service.
+    NotificationManager& notificationManager();
+    DeviceHasLeftUserRegionChecker& leftBehindChecker();
+
+    /// Made only where they have been asked for.
+    BluetoothManager* existingBluetoothManager() const { return m_bluetoothManager.get(); }
+    DeviceManager* existingDeviceManager() const { return m_deviceManager.get(); }
+
+    /// A location service of its own: every owner of positions has one.
+    std::unique_ptr<LocationManager> makeLocationManager();
+    /// A repository over the shared store.
+    std::unique_ptr<DeviceRepository> makeRepository();
+
+    /// Empties the scanner's list, if there is a scanner: asking for one would start the radio.
+    void clearScannedPeripherals();
+    /// Writes the positions of saved devices that still wait for the store.
+    void writePendingPositions();
+
+    Scheduler& scheduler() const { return m_ports.scheduler; }
+    Clock& clock() const { return m_ports.clock; }
+    SettingsStore& settings() const { return m_ports.settings; }
+    const CoreDataManager& store() const { return m_ports.store; }
+
+private:
+    Ports m_ports;
+    PermissionAlerts* m_alerts = nullptr;
+    std::function<bool()> m_watchedElsewhere;
+    // Declared in the order they depend on one another, so each goes before what it uses.
+    std::unique_ptr<BluetoothManager> m_bluetoothManager;
+    std::unique_ptr<DeviceManager> m_deviceManager;
+    std::unique_ptr<NotificationSaveDeviceManager> m_notifyLists;
+    std::unique_ptr<NotificationManager> m_notificationManager;
+    std::unique_ptr<DeviceHasLeftUserRegionChecker> m_leftBehindChecker;
+};
