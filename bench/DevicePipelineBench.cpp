@@ -1,5 +1,5 @@
 #include "Managers/BluetoothManager.h"
-#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/LocationManager.h"
@@ -32,7 +32,7 @@ struct Pipeline
 {
     Pipeline()
     {
-        CoreDataManager seeding(path);
+        DeviceDatabase seeding(path);
         DeviceRepository seeds(seeding);
         // Saved devices 0..29 are among the peripherals the radio hears; the rest are elsewhere.
         for (int i = 0; i < savedCount; ++i) {
@@ -85,7 +85,7 @@ struct Pipeline
     QString path = folder.filePath(QStringLiteral("Wendlebrook.sqlite"));
     VirtualTime time;
     SimulatedWorld world{time};
-    CoreDataManager store{path};
+    DeviceDatabase store{path};
     BluetoothManager scanner{world.makeCentralManager(), time};
     DeviceManager manager{scanner, std::make_unique<LocationManager>(world.makeLocationManager()),
                           std::make_unique<DeviceRepository>(store), time, time};

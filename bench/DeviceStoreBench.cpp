@@ -35,7 +35,7 @@ struct HundredSavedDevices
 
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("Wendlebrook.sqlite"));
-    DeviceRepository repository{CoreDataManager(path)};
+    DeviceRepository repository{DeviceDatabase(path)};
     QList<QUuid> ids;
 };
 
@@ -65,7 +65,7 @@ BENCHMARK(BM_Update);
 static void BM_UpdateByAnotherInstanceThenFetchAll(benchmark::State& state)
 {
     HundredSavedDevices store;
-    DeviceRepository otherInstance{CoreDataManager(store.path)};
+    DeviceRepository otherInstance{DeviceDatabase(store.path)};
     const std::vector<Device> sightings = store.sightings();
     size_t n = 0;
     for (auto _ : state) {

@@ -61,7 +61,7 @@ struct AppFixture
         .scheduler = time,
         .clock = time,
         .settings = defaults,
-        .store = CoreDataManager(dataFolder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
+        .store = DeviceDatabase(dataFolder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
         .makeCentralManager = [this] { return world.makeCentralManager(); },
         .makeLocationManager = [this] { return world.makeLocationManager(); },
         .notificationCenter = &notificationCenter,

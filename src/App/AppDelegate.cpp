@@ -68,8 +68,8 @@ void AppDelegate::applyNavigationBarStyle()
 
 void AppDelegate::applicationDidBecomeActive()
 {
-    if (!m_platform.audioSession.setPlaybackCategory()) {
-        qWarning("AVAudioSessionCategoryPlayback not work");
+    if (!m_platform.audioSession.prepareForPlayback()) {
+        qWarning("Could not set up the audio output for playback");
     }
 }
 

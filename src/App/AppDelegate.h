@@ -25,7 +25,7 @@ class SystemInfo;
 class UrlOpener;
 
 /// Starts the application and answers the system for it while it runs: the launch sequence,
-/// the audio session at every activation, the scanner's list emptied in the background, the
+/// the audio output at every activation, the scanner's list emptied in the background, the
 /// portrait lock and how notifications show in the foreground.
 class AppDelegate : public QObject, public NotificationCenterDelegate
 {

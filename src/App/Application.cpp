@@ -173,7 +173,7 @@ int run(int argc, char* argv[])
         .scheduler = scheduler,
         .clock = clock,
         .settings = settings,
-        .store = CoreDataManager(paths.databasePath()),
+        .store = DeviceDatabase(paths.databasePath()),
         .makeCentralManager = radio.makeCentralManager,
         .makeLocationManager = radio.makeLocationManager,
         .notificationCenter = notificationCenter.get(),

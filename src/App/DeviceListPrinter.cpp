@@ -1,6 +1,6 @@
 #include "DeviceListPrinter.h"
 
-#include "Managers/UserDefaultsManager.h"
+#include "Managers/SettingsFileManager.h"
 #include "Models/DistanceText.h"
 #include "Models/LastSeenText.h"
 #include "Models/Localizable.h"
@@ -41,7 +41,7 @@ void DeviceListPrinter::print(const DeviceManager::DeviceList& list)
             ? json(list) + '\n'
             // A stored value other than the two units reads as feet.
             : text(list, m_clock.now(),
-                   UserDefaultsManager(m_settings).readDistanceType().value_or(DistanceType::feet))
+                   SettingsFileManager(m_settings).readDistanceType().value_or(DistanceType::feet))
                   .toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), m_output);
     std::fflush(m_output);

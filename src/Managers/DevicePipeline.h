@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CoreDataManager.h"
+#include "DeviceDatabase.h"
 
 #include <functional>
 #include <memory>
@@ -35,7 +35,7 @@ public:
         Clock& clock;
         SettingsStore& settings;
         /// The saved devices.
-        CoreDataManager store;
+        DeviceDatabase store;
         std::function<std::unique_ptr<CentralManager>()> makeCentralManager;
         std::function<std::unique_ptr<PlatformLocationManager>()> makeLocationManager;
         /// None where nothing is ever notified (the terminal view).
@@ -78,7 +78,7 @@ public:
     Scheduler& scheduler() const { return m_ports.scheduler; }
     Clock& clock() const { return m_ports.clock; }
     SettingsStore& settings() const { return m_ports.settings; }
-    const CoreDataManager& store() const { return m_ports.store; }
+    const DeviceDatabase& store() const { return m_ports.store; }
 
 private:
     Ports m_ports;

@@ -8,7 +8,7 @@
 
 namespace {
 
-Device& appendDevice(std::vector<Device>& devices, const Device_ManagedObjects& record)
+Device& appendDevice(std::vector<Device>& devices, const DeviceRecord& record)
 {
     std::optional<Location> location;
     if (record.latitude && record.longitude) {
@@ -22,7 +22,7 @@ Device& appendDevice(std::vector<Device>& devices, const Device_ManagedObjects& 
     return device;
 }
 
-void setLocation(Device_ManagedObjects& record, const std::optional<Location>& location)
+void setLocation(DeviceRecord& record, const std::optional<Location>& location)
 {
     if (location) {
         record.latitude = location->latitude;
@@ -30,16 +30,16 @@ void setLocation(Device_ManagedObjects& record, const std::optional<Location>& l
     }
 }
 
-bool contains(const std::vector<Device_ManagedObjects>& records, const QUuid& id)
+bool contains(const std::vector<DeviceRecord>& records, const QUuid& id)
 {
     return std::any_of(records.begin(), records.end(),
-                       [&](const Device_ManagedObjects& record) { return record.id == id; });
+                       [&](const DeviceRecord& record) { return record.id == id; });
 }
 
 } // namespace
 
-DeviceRepository::DeviceRepository(CoreDataManager coreDataManager)
-    : coreDataManager(std::move(coreDataManager))
+DeviceRepository::DeviceRepository(DeviceDatabase database)
+    : database(std::move(database))
 {}
 
 QList<DevicePtr> DeviceRepository::fetchAll()
@@ -76,7 +76,7 @@ bool DeviceRepository::add(const Device& device)
     if (!records || contains(*records, device.id)) {
         return false;
     }
-    Device_ManagedObjects record{.id = device.id, .name = device.name};
+    DeviceRecord record{.id = device.id, .name = device.name};
     setLocation(record, device.location);
     context().apply({StoreChange::Kind::insert, std::move(record)});
     saveContext();
@@ -89,10 +89,10 @@ bool DeviceRepository::update(const Device& device)
     if (records && !contains(*records, device.id)) {
         return false;
     }
-    Device_ManagedObjects changes{.id = device.id, .name = device.newName};
+    DeviceRecord changes{.id = device.id, .name = device.newName};
     setLocation(changes, device.location);
     changes.lastScanned = device.lastScanned;
-    if (records && changes != Device_ManagedObjects{.id = device.id}) {
+    if (records && changes != DeviceRecord{.id = device.id}) {
         context().apply({StoreChange::Kind::update, std::move(changes)});
     }
     saveContext();

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "CoreDataManager.h"
+#include "DeviceDatabase.h"
 #include "Models/Device.h"
 #include "Repository.h"
 
 class StoreContext;
 
 /// The saved devices: turns stored records into `Device` values and back. Any number of
-/// repositories share one store and one context through their `CoreDataManager`.
+/// repositories share one store and one context through their `DeviceDatabase`.
 class DeviceRepository final : public Repository<Device>
 {
 public:
-    explicit DeviceRepository(CoreDataManager coreDataManager);
+    explicit DeviceRepository(DeviceDatabase database);
 
     /// A device per record, in store order. A device without a stored position has no
     /// `location`; a record without an id gets a new random one at each read.
@@ -24,8 +24,8 @@ public:
     /// values. Saves pending changes even when there is nothing to write or the lookup fails.
     bool update(const Device& device) override;
 
-    CoreDataManager coreDataManager;
+    DeviceDatabase database;
 
 private:
-    StoreContext& context() const { return coreDataManager.context(); }
+    StoreContext& context() const { return database.context(); }
 };

@@ -22,14 +22,14 @@ QString newConnectionName()
     return QStringLiteral("Wendlebrook.devices.%1").arg(next++);
 }
 
-bool matches(const Device_ManagedObjects& record, const std::optional<QUuid>& id)
+bool matches(const DeviceRecord& record, const std::optional<QUuid>& id)
 {
     return record.id && record.id == id;
 }
 
 /// The record exactly as the file will give it back: SQLite stores a NaN as NULL, QtSql binds a
 /// null string as NULL, and times are kept to the millisecond. Memory and file never differ.
-Device_ManagedObjects asStored(Device_ManagedObjects record)
+DeviceRecord asStored(DeviceRecord record)
 {
     if (record.name && record.name->isNull()) {
         record.name = QStringLiteral("");
@@ -48,7 +48,7 @@ Device_ManagedObjects asStored(Device_ManagedObjects record)
 }
 
 /// Writes the attributes `changes` has into `record`, leaving the others.
-void overwrite(Device_ManagedObjects& record, const Device_ManagedObjects& changes)
+void overwrite(DeviceRecord& record, const DeviceRecord& changes)
 {
     auto take = [](auto& field, const auto& change) {
         if (change) {
@@ -62,7 +62,7 @@ void overwrite(Device_ManagedObjects& record, const Device_ManagedObjects& chang
 }
 
 /// What the change's statement does to the file, done to records in memory.
-void applyTo(std::vector<Device_ManagedObjects>& records, const StoreChange& change)
+void applyTo(std::vector<DeviceRecord>& records, const StoreChange& change)
 {
     const auto found = std::find_if(records.begin(), records.end(), [&](const auto& record) {
         return matches(record, change.record.id);
@@ -86,9 +86,9 @@ void applyTo(std::vector<Device_ManagedObjects>& records, const StoreChange& cha
     }
 }
 
-Device_ManagedObjects readRecord(const QSqlQuery& query)
+DeviceRecord readRecord(const QSqlQuery& query)
 {
-    Device_ManagedObjects record;
+    DeviceRecord record;
     // Anything but sixteen bytes is no identifier this store wrote: read as absent.
     if (const QByteArray id = query.value(0).toByteArray(); id.size() == 16) {
         record.id = QUuid::fromRfc4122(id);
@@ -116,7 +116,7 @@ QVariant valueOrNull(const std::optional<T>& value, Convert convert)
 }
 
 /// Binds name, latitude, longitude, lastScanned and id, the order of the insert and the update.
-void bindRecord(QSqlQuery& query, const Device_ManagedObjects& record)
+void bindRecord(QSqlQuery& query, const DeviceRecord& record)
 {
     auto same = [](const auto& value) { return value; };
     query.bindValue(0, valueOrNull(record.name, same));
@@ -236,7 +236,7 @@ StoreContext::~StoreContext()
     QSqlDatabase::removeDatabase(name);
 }
 
-const std::vector<Device_ManagedObjects>* StoreContext::fetch()
+const std::vector<DeviceRecord>* StoreContext::fetch()
 {
     // Read the version before the rows: a write that lands in between only costs another read.
     const std::optional<qint64> version = dataVersion();
@@ -313,7 +313,7 @@ std::optional<qint64> StoreContext::dataVersion()
 bool StoreContext::reload()
 {
     QSqlQuery& query = m_statements->selectAll;
-    std::vector<Device_ManagedObjects> records;
+    std::vector<DeviceRecord> records;
     bool complete = query.exec();
     while (complete && query.next()) {
         records.push_back(readRecord(query));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Device_ManagedObjects.h"
+#include "DeviceRecord.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +15,7 @@ struct StoreChange
     enum class Kind { insert, update, remove };
     Kind kind;
     /// insert: the new record; update: the id and the attributes to write; remove: the id.
-    Device_ManagedObjects record;
+    DeviceRecord record;
 };
 
 /// The one connection to the saved-devices database and the records as this process sees them:
@@ -31,7 +31,7 @@ public:
     StoreContext& operator=(const StoreContext&) = delete;
 
     /// The records in store order (insertion order); none when the file cannot be read.
-    const std::vector<Device_ManagedObjects>* fetch();
+    const std::vector<DeviceRecord>* fetch();
 
     /// Applies `change` to the records at once and keeps it pending until a save writes it.
     void apply(StoreChange change);
@@ -52,7 +52,7 @@ private:
 
     QSqlDatabase m_database;
     std::unique_ptr<Statements> m_statements;
-    std::vector<Device_ManagedObjects> m_records;
+    std::vector<DeviceRecord> m_records;
     /// `data_version` when `m_records` was read; none until a read succeeds.
     std::optional<qint64> m_readAt;
     std::vector<StoreChange> m_pending;

@@ -8,5 +8,5 @@ public:
 
     /// Classes the application's sound as media playback, which plays on even when other
     /// applications are silenced; false when the system refused.
-    virtual bool setPlaybackCategory() = 0;
+    virtual bool prepareForPlayback() = 0;
 };

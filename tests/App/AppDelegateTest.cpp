@@ -90,7 +90,7 @@ TEST(AppDelegate, GoingToTheBackgroundDoesNotStartTheRadio)
     EXPECT_TRUE(app.world.connectRequests().isEmpty());
 }
 
-TEST(AppDelegate, EveryActivationAsksForThePlaybackCategory)
+TEST(AppDelegate, EveryActivationSetsUpTheAudioOutputForPlayback)
 {
     AppFixture app;
     app.delegate->setLifecycleState(LifecycleState::active);
@@ -99,14 +99,14 @@ TEST(AppDelegate, EveryActivationAsksForThePlaybackCategory)
     EXPECT_EQ(app.audioSession.playbackRequests, 2);
 }
 
-TEST(AppDelegate, ARefusedPlaybackCategoryIsReportedAndIgnored)
+TEST(AppDelegate, AnAudioOutputThatRefusesIsReportedAndIgnored)
 {
     AppFixture app;
     app.audioSession.refuses = true;
     const ConsoleCapture console;
     app.delegate->setLifecycleState(LifecycleState::active);
     EXPECT_EQ(console.lines(),
-              QStringList{QStringLiteral("AVAudioSessionCategoryPlayback not work")});
+              QStringList{QStringLiteral("Could not set up the audio output for playback")});
     EXPECT_EQ(app.delegate->currentLifecycleState(), LifecycleState::active);
 }
 

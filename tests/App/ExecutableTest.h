@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceRepository.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ protected:
     QList<DevicePtr> saved() const
     {
         DeviceRepository store{
-            CoreDataManager(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite")))};
+            DeviceDatabase(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite")))};
         return store.fetchAll();
     }
 

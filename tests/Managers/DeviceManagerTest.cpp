@@ -1,6 +1,6 @@
 #include "Managers/DeviceManager.h"
 
-#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/LocationManager.h"
 #include "PipelineFixture.h"
@@ -57,7 +57,7 @@ protected:
     using Rows = std::vector<std::pair<uint, bool>>;
 
     QTemporaryDir folder;
-    CoreDataManager storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
+    DeviceDatabase storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
     DeviceRepository store{storeManager};
     BluetoothManager scanner{world.makeCentralManager(), time, &alerts};
     DeviceManager manager{scanner,

@@ -88,7 +88,7 @@ protected:
     QString path() const { return folder.filePath(QStringLiteral("Wendlebrook.sqlite")); }
 
     /// What a new connection reads from the file, past this process's context.
-    QList<DevicePtr> onDisk() const { return DeviceRepository(CoreDataManager(path())).fetchAll(); }
+    QList<DevicePtr> onDisk() const { return DeviceRepository(DeviceDatabase(path())).fetchAll(); }
 
     /// Expects the same single device through the context and on disk.
     void expectOnlyDevice(const Stored& stored)
@@ -100,7 +100,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    CoreDataManager manager{path()};
+    DeviceDatabase manager{path()};
     DeviceRepository repository{manager};
 };
 
@@ -295,7 +295,7 @@ TEST_F(DeviceStore, RecordWithoutIdGetsANewIdAtEveryReadAndCannotBeReached)
 
 TEST_F(DeviceStore, WritesOfAnotherInstanceAreSeenAtOnce)
 {
-    DeviceRepository other{CoreDataManager(path())};
+    DeviceRepository other{DeviceDatabase(path())};
     ASSERT_TRUE(repository.add(*makeDevice(idA, QStringLiteral("Buds"))));
     ASSERT_EQ(other.fetchAll().size(), 1);
 
@@ -425,7 +425,7 @@ TEST_F(DeviceStore, FileIsAVersionedStoreWithAWriteAheadLog)
             QFile file(path());
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
-        ASSERT_TRUE(DeviceRepository(CoreDataManager(path())).add(*makeDevice(idA)));
+        ASSERT_TRUE(DeviceRepository(DeviceDatabase(path())).add(*makeDevice(idA)));
         SideConnection side(path());
         EXPECT_EQ(side.exec(QStringLiteral("PRAGMA user_version")).toInt(),
                   DeviceStoreSchema::version());
@@ -438,14 +438,14 @@ TEST(SharedStore, OpensOnFirstUseAndServesEveryRepositoryMadeFromIt)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Wendlebrook.sqlite"));
-    const CoreDataManager store(path);
+    const DeviceDatabase store(path);
     DeviceRepository first(store);
     DeviceRepository second(store);
     EXPECT_FALSE(QFileInfo::exists(path));
 
     ASSERT_TRUE(first.add(*makeDevice(idA, QStringLiteral("Buds"))));
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(&first.coreDataManager.context(), &second.coreDataManager.context());
+    EXPECT_EQ(&first.database.context(), &second.database.context());
     EXPECT_EQ(ids(second.fetchAll()), QList<QUuid>{idA});
 }
 
@@ -470,7 +470,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 void makeStore(const QString& path)
 {
-    ASSERT_TRUE(DeviceRepository(CoreDataManager(path)).add(*makeDevice(idA, QStringLiteral("x"))));
+    ASSERT_TRUE(DeviceRepository(DeviceDatabase(path)).add(*makeDevice(idA, QStringLiteral("x"))));
 }
 
 void makeReadOnly(const QString& folder)
@@ -574,7 +574,7 @@ TEST_P(UnusableStore, StopsWithUnresolvedErrorAndLeavesTheFileAlone)
             if (c.withoutWriteAccess) {
                 becomeOrdinaryUser();
             }
-            DeviceRepository(CoreDataManager(path)).fetchAll();
+            DeviceRepository(DeviceDatabase(path)).fetchAll();
         },
         ::testing::ExitedWithCode(1),
         std::string("^Unresolved error .*Wendlebrook.sqlite: .*(") + c.reason + ")");

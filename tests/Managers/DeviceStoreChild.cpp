@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
         std::fputs("Usage: device_store_child <database> <seed>\n", stderr);
         return 2;
     }
-    DeviceRepository repository(CoreDataManager(QString::fromLocal8Bit(argv[1])));
+    DeviceRepository repository(DeviceDatabase(QString::fromLocal8Bit(argv[1])));
     RandomDevices random(QByteArray(argv[2]).toULongLong());
 
     QList<QUuid> known;

@@ -80,7 +80,7 @@ bool replay(Contents& contents, const QList<QByteArray>& words)
 Contents readStore(const QString& path)
 {
     Contents contents;
-    for (const DevicePtr& device : DeviceRepository(CoreDataManager(path)).fetchAll()) {
+    for (const DevicePtr& device : DeviceRepository(DeviceDatabase(path)).fetchAll()) {
         contents.push_back({device->id, device->newName, device->location,
                             device->lastScanned
                                 ? std::optional(device->lastScanned->toMSecsSinceEpoch())

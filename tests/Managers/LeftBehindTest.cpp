@@ -1,4 +1,4 @@
-#include "Managers/CoreDataManager.h"
+#include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationManager.h"
@@ -58,7 +58,7 @@ protected:
 
     QTemporaryDir folder;
     IniSettingsStore settings{folder.filePath(QStringLiteral("Wendlebrook.conf"))};
-    CoreDataManager storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
+    DeviceDatabase storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
     DeviceRepository store{storeManager};
     NotificationSaveDeviceManager lists{settings};
     InMemoryNotificationCenter center{time};

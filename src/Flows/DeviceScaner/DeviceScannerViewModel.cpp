@@ -1,6 +1,6 @@
 #include "DeviceScannerViewModel.h"
 
-#include "Managers/UserDefaultsManager.h"
+#include "Managers/SettingsFileManager.h"
 #include "Platform/Clock.h"
 #include "Platform/Throttle.h"
 
@@ -25,7 +25,7 @@ void DeviceScannerViewModel::update(const DeviceManager::DeviceList& list)
 {
     // A stored value other than the two units reads as feet.
     const DistanceType unit =
-        UserDefaultsManager(m_settings).readDistanceType().value_or(DistanceType::feet);
+        SettingsFileManager(m_settings).readDistanceType().value_or(DistanceType::feet);
     const QDateTime now = m_clock.now();
     DeviceManager::DeviceList saved;
     DeviceManager::DeviceList others;

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-bool PulseAudioSession::setPlaybackCategory()
+bool PulseAudioSession::prepareForPlayback()
 {
     // The sound server reads the role from the client's properties when a stream opens, so it
     // must be set before the first sound; a role the user chose in the environment stays.

@@ -2,10 +2,10 @@
 
 #include "Platform/AudioSession.h"
 
-/// The audio session of a PulseAudio or PipeWire desktop: the media role of the application's
+/// The audio output of a PulseAudio or PipeWire desktop: the media role of the application's
 /// streams, which the sound server's policy (ducking, corking, routing on phones) goes by.
 class PulseAudioSession final : public AudioSession
 {
 public:
-    bool setPlaybackCategory() override;
+    bool prepareForPlayback() override;
 };

@@ -6,7 +6,7 @@
 class InMemoryAudioSession final : public AudioSession
 {
 public:
-    bool setPlaybackCategory() override
+    bool prepareForPlayback() override
     {
         ++playbackRequests;
         return !refuses;

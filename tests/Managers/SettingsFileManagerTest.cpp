@@ -1,4 +1,4 @@
-#include "Managers/UserDefaultsManager.h"
+#include "Managers/SettingsFileManager.h"
 
 #include "Models/Device.h"
 #include "Models/DistanceText.h"
@@ -28,7 +28,7 @@ TEST_P(ReadDistanceType, RecognisesOnlyTheUnitsRawValues)
     if (GetParam().stored.isValid()) {
         store.setValue(QStringLiteral("Distance"), GetParam().stored);
     }
-    const UserDefaultsManager manager(store);
+    const SettingsFileManager manager(store);
     EXPECT_EQ(manager.readDistanceType(), GetParam().read) << GetParam().label;
 }
 
@@ -43,23 +43,23 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"not a number", QStringLiteral("far"), DistanceType::meter}),
     LabelName());
 
-TEST(UserDefaultsManager, SavedUnitSurvivesARestart)
+TEST(SettingsFileManager, SavedUnitSurvivesARestart)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Wendlebrook.conf"));
     {
         IniSettingsStore store(path);
-        UserDefaultsManager(store).saveDistanceType(DistanceType::feet);
+        SettingsFileManager(store).saveDistanceType(DistanceType::feet);
     }
     IniSettingsStore reopened(path);
-    EXPECT_EQ(UserDefaultsManager(reopened).readDistanceType(), DistanceType::feet);
+    EXPECT_EQ(SettingsFileManager(reopened).readDistanceType(), DistanceType::feet);
     EXPECT_EQ(reopened.integer(QStringLiteral("Distance")), 1);
 }
 
-TEST(UserDefaultsManager, WithNothingStoredDistancesAreInMetres)
+TEST(SettingsFileManager, WithNothingStoredDistancesAreInMetres)
 {
     InMemorySettingsStore store;
-    const DistanceType unit = UserDefaultsManager(store).readDistanceType().value();
+    const DistanceType unit = SettingsFileManager(store).readDistanceType().value();
     const Device device(QUuid::createUuid(), QStringLiteral("Buds"), -100);
     EXPECT_EQ(listDistanceText(device, unit), QStringLiteral("16m"));
     EXPECT_EQ(cardDistanceText(3, unit), QStringLiteral("3 m"));

@@ -8,10 +8,10 @@ class StoreContext;
 
 /// Owns the saved-devices database at one path and its one context. Copies share them; the
 /// database opens on first use and closes with the last copy.
-class CoreDataManager
+class DeviceDatabase
 {
 public:
-    explicit CoreDataManager(const QString& databasePath);
+    explicit DeviceDatabase(const QString& databasePath);
 
     QString databasePath() const;
 

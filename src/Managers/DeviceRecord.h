@@ -8,7 +8,7 @@
 
 /// One stored record of a saved device, attribute by attribute. Any attribute may be absent in a
 /// file, so each is optional; records the repository writes always have an `id`.
-struct Device_ManagedObjects
+struct DeviceRecord
 {
     std::optional<QUuid> id = {};
     std::optional<QString> name = {};
@@ -16,5 +16,5 @@ struct Device_ManagedObjects
     std::optional<double> longitude = {};
     std::optional<QDateTime> lastScanned = {};
 
-    friend bool operator==(const Device_ManagedObjects&, const Device_ManagedObjects&) = default;
+    friend bool operator==(const DeviceRecord&, const DeviceRecord&) = default;
 };

@@ -5,12 +5,12 @@
 class SettingsStore;
 
 /// Keeps the distance unit in the settings store, under "Distance".
-class UserDefaultsManager final : public DistanceTypeSaveManager
+class SettingsFileManager final : public DistanceTypeSaveManager
 {
 public:
     static constexpr auto distanceKey = "Distance";
 
-    explicit UserDefaultsManager(SettingsStore& defaults)
+    explicit SettingsFileManager(SettingsStore& defaults)
         : defaults(defaults)
     {}
 

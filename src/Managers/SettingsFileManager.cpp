@@ -1,10 +1,10 @@
-#include "UserDefaultsManager.h"
+#include "SettingsFileManager.h"
 
 #include "Platform/SettingsStore.h"
 
 #include <limits>
 
-std::optional<DistanceType> UserDefaultsManager::readDistanceType() const
+std::optional<DistanceType> SettingsFileManager::readDistanceType() const
 {
     const qint64 raw = defaults.integer(QString::fromLatin1(distanceKey));
     if (raw < std::numeric_limits<int>::min() || raw > std::numeric_limits<int>::max()) {
@@ -13,7 +13,7 @@ std::optional<DistanceType> UserDefaultsManager::readDistanceType() const
     return distanceTypeFromRawValue(static_cast<int>(raw));
 }
 
-void UserDefaultsManager::saveDistanceType(DistanceType type)
+void SettingsFileManager::saveDistanceType(DistanceType type)
 {
     defaults.setInteger(QString::fromLatin1(distanceKey), static_cast<int>(type));
 }

@@ -1,4 +1,4 @@
-#include "CoreDataManager.h"
+#include "DeviceDatabase.h"
 
 #include "StoreContext.h"
 
@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-struct CoreDataManager::Store
+struct DeviceDatabase::Store
 {
     QString path;
     std::once_flag opening;
@@ -25,18 +25,18 @@ namespace {
 
 } // namespace
 
-CoreDataManager::CoreDataManager(const QString& databasePath)
+DeviceDatabase::DeviceDatabase(const QString& databasePath)
     : m_store(std::make_shared<Store>())
 {
     m_store->path = databasePath;
 }
 
-QString CoreDataManager::databasePath() const
+QString DeviceDatabase::databasePath() const
 {
     return m_store->path;
 }
 
-StoreContext& CoreDataManager::context() const
+StoreContext& DeviceDatabase::context() const
 {
     Store& store = *m_store;
     std::call_once(store.opening, [&store] {
