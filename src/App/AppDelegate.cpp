@@ -30,10 +30,14 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
     , m_remoteSettingsManager(m_platform.remoteConfig, m_platform.defaults, m_platform.scheduler)
     , m_services{m_platform.defaults, m_platform.scheduler, m_navigation,
                  m_alertManager,      m_mailManager,        m_platform.devices}
-{}
+{
+    // The scanner and the location services raise their alerts over whatever is on screen.
+    m_platform.devices.setPermissionAlerts(&m_permissionAlerts);
+}
 
 AppDelegate::~AppDelegate()
 {
+    m_platform.devices.setPermissionAlerts(nullptr);
     if (m_platform.notificationCenter.delegate() == this) {
         m_platform.notificationCenter.setDelegate(nullptr);
     }

@@ -7,6 +7,7 @@
 #include "Managers/AlertManager.h"
 #include "Managers/MailManager.h"
 #include "Managers/RemoteSettingsManager.h"
+#include "PermissionAlertsOverNavigation.h"
 #include "Platform/NotificationCenter.h"
 
 #include <functional>
@@ -101,6 +102,7 @@ private:
     AlertManager m_alertManager;
     RemoteSettingsManager m_remoteSettingsManager;
     AppServices m_services;
+    PermissionAlertsOverNavigation m_permissionAlerts{m_alertManager, m_navigation};
     LifecycleState m_lifecycleState = LifecycleState::inactive;
     WindowFit m_fit{WindowFit::designSize.toSize(), false, WindowFit::designSize};
     bool m_launched = false;

@@ -11,7 +11,6 @@
 #include "Managers/DevicePipeline.h"
 #include "Models/Localizable.h"
 #include "OrderlyQuit.h"
-#include "PermissionAlertsOverNavigation.h"
 #include "Platform/Linux/DesktopMailComposer.h"
 #include "Platform/Linux/DesktopUrlOpener.h"
 #include "Platform/Linux/FreedesktopNotificationCenter.h"
@@ -186,7 +185,6 @@ int run(int argc, char* argv[])
     const OrderlyQuit quit(notificationCenter.get(), [] { QCoreApplication::quit(); });
     const TerminationSignals terminationSignals(quit);
     std::unique_ptr<AppDelegate> appDelegate;
-    std::unique_ptr<PermissionAlertsOverNavigation> permissionAlerts;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<DeviceListPrinter> printer;
     if (options.list) {
@@ -204,9 +202,6 @@ int run(int argc, char* argv[])
         appDelegate = std::make_unique<AppDelegate>(
             AppDelegate::Platform{settings, scheduler, urlOpener, mailComposer, remoteConfig,
                                   system, audioSession, *notificationCenter, addresses, devices});
-        permissionAlerts = std::make_unique<PermissionAlertsOverNavigation>(
-            appDelegate->alertManager(), *appDelegate->navigation());
-        devices.setPermissionAlerts(permissionAlerts.get());
         appDelegate->didFinishLaunching();
 
         engine = std::make_unique<QQmlApplicationEngine>();
