@@ -55,7 +55,14 @@ void BluezCentralManager::scanForPeripherals(ScanOptions options)
     // Switched off, the radio does not scan; it is asked again once it is on.
     m_duplicateData = options == ScanOptions::allowDuplicates;
     if (m_state == CentralManagerState::poweredOn && m_discovery) {
+        const bool starting = !m_discovery->isWanted();
         m_discovery->request(m_duplicateData);
+        // A radio reports what it hears as soon as it scans, and devices that another program's
+        // scan found already carry their strength. Only at the start: the request is renewed at
+        // every advertisement.
+        if (starting) {
+            reportHeard(m_devices.keys());
+        }
     }
 }
 
@@ -107,12 +114,15 @@ void BluezCentralManager::snapshot(const DBusManagedObjects& objects)
         }
     }
     useFirstAdapter();
-    // Devices bluetoothd remembers are not heard yet: they are reported once they are.
+    // Those with a strength are heard now, by whoever scans; the others only once they are.
+    QStringList added;
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
-        if (const auto device = it->constFind(Bluez::deviceInterface); device != it->cend()) {
-            addDevice(it.key().path(), *device);
+        if (const auto device = it->constFind(Bluez::deviceInterface);
+            device != it->cend() && addDevice(it.key().path(), *device)) {
+            added.append(it.key().path());
         }
     }
+    reportHeard(added);
 }
 
 void BluezCentralManager::interfacesAdded(const QString& path, const DBusInterfaceMap& interfaces)
@@ -128,10 +138,9 @@ void BluezCentralManager::interfacesAdded(const QString& path, const DBusInterfa
             deviceChanged(*known, *properties, {});
             return;
         }
-        addDevice(path, *properties);
         // A device object appears when bluetoothd hears it.
-        if (const auto added = m_devices.constFind(path); added != m_devices.cend()) {
-            report(*added);
+        if (addDevice(path, *properties)) {
+            reportHeard({path});
         }
     }
 }
@@ -229,21 +238,21 @@ const BluezCentralManager::Adapter* BluezCentralManager::currentAdapter() const
     return nullptr;
 }
 
-void BluezCentralManager::addDevice(const QString& path, const QVariantMap& properties)
+bool BluezCentralManager::addDevice(const QString& path, const QVariantMap& properties)
 {
     const Adapter* adapter = currentAdapter();
     // Only the adapter's own children: /org/bluez/hci0/dev_XX_XX_XX_XX_XX_XX.
     if (!adapter || !path.startsWith(adapter->path + QLatin1Char('/')) ||
         path.indexOf(QLatin1Char('/'), adapter->path.size() + 1) != -1) {
-        return;
+        return false;
     }
     const std::optional<QString> address = Bluez::typed<QString>(properties, addressProperty);
     if (!address) {
-        return;
+        return false;
     }
     const QUuid id = Bluez::peripheralIdentifier(adapter->address, *address);
     if (m_paths.contains(id)) {
-        return;
+        return false;
     }
     Device device;
     device.peripheral = std::make_shared<BluetoothPeripheral>(
@@ -255,6 +264,7 @@ void BluezCentralManager::addDevice(const QString& path, const QVariantMap& prop
     showConnection(device);
     m_paths.insert(id, path);
     m_devices.insert(path, std::move(device));
+    return true;
 }
 
 void BluezCentralManager::deviceChanged(Device& device, const QVariantMap& changed,
@@ -309,6 +319,16 @@ void BluezCentralManager::report(const Device& device)
     if (device.rssi && delegate() && m_state == CentralManagerState::poweredOn && m_discovery &&
         m_discovery->isWanted()) {
         delegate()->didDiscoverPeripheral(device.peripheral, *device.rssi);
+    }
+}
+
+void BluezCentralManager::reportHeard(const QStringList& paths)
+{
+    // Looked up one by one: the delegate runs in between.
+    for (const QString& path : paths) {
+        if (const auto found = m_devices.constFind(path); found != m_devices.cend()) {
+            report(*found);
+        }
     }
 }
 

@@ -16,7 +16,7 @@ class BluezObjects;
 
 /// The radio over BlueZ: the first adapter bluetoothd has, its LE discovery, and its devices as
 /// peripherals. A device is reported whenever it is heard, and when its name or connection
-/// changes once it has been heard.
+/// changes once it has been heard; devices already heard when scanning starts are reported then.
 class BluezCentralManager final : public QObject, public CentralManager
 {
     Q_OBJECT
@@ -56,11 +56,13 @@ private:
     void addAdapter(const QString& path, const QVariantMap& properties);
     void useFirstAdapter();
     const Adapter* currentAdapter() const;
-    void addDevice(const QString& path, const QVariantMap& properties);
+    /// Says whether the device is new to us.
+    bool addDevice(const QString& path, const QVariantMap& properties);
     void deviceChanged(Device& device, const QVariantMap& changed, const QStringList& invalidated);
     void forgetDevices();
     void connectFinished(const QString& path, const BluetoothPeripheral* peripheral);
     void report(const Device& device);
+    void reportHeard(const QStringList& paths);
     void updateState();
     static void showConnection(Device& device);
 
