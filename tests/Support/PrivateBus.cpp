@@ -231,6 +231,13 @@ void BluezMock::setRssi(const QString& path, qint16 rssi)
     }
 }
 
+void BluezMock::pairDevice(const QString& address, const QString& adapter)
+{
+    // The device class is used only for a device without a modalias, which the template's have.
+    call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"), QStringLiteral("PairDevice"),
+         {adapter, address, 0});
+}
+
 void DbusMock::updateProperties(const QString& path, const QString& interface,
                                 const QVariantMap& properties)
 {

@@ -104,6 +104,8 @@ public:
                                 const QString& adapter = QStringLiteral("hci0"));
     /// The device is heard at `rssi` dBm, whether it had a strength or not.
     void setRssi(const QString& path, qint16 rssi);
+    /// The device at `address` becomes paired with this computer.
+    void pairDevice(const QString& address, const QString& adapter = QStringLiteral("hci0"));
     /// Makes the mock announce a device object with these properties, as bluetoothd does when it
     /// hears one; the object itself is not made.
     void announceDevice(const QString& path, const QVariantMap& properties);

@@ -10,6 +10,7 @@ namespace {
 const QString nameProperty = QStringLiteral("Name");
 const QString rssiProperty = QStringLiteral("RSSI");
 const QString connectedProperty = QStringLiteral("Connected");
+const QString pairedProperty = QStringLiteral("Paired");
 const QString addressProperty = QStringLiteral("Address");
 const QString poweredProperty = QStringLiteral("Powered");
 const QString discoveringProperty = QStringLiteral("Discovering");
@@ -70,8 +71,10 @@ void BluezCentralManager::connect(const QUuid& peripheral)
 {
     const QString path = m_paths.value(peripheral);
     const auto found = m_devices.find(path);
-    if (m_state != CentralManagerState::poweredOn || found == m_devices.end() || found->connected ||
-        found->connectInFlight) {
+    // A link to a stranger's earbuds or tag would keep them from advertising to their owner's
+    // phone: only our own, paired devices are connected. The others show what bluetoothd reports.
+    if (m_state != CentralManagerState::poweredOn || found == m_devices.end() || !found->paired ||
+        found->connected || found->connectInFlight) {
         return;
     }
     found->connectInFlight = true;
@@ -261,6 +264,7 @@ bool BluezCentralManager::addDevice(const QString& path, const QVariantMap& prop
         device.rssi = *rssi;
     }
     device.connected = Bluez::typed<bool>(properties, connectedProperty).value_or(false);
+    device.paired = Bluez::typed<bool>(properties, pairedProperty).value_or(false);
     showConnection(device);
     m_paths.insert(id, path);
     m_devices.insert(path, std::move(device));
@@ -284,6 +288,12 @@ void BluezCentralManager::deviceChanged(Device& device, const QVariantMap& chang
     } else if (invalidated.contains(rssiProperty)) {
         // bluetoothd forgets the strength when discovery ends: the device is not heard now.
         device.rssi.reset();
+    }
+    // Pairing is no advertisement: not reported; the next connection request connects.
+    if (const auto paired = Bluez::typed<bool>(changed, pairedProperty)) {
+        device.paired = *paired;
+    } else if (invalidated.contains(pairedProperty)) {
+        device.paired = false;
     }
     if (const auto connected = Bluez::typed<bool>(changed, connectedProperty)) {
         device.connected = *connected;

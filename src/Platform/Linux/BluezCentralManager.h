@@ -17,6 +17,7 @@ class BluezObjects;
 /// The radio over BlueZ: the first adapter bluetoothd has, its LE discovery, and its devices as
 /// peripherals. A device is reported whenever it is heard, and when its name or connection
 /// changes once it has been heard; devices already heard when scanning starts are reported then.
+/// Only devices paired with this computer are connected.
 class BluezCentralManager final : public QObject, public CentralManager
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
         /// Strength of the latest advertisement; none until one is heard.
         std::optional<int> rssi;
         bool connected = false;
+        bool paired = false;
         bool connectInFlight = false;
     };
 

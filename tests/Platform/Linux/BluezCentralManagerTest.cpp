@@ -348,9 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BluezRadio, ConnectedDeviceShowsAsConnectedAndIsNotAskedAgain)
 {
-    startScanning();
-    // The scanner asks to connect after each discovery; the mock's Connect succeeds.
+    // Paired, and heard as scanning starts; the scanner asks to connect after each discovery, and
+    // the mock's Connect succeeds.
     const QString pen = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:07"), QStringLiteral("Pen"));
+    mock.pairDevice(QStringLiteral("AA:BB:CC:DD:EE:07"));
+    startScanning();
     ASSERT_TRUE(waitUntil([this] {
         const QList<DevicePtr> devices = scanner->makeDevices();
         return !devices.isEmpty() && devices[0]->isConnecting == 2;
@@ -367,6 +369,77 @@ TEST_F(BluezRadio, ConnectedDeviceShowsAsConnectedAndIsNotAskedAgain)
     EXPECT_EQ(scanner->makeDevices()[0]->isConnecting, 2);
 }
 
+// What happens to one device ("Buds", hci0) before our client starts and after it has been heard
+// a few times, and what bluetoothd sees of the scanner's connection requests.
+struct PairingCase
+{
+    const char* label;
+    std::function<void(BluezMock& mock, const QString& address)> before;
+    std::function<void(BluezMock& mock, const QString& address)> meanwhile;
+    /// Connect calls bluetoothd has had by the time the device was first heard a few times, and
+    /// in all.
+    int connectsFirst;
+    int connectsInAll;
+    PeripheralState shown;
+};
+
+class Pairing : public BluezRadio, public ::testing::WithParamInterface<PairingCase>
+{
+protected:
+    /// Advertisements at `from` dBm and on, each waiting until the scanner's connection request
+    /// for it has been made.
+    void advertise(const QString& path, qint16 from)
+    {
+        for (qint16 rssi = from; rssi < from + 4; ++rssi) {
+            setRssi(path, rssi);
+            ASSERT_TRUE(waitUntil([&] { return listedWith(QStringLiteral("Buds"), rssi); }));
+            bool marker = false;
+            scheduler.post([&marker] { marker = true; });
+            ASSERT_TRUE(waitUntil([&] { return marker; }));
+        }
+    }
+
+    PeripheralState shown() const { return listed(QStringLiteral("Buds"))->peripheral->state; }
+};
+
+TEST_P(Pairing, OnlyPairedDevicesAreConnected)
+{
+    const QString address = QStringLiteral("AA:BB:CC:DD:EE:10");
+    const QString buds = mock.addDevice(address, QStringLiteral("Buds"));
+    GetParam().before(mock, address);
+    startScanning();
+    ASSERT_NO_FATAL_FAILURE(advertise(buds, -70));
+    EXPECT_TRUE(
+        waitUntil([&] { return mock.callCount(buds, "Connect") == GetParam().connectsFirst; }));
+
+    GetParam().meanwhile(mock, address);
+    ASSERT_NO_FATAL_FAILURE(advertise(buds, -60));
+    EXPECT_TRUE(waitUntil([this] { return shown() == GetParam().shown; })) << int(shown());
+    EXPECT_EQ(mock.callCount(buds, "Connect"), GetParam().connectsInAll);
+}
+
+void nothing(BluezMock&, const QString&) {}
+
+void pair(BluezMock& mock, const QString& address)
+{
+    mock.pairDevice(address);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, Pairing,
+    ::testing::Values(
+        PairingCase{"paired before", pair, nothing, 1, 1, PeripheralState::connected},
+        PairingCase{"never paired", nothing, nothing, 0, 0, PeripheralState::disconnected},
+        PairingCase{"paired once heard", nothing, pair, 0, 1, PeripheralState::connected},
+        PairingCase{"connected by another program, never paired", nothing,
+                    [](BluezMock& mock, const QString& address) {
+                        mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+                                  QStringLiteral("ConnectDevice"),
+                                  {QStringLiteral("hci0"), address});
+                    },
+                    0, 0, PeripheralState::connected}),
+    LabelName());
+
 TEST_F(BluezRadio, FailedConnectionShowsDisconnectedAndDiscoveryGoesOn)
 {
     // Remembered before the scan, so that its Connect fails from the first attempt on.
@@ -375,6 +448,7 @@ TEST_F(BluezRadio, FailedConnectionShowsDisconnectedAndDiscoveryGoesOn)
     mock.addMethod(watch, device1, QStringLiteral("Connect"), QString(),
                    QStringLiteral("raise dbus.exceptions.DBusException('Page timeout', "
                                   "name='org.bluez.Error.Failed')"));
+    mock.pairDevice(QStringLiteral("AA:BB:CC:DD:EE:08"));
     startScanning();
     setRssi(watch, -66);
     ASSERT_TRUE(waitUntil([&] { return mock.callCount(watch, "Connect") == 1; }));
@@ -462,7 +536,10 @@ TEST_F(BluezRadio, BluetoothdGoingAwayAndComingBackIsSurvived)
 {
     startScanning();
     const QString address = QStringLiteral("AA:BB:CC:DD:EE:0C");
-    mock.addDevice(address, QStringLiteral("Buds"));
+    const QString buds = mock.addDevice(address, QStringLiteral("Buds"));
+    // Paired once heard: the next discovery connects it.
+    mock.pairDevice(address);
+    setRssi(buds, -60);
     ASSERT_TRUE(waitUntil([this] {
         const QList<DevicePtr> devices = scanner->makeDevices();
         return !devices.isEmpty() && devices[0]->isConnecting == 2;
