@@ -49,7 +49,9 @@ public:
     /// Starts or renews a scan for peripherals of any service. The radio stops scanning by
     /// itself when it is switched off.
     virtual void scanForPeripherals(ScanOptions options) = 0;
-    /// Asks the radio to connect; only the peripheral's connection state shows the outcome.
+    /// Asks the radio to connect; only the peripheral's connection state shows the outcome. The
+    /// real radio may decline to connect peripherals that are not paired with this computer: their
+    /// state then only shows what the system reports.
     virtual void connect(const QUuid& peripheral) = 0;
 
     void setDelegate(CentralManagerDelegate* delegate) { m_delegate = delegate; }

@@ -201,6 +201,43 @@ QString BluezMock::addDevice(const QString& address, const QString& name, const 
     return reply.arguments().value(0).toString();
 }
 
+QString BluezMock::addRememberedDevice(const QString& address, const QString& name,
+                                       const QString& adapter)
+{
+    const QString path = addDevice(address, name, adapter);
+    // The template cannot drop a property; a method of the device's own does.
+    addMethod(
+        path, QStringLiteral("org.bluez.Mock"), QStringLiteral("ForgetStrength"), QString(),
+        QStringLiteral("del self.props['org.bluez.Device1']['RSSI']\n"
+                       "self.EmitSignal('org.freedesktop.DBus.Properties', 'PropertiesChanged', "
+                       "'sa{sv}as', ['org.bluez.Device1', dbus.Dictionary({}, signature='sv'), "
+                       "dbus.Array(['RSSI'], signature='s')])"));
+    call(path, QStringLiteral("org.bluez.Mock"), QStringLiteral("ForgetStrength"));
+    return path;
+}
+
+void BluezMock::setRssi(const QString& path, qint16 rssi)
+{
+    const QString device = QStringLiteral("org.bluez.Device1");
+    const QString name = QStringLiteral("RSSI");
+    const QVariantMap changed{{name, QVariant::fromValue(rssi)}};
+    const QVariantList update{device, QVariant::fromValue(changed)};
+    // The template changes only properties that are there: one that was dropped is made anew.
+    if (call(path, mockInterface, QStringLiteral("UpdateProperties"), update).type() ==
+        QDBusMessage::ErrorMessage) {
+        call(path, mockInterface, QStringLiteral("AddProperty"),
+             {device, name, QVariant::fromValue(QDBusVariant(QVariant::fromValue(rssi)))});
+        call(path, mockInterface, QStringLiteral("UpdateProperties"), update);
+    }
+}
+
+void BluezMock::pairDevice(const QString& address, const QString& adapter)
+{
+    // The device class is used only for a device without a modalias, which the template's have.
+    call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"), QStringLiteral("PairDevice"),
+         {adapter, address, 0});
+}
+
 void DbusMock::updateProperties(const QString& path, const QString& interface,
                                 const QVariantMap& properties)
 {

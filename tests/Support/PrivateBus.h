@@ -98,6 +98,14 @@ public:
     /// A named device heard at -79 dBm; returns its object path.
     QString addDevice(const QString& address, const QString& name,
                       const QString& adapter = QStringLiteral("hci0"));
+    /// A named device that bluetoothd knows but does not hear now: it is announced as heard,
+    /// as `addDevice` does, and then loses its strength, as when discovery ends.
+    QString addRememberedDevice(const QString& address, const QString& name,
+                                const QString& adapter = QStringLiteral("hci0"));
+    /// The device is heard at `rssi` dBm, whether it had a strength or not.
+    void setRssi(const QString& path, qint16 rssi);
+    /// The device at `address` becomes paired with this computer.
+    void pairDevice(const QString& address, const QString& adapter = QStringLiteral("hci0"));
     /// Makes the mock announce a device object with these properties, as bluetoothd does when it
     /// hears one; the object itself is not made.
     void announceDevice(const QString& path, const QVariantMap& properties);

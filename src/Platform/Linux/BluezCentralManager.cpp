@@ -10,6 +10,7 @@ namespace {
 const QString nameProperty = QStringLiteral("Name");
 const QString rssiProperty = QStringLiteral("RSSI");
 const QString connectedProperty = QStringLiteral("Connected");
+const QString pairedProperty = QStringLiteral("Paired");
 const QString addressProperty = QStringLiteral("Address");
 const QString poweredProperty = QStringLiteral("Powered");
 const QString discoveringProperty = QStringLiteral("Discovering");
@@ -55,7 +56,14 @@ void BluezCentralManager::scanForPeripherals(ScanOptions options)
     // Switched off, the radio does not scan; it is asked again once it is on.
     m_duplicateData = options == ScanOptions::allowDuplicates;
     if (m_state == CentralManagerState::poweredOn && m_discovery) {
+        const bool starting = !m_discovery->isWanted();
         m_discovery->request(m_duplicateData);
+        // A radio reports what it hears as soon as it scans, and devices that another program's
+        // scan found already carry their strength. Only at the start: the request is renewed at
+        // every advertisement.
+        if (starting) {
+            reportHeard(m_devices.keys());
+        }
     }
 }
 
@@ -63,8 +71,10 @@ void BluezCentralManager::connect(const QUuid& peripheral)
 {
     const QString path = m_paths.value(peripheral);
     const auto found = m_devices.find(path);
-    if (m_state != CentralManagerState::poweredOn || found == m_devices.end() || found->connected ||
-        found->connectInFlight) {
+    // A link to a stranger's earbuds or tag would keep them from advertising to their owner's
+    // phone: only our own, paired devices are connected. The others show what bluetoothd reports.
+    if (m_state != CentralManagerState::poweredOn || found == m_devices.end() || !found->paired ||
+        found->connected || found->connectInFlight) {
         return;
     }
     found->connectInFlight = true;
@@ -107,12 +117,15 @@ void BluezCentralManager::snapshot(const DBusManagedObjects& objects)
         }
     }
     useFirstAdapter();
-    // Devices bluetoothd remembers are not heard yet: they are reported once they are.
+    // Those with a strength are heard now, by whoever scans; the others only once they are.
+    QStringList added;
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
-        if (const auto device = it->constFind(Bluez::deviceInterface); device != it->cend()) {
-            addDevice(it.key().path(), *device);
+        if (const auto device = it->constFind(Bluez::deviceInterface);
+            device != it->cend() && addDevice(it.key().path(), *device)) {
+            added.append(it.key().path());
         }
     }
+    reportHeard(added);
 }
 
 void BluezCentralManager::interfacesAdded(const QString& path, const DBusInterfaceMap& interfaces)
@@ -128,10 +141,9 @@ void BluezCentralManager::interfacesAdded(const QString& path, const DBusInterfa
             deviceChanged(*known, *properties, {});
             return;
         }
-        addDevice(path, *properties);
         // A device object appears when bluetoothd hears it.
-        if (const auto added = m_devices.constFind(path); added != m_devices.cend()) {
-            report(*added);
+        if (addDevice(path, *properties)) {
+            reportHeard({path});
         }
     }
 }
@@ -229,21 +241,21 @@ const BluezCentralManager::Adapter* BluezCentralManager::currentAdapter() const
     return nullptr;
 }
 
-void BluezCentralManager::addDevice(const QString& path, const QVariantMap& properties)
+bool BluezCentralManager::addDevice(const QString& path, const QVariantMap& properties)
 {
     const Adapter* adapter = currentAdapter();
     // Only the adapter's own children: /org/bluez/hci0/dev_XX_XX_XX_XX_XX_XX.
     if (!adapter || !path.startsWith(adapter->path + QLatin1Char('/')) ||
         path.indexOf(QLatin1Char('/'), adapter->path.size() + 1) != -1) {
-        return;
+        return false;
     }
     const std::optional<QString> address = Bluez::typed<QString>(properties, addressProperty);
     if (!address) {
-        return;
+        return false;
     }
     const QUuid id = Bluez::peripheralIdentifier(adapter->address, *address);
     if (m_paths.contains(id)) {
-        return;
+        return false;
     }
     Device device;
     device.peripheral = std::make_shared<BluetoothPeripheral>(
@@ -252,9 +264,11 @@ void BluezCentralManager::addDevice(const QString& path, const QVariantMap& prop
         device.rssi = *rssi;
     }
     device.connected = Bluez::typed<bool>(properties, connectedProperty).value_or(false);
+    device.paired = Bluez::typed<bool>(properties, pairedProperty).value_or(false);
     showConnection(device);
     m_paths.insert(id, path);
     m_devices.insert(path, std::move(device));
+    return true;
 }
 
 void BluezCentralManager::deviceChanged(Device& device, const QVariantMap& changed,
@@ -274,6 +288,12 @@ void BluezCentralManager::deviceChanged(Device& device, const QVariantMap& chang
     } else if (invalidated.contains(rssiProperty)) {
         // bluetoothd forgets the strength when discovery ends: the device is not heard now.
         device.rssi.reset();
+    }
+    // Pairing is no advertisement: not reported; the next connection request connects.
+    if (const auto paired = Bluez::typed<bool>(changed, pairedProperty)) {
+        device.paired = *paired;
+    } else if (invalidated.contains(pairedProperty)) {
+        device.paired = false;
     }
     if (const auto connected = Bluez::typed<bool>(changed, connectedProperty)) {
         device.connected = *connected;
@@ -309,6 +329,16 @@ void BluezCentralManager::report(const Device& device)
     if (device.rssi && delegate() && m_state == CentralManagerState::poweredOn && m_discovery &&
         m_discovery->isWanted()) {
         delegate()->didDiscoverPeripheral(device.peripheral, *device.rssi);
+    }
+}
+
+void BluezCentralManager::reportHeard(const QStringList& paths)
+{
+    // Looked up one by one: the delegate runs in between.
+    for (const QString& path : paths) {
+        if (const auto found = m_devices.constFind(path); found != m_devices.cend()) {
+            report(*found);
+        }
     }
 }
 

@@ -16,7 +16,8 @@ class BluezObjects;
 
 /// The radio over BlueZ: the first adapter bluetoothd has, its LE discovery, and its devices as
 /// peripherals. A device is reported whenever it is heard, and when its name or connection
-/// changes once it has been heard.
+/// changes once it has been heard; devices already heard when scanning starts are reported then.
+/// Only devices paired with this computer are connected.
 class BluezCentralManager final : public QObject, public CentralManager
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
         /// Strength of the latest advertisement; none until one is heard.
         std::optional<int> rssi;
         bool connected = false;
+        bool paired = false;
         bool connectInFlight = false;
     };
 
@@ -56,11 +58,13 @@ private:
     void addAdapter(const QString& path, const QVariantMap& properties);
     void useFirstAdapter();
     const Adapter* currentAdapter() const;
-    void addDevice(const QString& path, const QVariantMap& properties);
+    /// Says whether the device is new to us.
+    bool addDevice(const QString& path, const QVariantMap& properties);
     void deviceChanged(Device& device, const QVariantMap& changed, const QStringList& invalidated);
     void forgetDevices();
     void connectFinished(const QString& path, const BluetoothPeripheral* peripheral);
     void report(const Device& device);
+    void reportHeard(const QStringList& paths);
     void updateState();
     static void showConnection(Device& device);
 

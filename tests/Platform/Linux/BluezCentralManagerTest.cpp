@@ -81,10 +81,7 @@ protected:
         return result;
     }
 
-    void setRssi(const QString& path, qint16 rssi)
-    {
-        mock.updateProperties(path, device1, {{QStringLiteral("RSSI"), QVariant::fromValue(rssi)}});
-    }
+    void setRssi(const QString& path, qint16 rssi) { mock.setRssi(path, rssi); }
 
     QtScheduler scheduler;
     PrivateBus bus;
@@ -237,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BluezRadio, RememberedDeviceIsListedOnlyOnceHeard)
 {
-    const QString old = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:05"), QStringLiteral("Old"));
+    const QString old =
+        mock.addRememberedDevice(QStringLiteral("AA:BB:CC:DD:EE:05"), QStringLiteral("Old"));
     startScanning();
     mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:06"), QStringLiteral("New"));
     ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("New")); }));
@@ -247,11 +245,114 @@ TEST_F(BluezRadio, RememberedDeviceIsListedOnlyOnceHeard)
     EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Old"), -55); }));
 }
 
+/// Every discovery our BlueZ client reports, by name; it renews the scan request at each one, as
+/// the scanner does.
+struct Listener : CentralManagerDelegate
+{
+    void centralManagerDidUpdateState() override
+    {
+        if (radio->state() == CentralManagerState::poweredOn) {
+            radio->scanForPeripherals(CentralManager::ScanOptions::none);
+        }
+    }
+    void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
+                               int rssi) override
+    {
+        heard[peripheral->name.value_or(QString())].append(rssi);
+        radio->scanForPeripherals(CentralManager::ScanOptions::noDuplicates);
+    }
+
+    CentralManager* radio = nullptr;
+    QHash<QString, QList<int>> heard;
+};
+
+// When scanning starts on the adapter, bluetoothd already holds a strength for one of its devices
+// ("Near", -79 dBm, heard by another program's scan) and none for another it only remembers
+// ("Home").
+struct KnownDeviceCase
+{
+    const char* label;
+    /// Makes the adapter and its two devices, before our client starts; returns the adapter.
+    std::function<QString(BluezMock& mock)> before;
+    /// Once our client knows the radio's state: whatever makes it scan on that adapter.
+    std::function<void(BluezMock& mock)> after;
+};
+
+class KnownDevice : public BluezRadio, public ::testing::WithParamInterface<KnownDeviceCase>
+{
+protected:
+    Listener listener;
+    std::unique_ptr<BluezCentralManager> radio;
+};
+
+TEST_P(KnownDevice, IsReportedOnceWhenScanningStartsIfHeard)
+{
+    const QString used = GetParam().before(mock);
+    radio = std::make_unique<BluezCentralManager>(bus.connect());
+    listener.radio = radio.get();
+    radio->setDelegate(&listener);
+    ASSERT_TRUE(waitUntil([this] { return radio->state() != CentralManagerState::unknown; }));
+    GetParam().after(mock);
+    ASSERT_TRUE(waitUntil([this] { return listener.heard.contains(QStringLiteral("Near")); }));
+
+    // Its advertisements renew the scan request many times.
+    const QString sentinel =
+        mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:F0"), QStringLiteral("Sentinel"), used);
+    for (qint16 rssi = -60; rssi < -50; ++rssi) {
+        setRssi(sentinel, rssi);
+    }
+    ASSERT_TRUE(waitUntil(
+        [this] { return listener.heard.value(QStringLiteral("Sentinel")).endsWith(-51); }));
+    EXPECT_EQ(listener.heard.value(QStringLiteral("Near")), QList<int>{-79});
+    EXPECT_FALSE(listener.heard.contains(QStringLiteral("Home")));
+}
+
+/// A heard and a remembered device on `adapter`, which the mock has already.
+void addKnownDevices(BluezMock& mock, const QString& adapter)
+{
+    mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:E1"), QStringLiteral("Near"), adapter);
+    mock.addRememberedDevice(QStringLiteral("AA:BB:CC:DD:EE:E2"), QStringLiteral("Home"), adapter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, KnownDevice,
+    ::testing::Values(
+        KnownDeviceCase{"client started while the adapter is on",
+                        [](BluezMock& mock) {
+                            addKnownDevices(mock, QStringLiteral("hci0"));
+                            return QStringLiteral("hci0");
+                        },
+                        [](BluezMock&) {}},
+        KnownDeviceCase{"adapter switched on",
+                        [](BluezMock& mock) {
+                            mock.updateProperties(QStringLiteral("/org/bluez/hci0"), adapter1,
+                                                  {{QStringLiteral("Powered"), false}});
+                            addKnownDevices(mock, QStringLiteral("hci0"));
+                            return QStringLiteral("hci0");
+                        },
+                        [](BluezMock& mock) {
+                            mock.updateProperties(QStringLiteral("/org/bluez/hci0"), adapter1,
+                                                  {{QStringLiteral("Powered"), true}});
+                        }},
+        KnownDeviceCase{"next adapter taken over while scanning",
+                        [](BluezMock& mock) {
+                            mock.addAdapter(QStringLiteral("hci1"));
+                            addKnownDevices(mock, QStringLiteral("hci1"));
+                            return QStringLiteral("hci1");
+                        },
+                        [](BluezMock& mock) {
+                            mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+                                      QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")});
+                        }}),
+    LabelName());
+
 TEST_F(BluezRadio, ConnectedDeviceShowsAsConnectedAndIsNotAskedAgain)
 {
-    startScanning();
-    // The scanner asks to connect after each discovery; the mock's Connect succeeds.
+    // Paired, and heard as scanning starts; the scanner asks to connect after each discovery, and
+    // the mock's Connect succeeds.
     const QString pen = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:07"), QStringLiteral("Pen"));
+    mock.pairDevice(QStringLiteral("AA:BB:CC:DD:EE:07"));
+    startScanning();
     ASSERT_TRUE(waitUntil([this] {
         const QList<DevicePtr> devices = scanner->makeDevices();
         return !devices.isEmpty() && devices[0]->isConnecting == 2;
@@ -268,14 +369,86 @@ TEST_F(BluezRadio, ConnectedDeviceShowsAsConnectedAndIsNotAskedAgain)
     EXPECT_EQ(scanner->makeDevices()[0]->isConnecting, 2);
 }
 
+// What happens to one device ("Buds", hci0) before our client starts and after it has been heard
+// a few times, and what bluetoothd sees of the scanner's connection requests.
+struct PairingCase
+{
+    const char* label;
+    std::function<void(BluezMock& mock, const QString& address)> before;
+    std::function<void(BluezMock& mock, const QString& address)> meanwhile;
+    /// Connect calls bluetoothd has had by the time the device was first heard a few times, and
+    /// in all.
+    int connectsFirst;
+    int connectsInAll;
+    PeripheralState shown;
+};
+
+class Pairing : public BluezRadio, public ::testing::WithParamInterface<PairingCase>
+{
+protected:
+    /// Advertisements at `from` dBm and on, each waiting until the scanner's connection request
+    /// for it has been made.
+    void advertise(const QString& path, qint16 from)
+    {
+        for (qint16 rssi = from; rssi < from + 4; ++rssi) {
+            setRssi(path, rssi);
+            ASSERT_TRUE(waitUntil([&] { return listedWith(QStringLiteral("Buds"), rssi); }));
+            bool marker = false;
+            scheduler.post([&marker] { marker = true; });
+            ASSERT_TRUE(waitUntil([&] { return marker; }));
+        }
+    }
+
+    PeripheralState shown() const { return listed(QStringLiteral("Buds"))->peripheral->state; }
+};
+
+TEST_P(Pairing, OnlyPairedDevicesAreConnected)
+{
+    const QString address = QStringLiteral("AA:BB:CC:DD:EE:10");
+    const QString buds = mock.addDevice(address, QStringLiteral("Buds"));
+    GetParam().before(mock, address);
+    startScanning();
+    ASSERT_NO_FATAL_FAILURE(advertise(buds, -70));
+    EXPECT_TRUE(
+        waitUntil([&] { return mock.callCount(buds, "Connect") == GetParam().connectsFirst; }));
+
+    GetParam().meanwhile(mock, address);
+    ASSERT_NO_FATAL_FAILURE(advertise(buds, -60));
+    EXPECT_TRUE(waitUntil([this] { return shown() == GetParam().shown; })) << int(shown());
+    EXPECT_EQ(mock.callCount(buds, "Connect"), GetParam().connectsInAll);
+}
+
+void nothing(BluezMock&, const QString&) {}
+
+void pair(BluezMock& mock, const QString& address)
+{
+    mock.pairDevice(address);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, Pairing,
+    ::testing::Values(
+        PairingCase{"paired before", pair, nothing, 1, 1, PeripheralState::connected},
+        PairingCase{"never paired", nothing, nothing, 0, 0, PeripheralState::disconnected},
+        PairingCase{"paired once heard", nothing, pair, 0, 1, PeripheralState::connected},
+        PairingCase{"connected by another program, never paired", nothing,
+                    [](BluezMock& mock, const QString& address) {
+                        mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+                                  QStringLiteral("ConnectDevice"),
+                                  {QStringLiteral("hci0"), address});
+                    },
+                    0, 0, PeripheralState::connected}),
+    LabelName());
+
 TEST_F(BluezRadio, FailedConnectionShowsDisconnectedAndDiscoveryGoesOn)
 {
     // Remembered before the scan, so that its Connect fails from the first attempt on.
     const QString watch =
-        mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:08"), QStringLiteral("Watch"));
+        mock.addRememberedDevice(QStringLiteral("AA:BB:CC:DD:EE:08"), QStringLiteral("Watch"));
     mock.addMethod(watch, device1, QStringLiteral("Connect"), QString(),
                    QStringLiteral("raise dbus.exceptions.DBusException('Page timeout', "
                                   "name='org.bluez.Error.Failed')"));
+    mock.pairDevice(QStringLiteral("AA:BB:CC:DD:EE:08"));
     startScanning();
     setRssi(watch, -66);
     ASSERT_TRUE(waitUntil([&] { return mock.callCount(watch, "Connect") == 1; }));
@@ -304,18 +477,28 @@ TEST_F(BluezRadio, DiscoveryStoppedUnderUsIsStartedAgain)
 TEST_F(BluezRadio, PoweredOffAdapterIsSwitchedOffAndPoweringOnScansAgain)
 {
     startScanning();
-    const QString tag = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:0A"), QStringLiteral("Tag"));
+    const QString tagAddress = QStringLiteral("AA:BB:CC:DD:EE:0A");
+    const QString tag = mock.addDevice(tagAddress, QStringLiteral("Tag"));
     ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("Tag")); }));
 
     mock.updateProperties(adapter, adapter1, {{QStringLiteral("Powered"), false}});
     ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOff; }));
     setRssi(tag, -20); // not scanning: not reported
+    // A change of connection shows on the live record; it comes after the strength's, so once
+    // it shows, the strength has been seen too.
+    mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
+              QStringLiteral("ConnectDevice"), {QStringLiteral("hci0"), tagAddress});
+    ASSERT_TRUE(waitUntil([this] {
+        return listed(QStringLiteral("Tag"))->peripheral->state == PeripheralState::connected;
+    }));
+    EXPECT_EQ(listed(QStringLiteral("Tag"))->rssi, -79);
 
     mock.updateProperties(adapter, adapter1, {{QStringLiteral("Powered"), true}});
     ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
     ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") == 2; }));
     EXPECT_EQ(availability.reports, (QList<bool>{true, true}));
-    EXPECT_EQ(listed(QStringLiteral("Tag"))->rssi, -79);
+    // Scanning again, the radio reports the strength bluetoothd holds.
+    EXPECT_TRUE(listedWith(QStringLiteral("Tag"), -20));
     setRssi(tag, -30);
     EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Tag"), -30); }));
 }
@@ -353,7 +536,10 @@ TEST_F(BluezRadio, BluetoothdGoingAwayAndComingBackIsSurvived)
 {
     startScanning();
     const QString address = QStringLiteral("AA:BB:CC:DD:EE:0C");
-    mock.addDevice(address, QStringLiteral("Buds"));
+    const QString buds = mock.addDevice(address, QStringLiteral("Buds"));
+    // Paired once heard: the next discovery connects it.
+    mock.pairDevice(address);
+    setRssi(buds, -60);
     ASSERT_TRUE(waitUntil([this] {
         const QList<DevicePtr> devices = scanner->makeDevices();
         return !devices.isEmpty() && devices[0]->isConnecting == 2;
