@@ -1,12 +1,13 @@
 #include "UserDefaultsManager.h"
 
 #include "Platform/SettingsStore.h"
+#include "SettingsKeys.h"
 
 #include <limits>
 
 std::optional<DistanceType> UserDefaultsManager::readDistanceType() const
 {
-    const qint64 raw = defaults.integer(QString::fromLatin1(distanceKey));
+    const qint64 raw = defaults.integer(QString::fromLatin1(SettingsKeys::distance));
     if (raw < std::numeric_limits<int>::min() || raw > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
@@ -15,5 +16,5 @@ std::optional<DistanceType> UserDefaultsManager::readDistanceType() const
 
 void UserDefaultsManager::saveDistanceType(DistanceType type)
 {
-    defaults.setInteger(QString::fromLatin1(distanceKey), static_cast<int>(type));
+    defaults.setInteger(QString::fromLatin1(SettingsKeys::distance), static_cast<int>(type));
 }

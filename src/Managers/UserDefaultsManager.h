@@ -8,8 +8,6 @@ class SettingsStore;
 class UserDefaultsManager final : public DistanceTypeSaveManager
 {
 public:
-    static constexpr auto distanceKey = "Distance";
-
     explicit UserDefaultsManager(SettingsStore& defaults)
         : defaults(defaults)
     {}

@@ -4,6 +4,7 @@
 #include "Flows/AppServices.h"
 #include "Flows/Onboarding/OnboardingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
+#include "Managers/SettingsKeys.h"
 #include "Platform/Scheduler.h"
 #include "Platform/SettingsStore.h"
 
@@ -35,7 +36,7 @@ void LoadingViewController::moveOn()
         return;
     }
     ViewController* next = nullptr;
-    if (m_services.defaults.boolean(QString::fromLatin1(isFirstLaunchKey))) {
+    if (m_services.defaults.boolean(QString::fromLatin1(SettingsKeys::onboardingDone))) {
         next = new AppTabBarController(m_services);
     } else {
         next = new OnboardingViewController(m_services);

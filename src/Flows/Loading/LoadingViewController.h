@@ -17,8 +17,6 @@ class LoadingViewController : public ViewController
     Q_PROPERTY(bool animationPlaying READ isAnimationPlaying NOTIFY animationPlayingChanged)
 
 public:
-    /// True once the user has reached the tab bar: the first launch is over.
-    static constexpr auto isFirstLaunchKey = "isFirstLaunch";
     static constexpr std::chrono::seconds delay{5};
 
     explicit LoadingViewController(AppServices& services, QObject* parent = nullptr);

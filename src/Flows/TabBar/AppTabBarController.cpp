@@ -1,7 +1,7 @@
 #include "AppTabBarController.h"
 
 #include "Flows/AppServices.h"
-#include "Flows/Loading/LoadingViewController.h"
+#include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
 #include "Platform/SettingsStore.h"
@@ -31,8 +31,7 @@ ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
     if (tab == AppTabBarController::scan) {
         // Loading the scan screen ends the first launch: later launches skip the onboarding.
         return new TabPlaceholderViewController(title, [&services] {
-            services.defaults.setBoolean(
-                QString::fromLatin1(LoadingViewController::isFirstLaunchKey), true);
+            services.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
         });
     }
     return new TabPlaceholderViewController(title);
