@@ -13,7 +13,7 @@ Window {
     height: 844
     visible: true
     title: Qt.application.displayName
-    color: Style.color("backgroundColor")
+    color: Style.backgroundColor
 
     Item {
         id: content

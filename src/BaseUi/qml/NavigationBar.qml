@@ -26,6 +26,6 @@ Rectangle {
         visible: bar.appearance.hasShadow
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
-        color: Style.color("separatorTableColor")
+        color: Style.separatorTableColor
     }
 }

@@ -6,8 +6,8 @@ import Wendlebrook
 Item {
     id: root
 
-    property NavigationStack stack
-    property Navigation navigation
+    required property NavigationStack stack
+    required property Navigation navigation
 
     function transition(animated, kind) {
         return animated && navigation.animationsEnabled ? kind : StackView.Immediate

@@ -1,6 +1,7 @@
 #include "LoadingViewController.h"
 
 #include "BaseUi/NavigationStack.h"
+#include "BaseUi/Style.h"
 #include "Flows/AppServices.h"
 #include "Flows/Onboarding/OnboardingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
@@ -18,6 +19,11 @@ LoadingViewController::LoadingViewController(AppServices& services, QObject* par
 QUrl LoadingViewController::viewUrl() const
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Loading/qml/LoadingView.qml"));
+}
+
+QUrl LoadingViewController::animation()
+{
+    return Style::loadingAnimation();
 }
 
 void LoadingViewController::viewDidLoad()

@@ -13,7 +13,7 @@ class LoadingViewController : public ViewController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made at launch.")
-    Q_PROPERTY(QString animationName READ animationName CONSTANT)
+    Q_PROPERTY(QUrl animation READ animation CONSTANT)
     Q_PROPERTY(bool animationPlaying READ isAnimationPlaying NOTIFY animationPlayingChanged)
 
 public:
@@ -22,7 +22,7 @@ public:
     explicit LoadingViewController(AppServices& services, QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
-    QString animationName() const { return QStringLiteral("loadingAnimation"); }
+    static QUrl animation();
     bool isAnimationPlaying() const { return m_animationPlaying; }
 
 signals:

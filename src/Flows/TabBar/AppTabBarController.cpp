@@ -1,5 +1,7 @@
 #include "AppTabBarController.h"
 
+#include "BaseUi/ResourceImageProvider.h"
+#include "BaseUi/Style.h"
 #include "Flows/AppServices.h"
 #include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
@@ -42,6 +44,7 @@ ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
 AppTabBarController::AppTabBarController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
+    , m_items(new TabBarItemsModel(this))
 {
     for (const Tab tab : {scan, map, test, settings}) {
         m_stacks[tab] = new NavigationStack(makeRoot(tab, services), this, this);
@@ -53,9 +56,19 @@ QUrl AppTabBarController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/TabBar/qml/AppTabBarView.qml"));
 }
 
-QList<NavigationStack*> AppTabBarController::stacks() const
+QColor AppTabBarController::tintColor()
 {
-    return {m_stacks.begin(), m_stacks.end()};
+    return Style::mainBlue();
+}
+
+QColor AppTabBarController::unselectedItemTintColor()
+{
+    return Style::grey();
+}
+
+QColor AppTabBarController::barTintColor()
+{
+    return Style::white();
 }
 
 void AppTabBarController::setBarsHidden(ViewController& screen, bool hidden, bool animated)
@@ -80,11 +93,14 @@ void AppTabBarController::setTabBarHidden(bool hidden)
 
 void AppTabBarController::viewDidLoad()
 {
-    for (const TabItem& item : tabItems) {
-        m_itemTitles.append(Localizable::text(item.titleKey));
-        m_itemImages.append(QString::fromLatin1(item.image));
+    for (const Tab tab : {scan, map, test, settings}) {
+        const TabItem& item = tabItems[tab];
+        const QString image = QString::fromLatin1(item.image);
+        m_items->append(
+            {Localizable::text(item.titleKey),
+             ResourceImageProvider::tintedUrl(image, unselectedItemTintColor()).value_or(QUrl()),
+             ResourceImageProvider::tintedUrl(image, tintColor()).value_or(QUrl()), m_stacks[tab]});
     }
-    emit itemsChanged();
 }
 
 void AppTabBarController::viewWillAppear(bool animated)

@@ -9,7 +9,7 @@ Rectangle {
     property LoadingViewController controller
     property Navigation navigation
 
-    color: Style.color("backgroundColor")
+    color: Style.backgroundColor
 
     LottieAnimation {
         id: animation
@@ -17,7 +17,7 @@ Rectangle {
         anchors.centerIn: parent
         width: 126
         height: 126
-        source: Style.animation(screen.controller.animationName)
+        source: screen.controller.animation
         loops: LottieAnimation.Infinite
         autoPlay: true
     }

@@ -8,7 +8,7 @@ Rectangle {
     property OnboardingViewController controller
     property Navigation navigation
 
-    color: Style.color("white")
+    color: Style.white
 
     ListView {
         id: collectionView
@@ -19,13 +19,10 @@ Rectangle {
         highlightRangeMode: ListView.StrictlyEnforceRange
         highlightMoveDuration: screen.navigation.animationsEnabled ? 350 : 0
         currentIndex: screen.controller.currentIndex
-        model: screen.controller.slideTexts.length
+        model: screen.controller.slides
         delegate: OnboardingCollectionViewCell {
-            required property int index
             width: collectionView.width
             height: collectionView.height
-            text: screen.controller.slideTexts[index]
-            image: screen.controller.slideImages[index]
         }
     }
 

@@ -14,10 +14,9 @@ Item {
         currentIndex: screen.controller.selectedIndex
 
         Repeater {
-            model: screen.controller.stacks
+            model: screen.controller.items
+            // The stack comes from the item's role.
             delegate: NavigationStackView {
-                required property NavigationStack modelData
-                stack: modelData
                 navigation: screen.navigation
             }
         }
@@ -28,26 +27,28 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: screen.controller.tabBarHidden ? 0 : 58
         visible: !screen.controller.tabBarHidden
-        color: Style.color(screen.controller.barTintColorName)
+        color: screen.controller.barTintColor
 
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 1
-            color: Style.color("backgroundColor")
+            color: Style.backgroundColor
         }
 
         Row {
             anchors.fill: parent
             Repeater {
-                model: screen.controller.itemTitles.length
+                id: items
+                model: screen.controller.items
                 delegate: Item {
                     id: item
                     required property int index
+                    required property string title
+                    required property url image
+                    required property url selectedImage
                     readonly property bool selected: screen.controller.selectedIndex === index
-                    readonly property color tint: selected
-                        ? Style.color(screen.controller.tintColorName) : Style.color("grey")
 
-                    width: tabBar.width / screen.controller.itemTitles.length
+                    width: tabBar.width / items.count
                     height: tabBar.height
 
                     Image {
@@ -55,18 +56,20 @@ Item {
                         anchors.topMargin: 8
                         width: 26
                         height: 26
-                        sourceSize: Qt.size(26, 26)
+                        sourceSize.width: 26
+                        sourceSize.height: 26
                         // Small and cheap to draw again; the shared cache would keep every tint.
                         cache: false
-                        source: Style.tintedImage(screen.controller.itemImages[item.index], item.tint)
+                        source: item.selected ? item.selectedImage : item.image
                     }
                     Text {
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                         anchors.bottomMargin: 6
-                        text: screen.controller.itemTitles[item.index]
+                        text: item.title
                         textFormat: Text.PlainText
-                        font: Style.font("Gilroy-Medium", 11)
-                        color: item.tint
+                        font: Style.medium(11)
+                        color: item.selected ? screen.controller.tintColor
+                                             : screen.controller.unselectedItemTintColor
                     }
                     MouseArea {
                         anchors.fill: parent
