@@ -7,6 +7,7 @@ NavigationStack::NavigationStack(ViewController* root, ViewController* container
     root->setParent(this);
     root->m_navigationController = this;
     m_controllers.append(root);
+    updateNavigationBar(false);
 }
 
 ViewController* NavigationStack::topController() const
@@ -20,6 +21,7 @@ void NavigationStack::push(ViewController* controller, bool animated)
     controller->setParent(this);
     controller->m_navigationController = this;
     m_controllers.append(controller);
+    updateNavigationBar(animated);
     if (m_shown) {
         previous->disappear(animated);
         controller->appear(animated);
@@ -34,6 +36,7 @@ ViewController* NavigationStack::pop(bool animated)
         return nullptr;
     }
     ViewController* leaving = m_controllers.takeLast();
+    updateNavigationBar(animated);
     if (m_shown) {
         leaving->disappear(animated);
         topController()->appear(animated);
@@ -49,8 +52,9 @@ ViewController* NavigationStack::pop(bool animated)
     return leaving;
 }
 
-void NavigationStack::setNavigationBarHidden(bool hidden, bool animated)
+void NavigationStack::updateNavigationBar(bool animated)
 {
+    const bool hidden = topController()->prefersNavigationBarHidden();
     if (hidden != m_navigationBarHidden) {
         m_navigationBarHidden = hidden;
         emit navigationBarHiddenChanged(animated);

@@ -6,8 +6,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// A stack of screens, of which the top one is shown, with a navigation bar above it. It owns
-/// its screens. A QML StackView follows it through `pushed` and `popped`.
+/// A stack of screens, of which the top one is shown, with a navigation bar above it that shows
+/// unless the top screen prefers it hidden. It owns its screens. A QML StackView follows it
+/// through `pushed` and `popped`.
 class NavigationStack : public QObject
 {
     Q_OBJECT
@@ -39,7 +40,6 @@ public:
     ViewController* pop(bool animated);
 
     bool isNavigationBarHidden() const { return m_navigationBarHidden; }
-    void setNavigationBarHidden(bool hidden, bool animated);
 
     /// Whether the stack is on screen; its top screen appears and disappears with it.
     bool isShown() const { return m_shown; }
@@ -60,6 +60,9 @@ signals:
     void popped(ViewController* controller, bool animated);
 
 private:
+    /// The top screen's wish, animated as the change of screens that brought it is.
+    void updateNavigationBar(bool animated);
+
     QList<ViewController*> m_controllers;
     QList<ViewController*> m_leaving;
     ViewController* m_container = nullptr;

@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "Flows/Onboarding/OnboardingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
+#include "Flows/TabBar/TabPlaceholderViewController.h"
 #include "LoopbackHttpServer.h"
 
 #include <QDir>
@@ -82,6 +83,24 @@ protected:
         return found;
     }
 
+    /// No bar is moving and no stack is between two screens.
+    bool settled() const
+    {
+        bool moving = false;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            const bool stackBusy =
+                item->inherits("QQuickStackView") && item->property("busy").toBool();
+            const bool barMoving = item->objectName() == QLatin1String("tabBar") &&
+                                   item->height() > 0 && item->height() < 58;
+            moving = moving || stackBusy || barMoving;
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(window->contentItem());
+        return !moving;
+    }
+
     bool showsText(const QString& text) const
     {
         return processEventsUntil([&] { return textsOnScreen().contains(text); });
@@ -150,6 +169,57 @@ TEST_F(ShellUi, DrawsLoadingEveryOnboardingSlideAndTheTabBar)
     }
     screenshot("3-tab-bar");
 }
+
+/// A screen pushed inside a tab that takes the whole height: its title in the navigation bar,
+/// and no tab bar.
+class FullHeightScreen : public TabPlaceholderViewController
+{
+public:
+    explicit FullHeightScreen(const QString& title)
+        : TabPlaceholderViewController(title)
+    {
+        setPrefersNavigationBarHidden(false);
+        setHidesTabBar(true);
+    }
+};
+
+class TabBarHiding : public ShellUi, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(TabBarHiding, APushedScreenTakesTheTabBarAwayUntilItIsPopped)
+{
+    app.defaults.setBoolean(QStringLiteral("isFirstLaunch"), true);
+    app.time.advance(LoadingViewController::delay);
+    auto* tabBar = app.top<AppTabBarController>();
+    ASSERT_NE(tabBar, nullptr);
+    ASSERT_TRUE(showsText(QStringLiteral("Test Device")));
+    app.navigation().setAnimationsEnabled(GetParam());
+
+    const QString title = QStringLiteral("Found");
+    NavigationStack* scan = tabBar->stack(AppTabBarController::scan);
+    scan->push(new FullHeightScreen(title), true);
+    // An animated bar is still all there until the animation has run.
+    EXPECT_EQ(textsOnScreen().contains(QStringLiteral("Test Device")), GetParam());
+    // The screen's own title and the same in the navigation bar.
+    EXPECT_TRUE(processEventsUntil([&] {
+        const QStringList texts = textsOnScreen();
+        return settled() && !texts.contains(QStringLiteral("Test Device")) &&
+               texts.count(title) == 2;
+    })) << textsOnScreen().join(QLatin1Char('|')).toStdString();
+    screenshot(GetParam() ? "5-pushed-without-tab-bar" : "5-pushed-without-tab-bar-at-once");
+
+    scan->pop(true);
+    EXPECT_EQ(textsOnScreen().contains(QStringLiteral("Test Device")), !GetParam());
+    EXPECT_TRUE(processEventsUntil([&] {
+        const QStringList texts = textsOnScreen();
+        return settled() && texts.contains(QStringLiteral("Test Device")) && !texts.contains(title);
+    })) << textsOnScreen().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, TabBarHiding, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("animated") : std::string("at_once");
+                         });
 
 TEST_F(ShellUi, DrawsAnAlertWithItsButtons)
 {

@@ -33,6 +33,17 @@ private:
     QStringList& m_log;
 };
 
+/// A screen that goes without the navigation bar.
+class BarlessScreen : public Screen
+{
+public:
+    explicit BarlessScreen(QString name, QStringList& log)
+        : Screen(std::move(name), log)
+    {
+        setPrefersNavigationBarHidden(true);
+    }
+};
+
 QStringList steps(std::initializer_list<const char*> texts)
 {
     QStringList list;
@@ -71,6 +82,29 @@ TEST(NavigationStack, AStackNotOnScreenLoadsNothing)
     EXPECT_TRUE(log.isEmpty());
     stack.setShown(true, false);
     EXPECT_EQ(log, (steps({"pushed load", "pushed willAppear", "pushed didAppear"})));
+}
+
+TEST(NavigationStack, TheBarFollowsTheTopScreenAnimatedAsTheChangeIs)
+{
+    QStringList log;
+    NavigationStack stack(new BarlessScreen(QStringLiteral("root"), log));
+    EXPECT_TRUE(stack.isNavigationBarHidden());
+    std::vector<bool> changes;
+    QObject::connect(&stack, &NavigationStack::navigationBarHiddenChanged,
+                     [&](bool animated) { changes.push_back(animated); });
+
+    stack.push(new Screen(QStringLiteral("details"), log), true);
+    EXPECT_FALSE(stack.isNavigationBarHidden());
+    stack.push(new Screen(QStringLiteral("more"), log), false);
+    stack.push(new BarlessScreen(QStringLiteral("full"), log), false);
+    EXPECT_TRUE(stack.isNavigationBarHidden());
+    stack.pop(true);
+    EXPECT_FALSE(stack.isNavigationBarHidden());
+    stack.pop(false);
+    stack.pop(false);
+    EXPECT_TRUE(stack.isNavigationBarHidden());
+    // Only changes of the bar are told, each animated as its push or pop.
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(NavigationStack, TheRootIsNeverPopped)

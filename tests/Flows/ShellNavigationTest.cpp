@@ -31,10 +31,11 @@ QUrl tinted(const char* image, const std::optional<QColor>& tint)
         .value_or(QUrl());
 }
 
-/// A screen pushed inside a tab.
+/// A screen pushed inside a tab, with the navigation bar and, unless it hides it, the tab bar.
 class PushedScreen : public ViewController
 {
 public:
+    explicit PushedScreen(bool hidesTabBar = false) { setHidesTabBar(hidesTabBar); }
     QUrl viewUrl() const override { return {}; }
 };
 
@@ -196,6 +197,40 @@ TEST_F(ShellNavigation, SelectingTheShownTabAgainPopsOneLevelAfterTheCurrentEven
     EXPECT_EQ(scan->depth(), 2);
     EXPECT_FALSE(details->isVisible());
     EXPECT_TRUE(scan->topController()->isVisible());
+}
+
+TEST_F(ShellNavigation, APushedScreenHidesTheTabBarUntilItIsPoppedOrAnotherTabIsShown)
+{
+    AppTabBarController* tabBar = reachTabBarThroughOnboarding();
+    ASSERT_NE(tabBar, nullptr);
+    NavigationStack* scan = tabBar->stack(AppTabBarController::scan);
+    std::vector<bool> animations;
+    QObject::connect(tabBar, &AppTabBarController::tabBarHiddenChanged,
+                     [&](bool animated) { animations.push_back(animated); });
+
+    // The tab's root goes without a navigation bar; a screen pushed over it brings the bar back.
+    EXPECT_TRUE(scan->isNavigationBarHidden());
+    scan->push(new PushedScreen(true), true);
+    EXPECT_TRUE(tabBar->isTabBarHidden());
+    EXPECT_FALSE(scan->isNavigationBarHidden());
+
+    // A screen over it that keeps the tab bar shows it again, and hides it once popped.
+    scan->push(new PushedScreen, false);
+    EXPECT_FALSE(tabBar->isTabBarHidden());
+    scan->pop(false);
+    EXPECT_TRUE(tabBar->isTabBarHidden());
+
+    scan->pop(true);
+    EXPECT_FALSE(tabBar->isTabBarHidden());
+    EXPECT_TRUE(scan->isNavigationBarHidden());
+    EXPECT_EQ(animations, (std::vector<bool>{true, false, false, true}));
+
+    // The tab shown decides: another tab's root keeps the bar while the hiding screen waits.
+    scan->push(new PushedScreen(true), false);
+    ASSERT_TRUE(tabBar->isTabBarHidden());
+    tabBar->selectTab(AppTabBarController::map);
+    EXPECT_FALSE(tabBar->isTabBarHidden());
+    EXPECT_EQ(scan->depth(), 2);
 }
 
 TEST_F(ShellNavigation, TheLaunchStackKeepsLoadingAndOnboardingUnderTheTabBar)

@@ -14,7 +14,9 @@
 LoadingViewController::LoadingViewController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
-{}
+{
+    setPrefersNavigationBarHidden(true);
+}
 
 QUrl LoadingViewController::viewUrl() const
 {
@@ -50,14 +52,8 @@ void LoadingViewController::moveOn()
     stack->push(next, true);
 }
 
-void LoadingViewController::viewWillAppear(bool animated)
+void LoadingViewController::viewWillDisappear(bool /*animated*/)
 {
-    AppTabBarController::setBarsHidden(*this, true, animated);
-}
-
-void LoadingViewController::viewWillDisappear(bool animated)
-{
-    AppTabBarController::setBarsHidden(*this, false, animated);
     if (m_animationPlaying) {
         m_animationPlaying = false;
         emit animationPlayingChanged();

@@ -26,7 +26,9 @@ OnboardingViewController::OnboardingViewController(AppServices& services, QObjec
     : ViewController(parent)
     , m_services(services)
     , m_slides(new OnboardingSlidesModel(slidesOf(m_props), this))
-{}
+{
+    setPrefersNavigationBarHidden(true);
+}
 
 QUrl OnboardingViewController::viewUrl() const
 {
@@ -48,14 +50,4 @@ void OnboardingViewController::nextPage()
     if (NavigationStack* stack = navigationController()) {
         stack->push(new AppTabBarController(m_services), true);
     }
-}
-
-void OnboardingViewController::viewDidLoad()
-{
-    AppTabBarController::setBarsHidden(*this, true, true);
-}
-
-void OnboardingViewController::viewWillAppear(bool animated)
-{
-    AppTabBarController::setBarsHidden(*this, true, animated);
 }

@@ -33,10 +33,6 @@ public:
 signals:
     void currentIndexChanged();
 
-protected:
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-
 private:
     AppServices& m_services;
     const std::array<OnboardingSlide, 3> m_props = allOnboardingSlides;

@@ -46,9 +46,15 @@ AppTabBarController::AppTabBarController(AppServices& services, QObject* parent)
     , m_services(services)
     , m_items(new TabBarItemsModel(this))
 {
+    setPrefersNavigationBarHidden(true);
     for (const Tab tab : {scan, map, test, settings}) {
-        m_stacks[tab] = new NavigationStack(makeRoot(tab, services), this, this);
+        auto* stack = new NavigationStack(makeRoot(tab, services), this, this);
+        const auto follow = [this](ViewController*, bool animated) { updateTabBar(animated); };
+        connect(stack, &NavigationStack::pushed, this, follow);
+        connect(stack, &NavigationStack::popped, this, follow);
+        m_stacks[tab] = stack;
     }
+    updateTabBar(false);
 }
 
 QUrl AppTabBarController::viewUrl() const
@@ -71,23 +77,12 @@ QColor AppTabBarController::barTintColor()
     return Style::white();
 }
 
-void AppTabBarController::setBarsHidden(ViewController& screen, bool hidden, bool animated)
+void AppTabBarController::updateTabBar(bool animated)
 {
-    NavigationStack* stack = screen.navigationController();
-    if (!stack) {
-        return;
-    }
-    stack->setNavigationBarHidden(hidden, animated);
-    if (auto* tabBar = qobject_cast<AppTabBarController*>(stack->container())) {
-        tabBar->setTabBarHidden(hidden);
-    }
-}
-
-void AppTabBarController::setTabBarHidden(bool hidden)
-{
+    const bool hidden = m_stacks[m_selectedIndex]->topController()->hidesTabBar();
     if (hidden != m_tabBarHidden) {
         m_tabBarHidden = hidden;
-        emit tabBarHiddenChanged();
+        emit tabBarHiddenChanged(animated);
     }
 }
 
@@ -105,17 +100,11 @@ void AppTabBarController::viewDidLoad()
 
 void AppTabBarController::viewWillAppear(bool animated)
 {
-    if (NavigationStack* holder = navigationController()) {
-        holder->setNavigationBarHidden(true, animated);
-    }
     m_stacks[m_selectedIndex]->setShown(true, animated);
 }
 
 void AppTabBarController::viewWillDisappear(bool animated)
 {
-    if (NavigationStack* holder = navigationController()) {
-        holder->setNavigationBarHidden(false, animated);
-    }
     m_stacks[m_selectedIndex]->setShown(false, animated);
 }
 
@@ -129,6 +118,7 @@ void AppTabBarController::selectTab(int tag)
         m_selectedIndex = tag;
         m_stacks[m_selectedIndex]->setShown(isVisible(), false);
         emit selectedIndexChanged();
+        updateTabBar(false);
     }
     // Screens pushed inside any tab are left one level whenever the user picks a tab.
     m_services.scheduler.post([self = QPointer(this)] {

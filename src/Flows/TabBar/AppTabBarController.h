@@ -12,7 +12,7 @@ struct AppServices;
 
 /// The application's main frame: four tabs, Scan, Map, Test Device and Settings, each with its
 /// own navigation stack. Selecting a tab, also the one shown, takes every tab's stack back by one
-/// screen.
+/// screen. The bar hides while the top screen of the shown tab asks it to.
 class AppTabBarController : public ViewController
 {
     Q_OBJECT
@@ -43,19 +43,14 @@ public:
     /// The bar's background.
     static QColor barTintColor();
 
-    /// Hides or shows the navigation bar of `screen`'s stack and the tab bar that holds that
-    /// stack, if any.
-    static void setBarsHidden(ViewController& screen, bool hidden, bool animated);
-
     bool isTabBarHidden() const { return m_tabBarHidden; }
-    void setTabBarHidden(bool hidden);
 
     /// The user selected the item with tag `tag`.
     Q_INVOKABLE void selectTab(int tag);
 
 signals:
     void selectedIndexChanged();
-    void tabBarHiddenChanged();
+    void tabBarHiddenChanged(bool animated);
 
 protected:
     void viewDidLoad() override;
@@ -63,6 +58,8 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    void updateTabBar(bool animated);
+
     AppServices& m_services;
     std::array<NavigationStack*, 4> m_stacks{};
     TabBarItemsModel* m_items = nullptr;
