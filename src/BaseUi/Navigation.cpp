@@ -25,6 +25,7 @@ PresentedAlert::PresentedAlert(const Alert& alert, QObject* parent)
 
 Navigation::Navigation(QObject* parent)
     : QObject(parent)
+    , m_presented(new PresentedScreensModel(this))
 {}
 
 Navigation::~Navigation() = default;
@@ -44,19 +45,17 @@ void Navigation::setRootController(ViewController* root)
 void Navigation::present(ViewController* controller, bool animated)
 {
     controller->setParent(this);
-    m_presented.append(controller);
+    m_presented->append(controller);
     controller->appear(animated);
-    emit presentedControllersChanged();
 }
 
 void Navigation::dismiss(bool animated)
 {
-    if (m_presented.isEmpty()) {
+    ViewController* leaving = m_presented->takeLast();
+    if (!leaving) {
         return;
     }
-    ViewController* leaving = m_presented.takeLast();
     leaving->disappear(animated);
-    emit presentedControllersChanged();
     leaving->deleteLater();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Managers/Alert.h"
 #include "NavigationStack.h"
+#include "PresentedScreensModel.h"
 
 #include <deque>
 
@@ -84,8 +85,7 @@ class Navigation : public QObject, public AlertPresenter
     QML_ELEMENT
     QML_UNCREATABLE("The navigation is made at launch.")
     Q_PROPERTY(NavigationStack* rootStack READ rootStack NOTIFY rootStackChanged)
-    Q_PROPERTY(QList<ViewController*> presentedControllers READ presentedControllers NOTIFY
-                   presentedControllersChanged)
+    Q_PROPERTY(PresentedScreensModel* presentedScreens READ presentedScreens CONSTANT)
     Q_PROPERTY(PresentedAlert* alert READ alert NOTIFY alertChanged)
     Q_PROPERTY(NavigationBarAppearance barAppearance READ barAppearance NOTIFY barAppearanceChanged)
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
@@ -103,7 +103,8 @@ public:
     void present(ViewController* controller, bool animated);
     /// Closes the screen presented last.
     void dismiss(bool animated);
-    QList<ViewController*> presentedControllers() const { return m_presented; }
+    QList<ViewController*> presentedControllers() const { return m_presented->controllers(); }
+    PresentedScreensModel* presentedScreens() const { return m_presented; }
 
     /// Shows `alert` now, or once the alerts before it have closed.
     void presentAlert(Alert alert) override;
@@ -122,7 +123,6 @@ public:
 
 signals:
     void rootStackChanged();
-    void presentedControllersChanged();
     void alertChanged();
     void barAppearanceChanged();
     void animationsEnabledChanged();
@@ -131,7 +131,7 @@ private:
     void showNextAlert();
 
     NavigationStack* m_rootStack = nullptr;
-    QList<ViewController*> m_presented;
+    PresentedScreensModel* m_presented = nullptr;
     std::deque<Alert> m_alerts;
     PresentedAlert* m_alertObject = nullptr;
     NavigationBarAppearance m_barAppearance;

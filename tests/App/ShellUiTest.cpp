@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -99,6 +100,22 @@ protected:
         };
         visit(window->contentItem());
         return !moving;
+    }
+
+    /// The drawn text item showing `text`, if there is one.
+    QQuickItem* textItem(const QString& text) const
+    {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == text) {
+                found = item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(window->contentItem());
+        return found;
     }
 
     bool showsText(const QString& text) const
@@ -220,6 +237,25 @@ INSTANTIATE_TEST_SUITE_P(Transitions, TabBarHiding, ::testing::Values(false, tru
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("animated") : std::string("at_once");
                          });
+
+TEST_F(ShellUi, APresentedScreenKeepsItsViewWhileOthersComeAndGo)
+{
+    const QString first = QStringLiteral("First presented");
+    const QString second = QStringLiteral("Second presented");
+    app.navigation().present(new TabPlaceholderViewController(first), true);
+    ASSERT_TRUE(showsText(first));
+    const QPointer<QQuickItem> firstView = textItem(first);
+
+    app.navigation().present(new TabPlaceholderViewController(second), true);
+    ASSERT_TRUE(showsText(second));
+    EXPECT_TRUE(firstView);
+    EXPECT_EQ(textItem(first), firstView.data());
+
+    app.navigation().dismiss(true);
+    EXPECT_TRUE(processEventsUntil([&] { return !textsOnScreen().contains(second); }));
+    EXPECT_TRUE(firstView);
+    EXPECT_EQ(textItem(first), firstView.data());
+}
 
 TEST_F(ShellUi, DrawsAnAlertWithItsButtons)
 {

@@ -190,13 +190,30 @@ TEST(NavigationModal, PresentedScreensAppearOverTheStackAndCloseInTurn)
     Navigation navigation;
     navigation.setRootController(new Screen(QStringLiteral("root"), log));
     log.clear();
+    // QML keeps the views of the rows that stay: one row at a time, never a reset.
+    QStringList rows;
+    PresentedScreensModel& model = *navigation.presentedScreens();
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                         rows.append(QStringLiteral("+%1-%2").arg(first).arg(last));
+                     });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) {
+                         rows.append(QStringLiteral("-%1-%2").arg(first).arg(last));
+                     });
+    QObject::connect(&model, &QAbstractItemModel::modelReset,
+                     [&] { rows.append(QStringLiteral("reset")); });
     navigation.present(new Screen(QStringLiteral("web"), log), true);
     navigation.present(new Screen(QStringLiteral("mail"), log), true);
     EXPECT_EQ(navigation.presentedControllers().size(), 2);
+    EXPECT_EQ(
+        model.data(model.index(1), PresentedScreensModel::ControllerRole).value<ViewController*>(),
+        navigation.presentedControllers().last());
     navigation.dismiss(true);
     navigation.dismiss(true);
     navigation.dismiss(true);
     EXPECT_TRUE(navigation.presentedControllers().isEmpty());
+    EXPECT_EQ(rows, (steps({"+0-0", "+1-1", "-1-1", "-0-0"})));
     EXPECT_EQ(log, (steps({"web load", "web willAppear", "web didAppear", "mail load",
                            "mail willAppear", "mail didAppear", "mail willDisappear",
                            "mail didDisappear", "web willDisappear", "web didDisappear"})));

@@ -40,12 +40,11 @@ Window {
                     navigation: screens.navigation
                 }
 
+                // Screens come and go one row at a time: the views of those that stay are kept.
                 Repeater {
-                    model: screens.navigation.presentedControllers
+                    model: screens.navigation.presentedScreens
                     delegate: ScreenHost {
-                        required property ViewController modelData
                         anchors.fill: parent
-                        controller: modelData
                         navigation: screens.navigation
                     }
                 }
