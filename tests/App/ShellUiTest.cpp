@@ -257,6 +257,36 @@ TEST_F(ShellUi, APresentedScreenKeepsItsViewWhileOthersComeAndGo)
     EXPECT_EQ(textItem(first), firstView.data());
 }
 
+TEST_F(ShellUi, APoppedScreenGoesOnceItsViewIsGoneOrAtOnceWithoutOne)
+{
+    app.defaults.setBoolean(QStringLiteral("isFirstLaunch"), true);
+    app.time.advance(LoadingViewController::delay);
+    auto* tabBar = app.top<AppTabBarController>();
+    ASSERT_NE(tabBar, nullptr);
+    NavigationStack* scan = tabBar->stack(AppTabBarController::scan);
+
+    // Popped while its push is still moving on screen.
+    app.navigation().setAnimationsEnabled(true);
+    const QPointer<ViewController> moving =
+        new TabPlaceholderViewController(QStringLiteral("Moving"));
+    scan->push(moving, true);
+    ASSERT_TRUE(showsText(QStringLiteral("Moving")));
+    scan->pop(true);
+    EXPECT_TRUE(processEventsUntil([&] { return moving.isNull(); }));
+
+    // Popped after the window, and every view in it, has gone.
+    const QPointer<ViewController> unseen =
+        new TabPlaceholderViewController(QStringLiteral("Unseen"));
+    scan->push(unseen, false);
+    ASSERT_TRUE(showsText(QStringLiteral("Unseen")));
+    qDeleteAll(engine.rootObjects());
+    window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scan->pop(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(unseen.isNull());
+}
+
 TEST_F(ShellUi, DrawsAnAlertWithItsButtons)
 {
     app.delegate->alertManager().showBluetoothAlert(app.navigation());

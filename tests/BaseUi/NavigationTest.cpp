@@ -115,27 +115,43 @@ TEST(NavigationStack, TheRootIsNeverPopped)
     EXPECT_EQ(stack.depth(), 1);
 }
 
-TEST(NavigationStack, APoppedScreenLivesUntilTheViewFollowingTheStackLetsGo)
+TEST(NavigationStack, APoppedScreenLivesUntilEveryViewOfItIsGone)
 {
     QStringList log;
     NavigationStack stack(new Screen(QStringLiteral("root"), log));
-    stack.setViewAttached(true);
     QPointer<ViewController> pushed = new Screen(QStringLiteral("pushed"), log);
     stack.push(pushed, true);
+    auto* view = new QObject;
+    auto* secondView = new QObject;
+    stack.attachView(pushed, view);
+    stack.attachView(pushed, secondView);
     stack.pop(true);
     deleteLaterNow();
     ASSERT_TRUE(pushed);
-    stack.release(pushed);
+    delete view;
+    deleteLaterNow();
+    ASSERT_TRUE(pushed);
+    delete secondView;
     deleteLaterNow();
     EXPECT_FALSE(pushed);
 
     // Without a view, nothing holds it.
-    stack.setViewAttached(false);
     QPointer<ViewController> unseen = new Screen(QStringLiteral("unseen"), log);
     stack.push(unseen, false);
     stack.pop(false);
     deleteLaterNow();
     EXPECT_FALSE(unseen);
+
+    // Nor does a view that went before the pop.
+    QPointer<ViewController> leftBehind = new Screen(QStringLiteral("left behind"), log);
+    stack.push(leftBehind, false);
+    {
+        QObject gone;
+        stack.attachView(leftBehind, &gone);
+    }
+    stack.pop(false);
+    deleteLaterNow();
+    EXPECT_FALSE(leftBehind);
 }
 
 Alert alertWith(const QString& title, std::function<void()> handler = {})

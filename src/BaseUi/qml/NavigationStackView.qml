@@ -63,7 +63,6 @@ Item {
 
         Component.onCompleted: {
             root.showBar(false)
-            root.stack.viewAttached = true
             for (const controller of root.stack.controllers)
                 view.push(screenHost, root.host(controller), StackView.Immediate)
         }

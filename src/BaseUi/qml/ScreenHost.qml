@@ -2,8 +2,8 @@ import QtQuick
 import Wendlebrook
 
 // Holds one screen's view: loads the QML file its controller names, with the controller and the
-// navigation as the view's inputs. In a stack, it lets the stack free the controller once the
-// view is gone.
+// navigation as the view's inputs. In a stack, it tells the stack that it draws the controller,
+// so that a popped controller lives as long as this item and no longer.
 Item {
     id: host
 
@@ -21,8 +21,8 @@ Item {
         })
     }
 
-    Component.onDestruction: {
+    Component.onCompleted: {
         if (stack)
-            stack.release(controller)
+            stack.attachView(controller, host)
     }
 }
