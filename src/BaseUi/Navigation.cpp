@@ -23,6 +23,17 @@ PresentedAlert::PresentedAlert(const Alert& alert, QObject* parent)
     }
 }
 
+QQmlListProperty<AlertButton> PresentedAlert::buttons()
+{
+    using List = QQmlListProperty<AlertButton>;
+    return List(
+        this, &m_buttons,
+        [](List* list) { return static_cast<QList<AlertButton*>*>(list->data)->size(); },
+        [](List* list, qsizetype index) {
+            return static_cast<QList<AlertButton*>*>(list->data)->value(index);
+        });
+}
+
 Navigation::Navigation(QObject* parent)
     : QObject(parent)
     , m_presented(new PresentedScreensModel(this))

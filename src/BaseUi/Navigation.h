@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 /// The look of every navigation bar.
@@ -66,10 +67,13 @@ class PresentedAlert : public QObject
     QML_UNCREATABLE("Alerts are made by the navigation.")
     Q_PROPERTY(QString title MEMBER m_title CONSTANT)
     Q_PROPERTY(QString message MEMBER m_message CONSTANT)
-    Q_PROPERTY(QList<AlertButton*> buttons MEMBER m_buttons CONSTANT)
+    Q_PROPERTY(QQmlListProperty<AlertButton> buttons READ buttons CONSTANT)
 
 public:
     PresentedAlert(const Alert& alert, QObject* parent);
+
+    /// Read-only for QML.
+    QQmlListProperty<AlertButton> buttons();
 
 private:
     QString m_title;

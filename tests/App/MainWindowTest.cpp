@@ -1,7 +1,9 @@
 #include "App/Application.h"
+#include "AppFixture.h"
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -12,8 +14,12 @@ namespace {
 
 TEST(MainWindow, IsAPortraitPhoneWindow)
 {
+    AppFixture app;
+    app.delegate->didFinishLaunching();
     QQmlApplicationEngine engine;
     Application::setUpEngine(engine);
+    engine.setInitialProperties(
+        {{QStringLiteral("appDelegate"), QVariant::fromValue(app.delegate.get())}});
     engine.load(Application::mainWindowUrl());
     ASSERT_EQ(engine.rootObjects().size(), 1);
     const auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
@@ -21,6 +27,9 @@ TEST(MainWindow, IsAPortraitPhoneWindow)
     EXPECT_EQ(window->width(), 390);
     EXPECT_EQ(window->height(), 844);
     EXPECT_EQ(window->title(), QStringLiteral("Wendlebrook"));
+    // Animations hand their frames back when their items go, before the engine does.
+    qDeleteAll(engine.rootObjects());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

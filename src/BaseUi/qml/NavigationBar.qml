@@ -5,8 +5,8 @@ import Wendlebrook
 Rectangle {
     id: bar
 
-    property navigationBarAppearance appearance
-    property string title
+    required property navigationBarAppearance appearance
+    required property string title
 
     implicitHeight: 44
     color: appearance.backgroundColor

@@ -6,8 +6,8 @@ import Wendlebrook
 Rectangle {
     id: screen
 
-    property LoadingViewController controller
-    property Navigation navigation
+    required property LoadingViewController controller
+    required property Navigation navigation
 
     color: Style.backgroundColor
 

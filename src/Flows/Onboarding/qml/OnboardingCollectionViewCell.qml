@@ -16,7 +16,8 @@ Rectangle {
         width: Style.screenWidth
         height: Style.screenHeight
         source: Style.onboardingBackground
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.PreserveAspectCrop
         // Drawn at the screen's size once per slide: not worth keeping in the shared cache.
         cache: false
@@ -27,7 +28,8 @@ Rectangle {
             width: Style.screenWidth * 0.63
             height: Style.screenHeight * 0.41
             source: cell.image
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             cache: false
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Wendlebrook
 
@@ -5,8 +6,8 @@ import Wendlebrook
 Rectangle {
     id: screen
 
-    property OnboardingViewController controller
-    property Navigation navigation
+    required property OnboardingViewController controller
+    required property Navigation navigation
 
     color: Style.white
 

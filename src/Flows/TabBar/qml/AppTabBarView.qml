@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Wendlebrook
@@ -6,8 +7,8 @@ import Wendlebrook
 Item {
     id: screen
 
-    property AppTabBarController controller
-    property Navigation navigation
+    required property AppTabBarController controller
+    required property Navigation navigation
 
     // The bar hides and comes back with the push or pop that brought a screen wanting it so,
     // animated as that change is.

@@ -5,8 +5,8 @@ import Wendlebrook
 Rectangle {
     id: screen
 
-    property TabPlaceholderViewController controller
-    property Navigation navigation
+    required property TabPlaceholderViewController controller
+    required property Navigation navigation
 
     color: Style.backgroundColor
 
