@@ -1,13 +1,11 @@
 #include "AppDelegate.h"
 
-#include "BaseUi/Fonts.h"
-#include "BaseUi/NamedColors.h"
+#include "BaseUi/Style.h"
 #include "Flows/Loading/LoadingViewController.h"
 #include "Managers/DevicePipeline.h"
 #include "Platform/AudioSession.h"
 
 #include <QGuiApplication>
-#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 
@@ -58,14 +56,10 @@ bool AppDelegate::didFinishLaunching()
 void AppDelegate::applyNavigationBarStyle()
 {
     NavigationBarAppearance appearance;
-    appearance.backgroundColor = NamedColors::color(QStringLiteral("backgroundColor"))
-                                     .value_or(QGuiApplication::palette().window().color());
-    appearance.titleFont =
-        Fonts::font(QStringLiteral("Gilroy-Semibold"), 20).value_or(QGuiApplication::font());
-    appearance.titleColor = NamedColors::color(QStringLiteral("mainTextColor"))
-                                .value_or(QGuiApplication::palette().windowText().color());
-    appearance.tintColor = NamedColors::color(QStringLiteral("white"))
-                               .value_or(QGuiApplication::palette().buttonText().color());
+    appearance.backgroundColor = Style::backgroundColor();
+    appearance.titleFont = Style::semibold(20);
+    appearance.titleColor = Style::mainTextColor();
+    appearance.tintColor = Style::white();
     appearance.hasShadow = false;
     m_navigation.setBarAppearance(appearance);
 }

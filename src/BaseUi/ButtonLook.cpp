@@ -1,13 +1,15 @@
 #include "ButtonLook.h"
 
 #include "Models/Localizable.h"
+#include "Resources.h"
+#include "Style.h"
 
 namespace {
 
 ButtonLook imageButton(const char* image, QSizeF size)
 {
     ButtonLook look;
-    look.image = QString::fromLatin1(image);
+    look.image = Resources::image(QString::fromLatin1(image)).value_or(QUrl());
     look.size = size;
     return look;
 }
@@ -17,12 +19,11 @@ ButtonLook barTextButton(const char* titleKey, const QString& languageCode)
 {
     ButtonLook look;
     look.title = Localizable::text(titleKey);
-    look.titleColor = QStringLiteral(" mainBlue");
-    look.pressedTitleColor = QStringLiteral("grey");
-    look.fontName = QStringLiteral("Gilroy-Medium");
+    look.titleColor = Style::mainBlue();
+    look.pressedTitleColor = Style::grey();
     const bool longWords =
         languageCode == QLatin1String("ru") || languageCode == QLatin1String("fr");
-    look.fontSize = longWords ? 17 : 19;
+    look.font = Style::medium(longWords ? 17 : 19);
     look.titleAlignedRight = true;
     return look;
 }
@@ -34,11 +35,10 @@ ButtonLook ButtonLook::of(ButtonStyle::Style style, const QString& languageCode)
     switch (style) {
     case ButtonStyle::Filled: {
         ButtonLook look;
-        look.backgroundColor = QStringLiteral(" mainBlue");
-        look.titleColor = QStringLiteral("white");
-        look.pressedTitleColor = QStringLiteral("selectedBlue");
-        look.fontName = QStringLiteral("Gilroy-Semibold");
-        look.fontSize = 17;
+        look.backgroundColor = Style::mainBlue();
+        look.titleColor = Style::white();
+        look.pressedTitleColor = Style::selectedBlue();
+        look.font = Style::semibold(17);
         return look;
     }
     case ButtonStyle::Sound:
@@ -47,7 +47,8 @@ ButtonLook ButtonLook::of(ButtonStyle::Style style, const QString& languageCode)
         return imageButton("Scanner/infoButton", {48, 48});
     case ButtonStyle::Favourite: {
         ButtonLook look = imageButton("Scanner/fav", {20, 20});
-        look.selectedImage = QStringLiteral("Scanner/favPressed");
+        look.selectedImage =
+            Resources::image(QStringLiteral("Scanner/favPressed")).value_or(QUrl());
         return look;
     }
     case ButtonStyle::Back:
@@ -64,10 +65,9 @@ ButtonLook ButtonLook::of(ButtonStyle::Style style, const QString& languageCode)
         return imageButton("Test/minus", {40, 40});
     case ButtonStyle::SmallText: {
         ButtonLook look;
-        look.titleColor = QStringLiteral("detailsTextColor");
-        look.pressedTitleColor = QStringLiteral("white");
-        look.fontName = QStringLiteral("Gilroy-Regular");
-        look.fontSize = 13;
+        look.titleColor = Style::detailsTextColor();
+        look.pressedTitleColor = Style::white();
+        look.font = Style::regular(13);
         return look;
     }
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 /// The styles of the shared button; the style decides the button's whole look.
@@ -27,37 +30,43 @@ Q_ENUM_NS(Style)
 
 } // namespace ButtonStyle
 
-/// How a button of one style looks. Names are those of the named colours, fonts and images;
-/// an empty name leaves that part to the platform.
+/// How a button of one style looks: its image or its title, colours and font. An empty image
+/// draws the title; an invalid colour is left to the platform.
 class ButtonLook
 {
     Q_GADGET
     QML_VALUE_TYPE(buttonLook)
-    Q_PROPERTY(QString image MEMBER image CONSTANT)
-    Q_PROPERTY(QString selectedImage MEMBER selectedImage CONSTANT)
+    Q_PROPERTY(QUrl image MEMBER image CONSTANT)
+    Q_PROPERTY(QUrl selectedImage MEMBER selectedImage CONSTANT)
     Q_PROPERTY(QSizeF size MEMBER size CONSTANT)
-    Q_PROPERTY(QString backgroundColor MEMBER backgroundColor CONSTANT)
-    Q_PROPERTY(QString titleColor MEMBER titleColor CONSTANT)
-    Q_PROPERTY(QString pressedTitleColor MEMBER pressedTitleColor CONSTANT)
-    Q_PROPERTY(QString fontName MEMBER fontName CONSTANT)
-    Q_PROPERTY(qreal fontSize MEMBER fontSize CONSTANT)
+    Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor CONSTANT)
+    Q_PROPERTY(QColor titleColor MEMBER titleColor CONSTANT)
+    Q_PROPERTY(QColor pressedTitleColor MEMBER pressedTitleColor CONSTANT)
+    Q_PROPERTY(QFont font MEMBER font CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(bool titleAlignedRight MEMBER titleAlignedRight CONSTANT)
+    Q_PROPERTY(bool hasImage READ hasImage CONSTANT)
 
 public:
     /// The look of `style` for the language with two-letter code `languageCode`.
     static ButtonLook of(ButtonStyle::Style style, const QString& languageCode);
 
-    QString image;
+    bool hasImage() const { return !image.isEmpty(); }
+    /// The image drawn while the button is `selected` or not.
+    Q_INVOKABLE QUrl imageFor(bool selected) const
+    {
+        return selected && !selectedImage.isEmpty() ? selectedImage : image;
+    }
+
+    QUrl image;
     /// Shown while the button is selected; empty keeps `image`.
-    QString selectedImage;
+    QUrl selectedImage;
     /// Empty: sized by the layout of the screen that uses it.
     QSizeF size;
-    QString backgroundColor;
-    QString titleColor;
-    QString pressedTitleColor;
-    QString fontName;
-    qreal fontSize = 0;
+    QColor backgroundColor;
+    QColor titleColor;
+    QColor pressedTitleColor;
+    QFont font;
     QString title;
     bool titleAlignedRight = false;
 

@@ -23,8 +23,20 @@ PresentedAlert::PresentedAlert(const Alert& alert, QObject* parent)
     }
 }
 
+QQmlListProperty<AlertButton> PresentedAlert::buttons()
+{
+    using List = QQmlListProperty<AlertButton>;
+    return List(
+        this, &m_buttons,
+        [](List* list) { return static_cast<QList<AlertButton*>*>(list->data)->size(); },
+        [](List* list, qsizetype index) {
+            return static_cast<QList<AlertButton*>*>(list->data)->value(index);
+        });
+}
+
 Navigation::Navigation(QObject* parent)
     : QObject(parent)
+    , m_presented(new PresentedScreensModel(this))
 {}
 
 Navigation::~Navigation() = default;
@@ -44,19 +56,17 @@ void Navigation::setRootController(ViewController* root)
 void Navigation::present(ViewController* controller, bool animated)
 {
     controller->setParent(this);
-    m_presented.append(controller);
+    m_presented->append(controller);
     controller->appear(animated);
-    emit presentedControllersChanged();
 }
 
 void Navigation::dismiss(bool animated)
 {
-    if (m_presented.isEmpty()) {
+    ViewController* leaving = m_presented->takeLast();
+    if (!leaving) {
         return;
     }
-    ViewController* leaving = m_presented.takeLast();
     leaving->disappear(animated);
-    emit presentedControllersChanged();
     leaving->deleteLater();
 }
 

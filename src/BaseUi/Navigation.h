@@ -2,12 +2,14 @@
 
 #include "Managers/Alert.h"
 #include "NavigationStack.h"
+#include "PresentedScreensModel.h"
 
 #include <deque>
 
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 /// The look of every navigation bar.
@@ -65,10 +67,13 @@ class PresentedAlert : public QObject
     QML_UNCREATABLE("Alerts are made by the navigation.")
     Q_PROPERTY(QString title MEMBER m_title CONSTANT)
     Q_PROPERTY(QString message MEMBER m_message CONSTANT)
-    Q_PROPERTY(QList<AlertButton*> buttons MEMBER m_buttons CONSTANT)
+    Q_PROPERTY(QQmlListProperty<AlertButton> buttons READ buttons CONSTANT)
 
 public:
     PresentedAlert(const Alert& alert, QObject* parent);
+
+    /// Read-only for QML.
+    QQmlListProperty<AlertButton> buttons();
 
 private:
     QString m_title;
@@ -84,8 +89,7 @@ class Navigation : public QObject, public AlertPresenter
     QML_ELEMENT
     QML_UNCREATABLE("The navigation is made at launch.")
     Q_PROPERTY(NavigationStack* rootStack READ rootStack NOTIFY rootStackChanged)
-    Q_PROPERTY(QList<ViewController*> presentedControllers READ presentedControllers NOTIFY
-                   presentedControllersChanged)
+    Q_PROPERTY(PresentedScreensModel* presentedScreens READ presentedScreens CONSTANT)
     Q_PROPERTY(PresentedAlert* alert READ alert NOTIFY alertChanged)
     Q_PROPERTY(NavigationBarAppearance barAppearance READ barAppearance NOTIFY barAppearanceChanged)
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
@@ -103,7 +107,8 @@ public:
     void present(ViewController* controller, bool animated);
     /// Closes the screen presented last.
     void dismiss(bool animated);
-    QList<ViewController*> presentedControllers() const { return m_presented; }
+    QList<ViewController*> presentedControllers() const { return m_presented->controllers(); }
+    PresentedScreensModel* presentedScreens() const { return m_presented; }
 
     /// Shows `alert` now, or once the alerts before it have closed.
     void presentAlert(Alert alert) override;
@@ -122,7 +127,6 @@ public:
 
 signals:
     void rootStackChanged();
-    void presentedControllersChanged();
     void alertChanged();
     void barAppearanceChanged();
     void animationsEnabledChanged();
@@ -131,7 +135,7 @@ private:
     void showNextAlert();
 
     NavigationStack* m_rootStack = nullptr;
-    QList<ViewController*> m_presented;
+    PresentedScreensModel* m_presented = nullptr;
     std::deque<Alert> m_alerts;
     PresentedAlert* m_alertObject = nullptr;
     NavigationBarAppearance m_barAppearance;

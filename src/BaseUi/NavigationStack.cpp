@@ -7,6 +7,7 @@ NavigationStack::NavigationStack(ViewController* root, ViewController* container
     root->setParent(this);
     root->m_navigationController = this;
     m_controllers.append(root);
+    updateNavigationBar(false);
 }
 
 ViewController* NavigationStack::topController() const
@@ -20,6 +21,7 @@ void NavigationStack::push(ViewController* controller, bool animated)
     controller->setParent(this);
     controller->m_navigationController = this;
     m_controllers.append(controller);
+    updateNavigationBar(animated);
     if (m_shown) {
         previous->disappear(animated);
         controller->appear(animated);
@@ -34,23 +36,23 @@ ViewController* NavigationStack::pop(bool animated)
         return nullptr;
     }
     ViewController* leaving = m_controllers.takeLast();
+    updateNavigationBar(animated);
     if (m_shown) {
         leaving->disappear(animated);
         topController()->appear(animated);
     }
     leaving->m_navigationController = nullptr;
+    // Listed before the view hears of it: the view may let go of it while it follows the pop.
+    m_leaving.append(leaving);
     emit controllersChanged();
     emit popped(leaving, animated);
-    if (m_viewAttached) {
-        m_leaving.append(leaving);
-    } else {
-        leaving->deleteLater();
-    }
+    releaseIfUnseen(leaving);
     return leaving;
 }
 
-void NavigationStack::setNavigationBarHidden(bool hidden, bool animated)
+void NavigationStack::updateNavigationBar(bool animated)
 {
+    const bool hidden = topController()->prefersNavigationBarHidden();
     if (hidden != m_navigationBarHidden) {
         m_navigationBarHidden = hidden;
         emit navigationBarHiddenChanged(animated);
@@ -70,23 +72,26 @@ void NavigationStack::setShown(bool shown, bool animated)
     }
 }
 
-void NavigationStack::setViewAttached(bool attached)
+void NavigationStack::attachView(ViewController* controller, QObject* view)
 {
-    if (attached == m_viewAttached) {
+    if (!controller || !view ||
+        (!m_controllers.contains(controller) && !m_leaving.contains(controller))) {
         return;
     }
-    m_viewAttached = attached;
-    if (!attached) {
-        for (ViewController* controller : std::exchange(m_leaving, {})) {
-            controller->deleteLater();
+    ++m_viewCounts[controller];
+    // Tied to this stack: its screens, and the pointer used here, die with it.
+    connect(view, &QObject::destroyed, this, [this, controller] {
+        const auto count = m_viewCounts.find(controller);
+        if (count != m_viewCounts.end() && --*count == 0) {
+            m_viewCounts.erase(count);
+            releaseIfUnseen(controller);
         }
-    }
-    emit viewAttachedChanged();
+    });
 }
 
-void NavigationStack::release(ViewController* controller)
+void NavigationStack::releaseIfUnseen(ViewController* controller)
 {
-    if (m_leaving.removeOne(controller)) {
+    if (!m_viewCounts.contains(controller) && m_leaving.removeOne(controller)) {
         controller->deleteLater();
     }
 }

@@ -2,12 +2,14 @@
 
 #include "ViewController.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// A stack of screens, of which the top one is shown, with a navigation bar above it. It owns
-/// its screens. A QML StackView follows it through `pushed` and `popped`.
+/// A stack of screens, of which the top one is shown, with a navigation bar above it that shows
+/// unless the top screen prefers it hidden. It owns its screens. A QML StackView follows it
+/// through `pushed` and `popped`.
 class NavigationStack : public QObject
 {
     Q_OBJECT
@@ -17,8 +19,6 @@ class NavigationStack : public QObject
     Q_PROPERTY(ViewController* topController READ topController NOTIFY controllersChanged)
     Q_PROPERTY(
         bool navigationBarHidden READ isNavigationBarHidden NOTIFY navigationBarHiddenChanged)
-    Q_PROPERTY(
-        bool viewAttached READ isViewAttached WRITE setViewAttached NOTIFY viewAttachedChanged)
 
 public:
     /// A stack whose only screen is `root`; `container` is the screen that shows the stack (the
@@ -35,35 +35,38 @@ public:
     /// Puts `controller` on top and takes ownership of it.
     void push(ViewController* controller, bool animated);
     /// Takes the top screen off; a stack that holds only its root keeps it. Returns the screen
-    /// taken off, which lives on until its view is gone.
+    /// taken off, which lives on until its views are gone.
     ViewController* pop(bool animated);
 
     bool isNavigationBarHidden() const { return m_navigationBarHidden; }
-    void setNavigationBarHidden(bool hidden, bool animated);
 
     /// Whether the stack is on screen; its top screen appears and disappears with it.
     bool isShown() const { return m_shown; }
     void setShown(bool shown, bool animated);
 
-    /// Set by the QML view that follows the stack: popped screens then live until that view
-    /// has let go of them (`release`), instead of being deleted at once.
-    bool isViewAttached() const { return m_viewAttached; }
-    void setViewAttached(bool attached);
-    /// The view is done with a popped screen.
-    Q_INVOKABLE void release(ViewController* controller);
+    /// `view` draws `controller`, one of this stack's screens. A popped screen lives on while
+    /// a view draws it, for the pop's transition, and goes once the last one is destroyed, however
+    /// that comes about; a popped screen that no view draws goes at once.
+    Q_INVOKABLE void attachView(ViewController* controller, QObject* view);
 
 signals:
     void controllersChanged();
     void navigationBarHiddenChanged(bool animated);
-    void viewAttachedChanged();
     void pushed(ViewController* controller, bool animated);
     void popped(ViewController* controller, bool animated);
 
 private:
+    /// The top screen's wish, animated as the change of screens that brought it is.
+    void updateNavigationBar(bool animated);
+    /// Deletes `controller` if it has been popped and no view draws it any more.
+    void releaseIfUnseen(ViewController* controller);
+
     QList<ViewController*> m_controllers;
+    /// Popped, and still drawn.
     QList<ViewController*> m_leaving;
+    /// How many views draw each screen that has any.
+    QHash<ViewController*, int> m_viewCounts;
     ViewController* m_container = nullptr;
     bool m_navigationBarHidden = false;
     bool m_shown = false;
-    bool m_viewAttached = false;
 };

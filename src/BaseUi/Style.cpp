@@ -3,33 +3,128 @@
 #include "Fonts.h"
 #include "Models/Localizable.h"
 #include "NamedColors.h"
-#include "ResourceImageProvider.h"
 #include "Resources.h"
 #include "ScreenSize.h"
 
-QColor Style::color(const QString& name) const
+namespace {
+
+// The tables stay the one place that knows the names; an unknown name gives the platform's
+// default, which the style's test reports.
+QColor named(const char* name)
 {
-    return NamedColors::color(name).value_or(QColor());
+    return NamedColors::color(QString::fromLatin1(name)).value_or(QColor());
 }
 
-QFont Style::font(const QString& name, qreal size) const
+QFont font(const char* name, qreal size)
 {
-    return Fonts::font(name, size).value_or(QFont());
+    return Fonts::font(QString::fromLatin1(name), size).value_or(QFont());
 }
 
-QUrl Style::image(const QString& name) const
+} // namespace
+
+QColor Style::mainBlue()
 {
-    return Resources::image(name).value_or(QUrl());
+    return named(" mainBlue");
 }
 
-QUrl Style::tintedImage(const QString& name, const QColor& tint) const
+QColor Style::selectedBlue()
 {
-    return ResourceImageProvider::tintedUrl(name, tint).value_or(QUrl());
+    return named("selectedBlue");
 }
 
-QUrl Style::animation(const QString& name) const
+QColor Style::white()
 {
-    return Resources::animation(name).value_or(QUrl());
+    return named("white");
+}
+
+QColor Style::black()
+{
+    return named("black");
+}
+
+QColor Style::grey()
+{
+    return named("grey");
+}
+
+QColor Style::mainTextColor()
+{
+    return named("mainTextColor");
+}
+
+QColor Style::backgroundColor()
+{
+    return named("backgroundColor");
+}
+
+QColor Style::sectionColor()
+{
+    return named("sectionColor");
+}
+
+QColor Style::separatorTableColor()
+{
+    return named("separatorTableColor");
+}
+
+QColor Style::detailsTextColor()
+{
+    return named("detailsTextColor");
+}
+
+QColor Style::gradient1()
+{
+    return named("gradient1");
+}
+
+QColor Style::gradient2()
+{
+    return named("gradient2");
+}
+
+QColor Style::gradient3()
+{
+    return named("gradient3");
+}
+
+QColor Style::gradient4()
+{
+    return named("gradient4");
+}
+
+QFont Style::semibold(qreal size)
+{
+    return font("Gilroy-Semibold", size);
+}
+
+QFont Style::medium(qreal size)
+{
+    return font("Gilroy-Medium", size);
+}
+
+QFont Style::regular(qreal size)
+{
+    return font("Gilroy-Regular", size);
+}
+
+QFont Style::light(qreal size)
+{
+    return font("Gilroy-Light", size);
+}
+
+QUrl Style::onboardingBackground()
+{
+    return Resources::image(QStringLiteral("Onboarding/background")).value_or(QUrl());
+}
+
+QUrl Style::buttonAnimation()
+{
+    return Resources::animation(QStringLiteral("button-animation")).value_or(QUrl());
+}
+
+QUrl Style::loadingAnimation()
+{
+    return Resources::animation(QStringLiteral("loadingAnimation")).value_or(QUrl());
 }
 
 ButtonLook Style::buttonLook(ButtonStyle::Style style) const
@@ -37,17 +132,17 @@ ButtonLook Style::buttonLook(ButtonStyle::Style style) const
     return ButtonLook::of(style, Localizable::languageCode());
 }
 
-qreal Style::screenHeight() const
+qreal Style::screenHeight()
 {
     return ScreenSize::height();
 }
 
-qreal Style::screenWidth() const
+qreal Style::screenWidth()
 {
     return ScreenSize::width();
 }
 
-QString Style::languageCode() const
+QString Style::languageCode()
 {
     return Localizable::languageCode();
 }

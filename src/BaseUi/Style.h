@@ -8,14 +8,32 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-/// The style for QML: named colours, fonts, images, animations, button looks and the screen
-/// size, all looked up by name. A name that finds nothing gives the platform's default: an
-/// invalid colour, the default font, an empty address.
+/// The style: the named colours, the typeface in its four weights, the images and animations
+/// that QML draws by itself, button looks and the screen size. Each is a typed property or
+/// accessor, so a misspelt name is an error of the QML lint or of the compiler instead of an
+/// invisible colour at run time. C++ reads the same values through the static accessors.
 class Style : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QColor mainBlue READ mainBlue CONSTANT)
+    Q_PROPERTY(QColor selectedBlue READ selectedBlue CONSTANT)
+    Q_PROPERTY(QColor white READ white CONSTANT)
+    Q_PROPERTY(QColor black READ black CONSTANT)
+    Q_PROPERTY(QColor grey READ grey CONSTANT)
+    Q_PROPERTY(QColor mainTextColor READ mainTextColor CONSTANT)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
+    Q_PROPERTY(QColor sectionColor READ sectionColor CONSTANT)
+    Q_PROPERTY(QColor separatorTableColor READ separatorTableColor CONSTANT)
+    Q_PROPERTY(QColor detailsTextColor READ detailsTextColor CONSTANT)
+    Q_PROPERTY(QColor gradient1 READ gradient1 CONSTANT)
+    Q_PROPERTY(QColor gradient2 READ gradient2 CONSTANT)
+    Q_PROPERTY(QColor gradient3 READ gradient3 CONSTANT)
+    Q_PROPERTY(QColor gradient4 READ gradient4 CONSTANT)
+    Q_PROPERTY(QUrl onboardingBackground READ onboardingBackground CONSTANT)
+    Q_PROPERTY(QUrl buttonAnimation READ buttonAnimation CONSTANT)
+    Q_PROPERTY(QUrl loadingAnimation READ loadingAnimation CONSTANT)
     Q_PROPERTY(qreal screenHeight READ screenHeight CONSTANT)
     Q_PROPERTY(qreal screenWidth READ screenWidth CONSTANT)
     Q_PROPERTY(QString languageCode READ languageCode CONSTANT)
@@ -23,15 +41,34 @@ class Style : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QColor color(const QString& name) const;
-    Q_INVOKABLE QFont font(const QString& name, qreal size) const;
-    Q_INVOKABLE QUrl image(const QString& name) const;
-    /// The image with every drawn pixel in `tint`, as a tab bar draws its items.
-    Q_INVOKABLE QUrl tintedImage(const QString& name, const QColor& tint) const;
-    Q_INVOKABLE QUrl animation(const QString& name) const;
+    static QColor mainBlue();
+    static QColor selectedBlue();
+    static QColor white();
+    static QColor black();
+    static QColor grey();
+    static QColor mainTextColor();
+    static QColor backgroundColor();
+    static QColor sectionColor();
+    static QColor separatorTableColor();
+    static QColor detailsTextColor();
+    static QColor gradient1();
+    static QColor gradient2();
+    static QColor gradient3();
+    static QColor gradient4();
+
+    /// The typeface in one weight at `size` points.
+    Q_INVOKABLE static QFont semibold(qreal size);
+    Q_INVOKABLE static QFont medium(qreal size);
+    Q_INVOKABLE static QFont regular(qreal size);
+    Q_INVOKABLE static QFont light(qreal size);
+
+    static QUrl onboardingBackground();
+    static QUrl buttonAnimation();
+    static QUrl loadingAnimation();
+
     Q_INVOKABLE ButtonLook buttonLook(ButtonStyle::Style style) const;
 
-    qreal screenHeight() const;
-    qreal screenWidth() const;
-    QString languageCode() const;
+    static qreal screenHeight();
+    static qreal screenWidth();
+    static QString languageCode();
 };

@@ -10,7 +10,8 @@ class NavigationStack;
 /// One screen's behaviour and state, drawn by the QML file at `viewUrl`. The containers it is
 /// shown in (navigation stacks, the tab bar, modal presentation) call its life-cycle steps: it is
 /// loaded once, before it first appears, and then appears and disappears as it comes and goes.
-/// QML draws the screen and does not call these steps itself.
+/// QML draws the screen and does not call these steps itself. The screen states which bars it
+/// wants; the containers show and hide them as it comes to the top.
 class ViewController : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,12 @@ public:
     /// The QML file that draws this screen.
     virtual QUrl viewUrl() const = 0;
 
+    /// Whether the navigation bar of the stack that holds this screen hides while the screen is
+    /// on top.
+    bool prefersNavigationBarHidden() const { return m_prefersNavigationBarHidden; }
+    /// Whether the tab bar hides while this screen is the top of the shown tab's stack.
+    bool hidesTabBar() const { return m_hidesTabBar; }
+
     /// The stack that holds this screen, if any.
     NavigationStack* navigationController() const { return m_navigationController; }
     bool isViewLoaded() const { return m_viewLoaded; }
@@ -44,6 +51,10 @@ signals:
     void visibleChanged();
 
 protected:
+    /// Set in the constructor: the containers read them each time the screen comes to the top.
+    void setPrefersNavigationBarHidden(bool hidden) { m_prefersNavigationBarHidden = hidden; }
+    void setHidesTabBar(bool hides) { m_hidesTabBar = hides; }
+
     virtual void viewDidLoad() {}
     virtual void viewWillAppear(bool /*animated*/) {}
     virtual void viewDidAppear(bool /*animated*/) {}
@@ -57,4 +68,6 @@ private:
     NavigationStack* m_navigationController = nullptr;
     bool m_viewLoaded = false;
     bool m_visible = false;
+    bool m_prefersNavigationBarHidden = false;
+    bool m_hidesTabBar = false;
 };

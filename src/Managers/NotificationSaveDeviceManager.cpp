@@ -1,6 +1,7 @@
 #include "NotificationSaveDeviceManager.h"
 
 #include "Platform/SettingsStore.h"
+#include "SettingsKeys.h"
 
 QString NotificationSaveDeviceManager::identifier(const QUuid& id)
 {
@@ -9,32 +10,32 @@ QString NotificationSaveDeviceManager::identifier(const QUuid& id)
 
 QStringList NotificationSaveDeviceManager::notifyList() const
 {
-    return defaults.stringList(QString::fromLatin1(notifyKey));
+    return defaults.stringList(QString::fromLatin1(SettingsKeys::watchedDevices));
 }
 
 void NotificationSaveDeviceManager::addNotify(const QString& id)
 {
-    add(notifyKey, id);
+    add(SettingsKeys::watchedDevices, id);
 }
 
 void NotificationSaveDeviceManager::removeNotify(const QString& id)
 {
-    remove(notifyKey, id);
+    remove(SettingsKeys::watchedDevices, id);
 }
 
 QStringList NotificationSaveDeviceManager::sentList() const
 {
-    return defaults.stringList(QString::fromLatin1(sentKey));
+    return defaults.stringList(QString::fromLatin1(SettingsKeys::notifiedDevices));
 }
 
 void NotificationSaveDeviceManager::addSent(const QString& id)
 {
-    add(sentKey, id);
+    add(SettingsKeys::notifiedDevices, id);
 }
 
 void NotificationSaveDeviceManager::removeSent(const QString& id)
 {
-    remove(sentKey, id);
+    remove(SettingsKeys::notifiedDevices, id);
 }
 
 // A list holding an identifier twice made one "off" leave the device watched; a list is kept

@@ -12,9 +12,6 @@ class SettingsStore;
 class NotificationSaveDeviceManager
 {
 public:
-    static constexpr auto notifyKey = "saveNotification";
-    static constexpr auto sentKey = "saveSendNotification";
-
     explicit NotificationSaveDeviceManager(SettingsStore& defaults)
         : defaults(defaults)
     {}

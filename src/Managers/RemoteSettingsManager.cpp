@@ -3,6 +3,7 @@
 #include "Platform/RemoteConfig.h"
 #include "Platform/Scheduler.h"
 #include "Platform/SettingsStore.h"
+#include "SettingsKeys.h"
 
 RemoteSettingsManager::RemoteSettingsManager(RemoteConfig& service, SettingsStore& defaults,
                                              Scheduler& scheduler)
@@ -24,7 +25,8 @@ void RemoteSettingsManager::fetch()
         if (status != RemoteConfig::FetchStatus::success) {
             qWarning("Error: %s",
                      qPrintable(error.value_or(QStringLiteral("No error available."))));
-            manager.m_defaults.setString(QString::fromLatin1(rateUsKey), QStringLiteral("0"));
+            manager.m_defaults.setString(QString::fromLatin1(SettingsKeys::rateUs),
+                                         QStringLiteral("0"));
             return;
         }
         manager.m_service.activate([weak] {
@@ -38,7 +40,7 @@ void RemoteSettingsManager::fetch()
                     return;
                 }
                 RemoteSettingsManager& manager = **self;
-                const QString key = QString::fromLatin1(rateUsKey);
+                const QString key = QString::fromLatin1(SettingsKeys::rateUs);
                 manager.m_defaults.setString(key, manager.m_service.stringValue(key));
             });
         });

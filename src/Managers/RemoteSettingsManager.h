@@ -11,8 +11,6 @@ class SettingsStore;
 class RemoteSettingsManager
 {
 public:
-    static constexpr auto rateUsKey = "rateUs";
-
     RemoteSettingsManager(RemoteConfig& service, SettingsStore& defaults, Scheduler& scheduler);
 
     void fetch();

@@ -1,12 +1,13 @@
 #include "SettingsFileManager.h"
 
 #include "Platform/SettingsStore.h"
+#include "SettingsKeys.h"
 
 #include <limits>
 
 std::optional<DistanceType> SettingsFileManager::readDistanceType() const
 {
-    const qint64 raw = defaults.integer(QString::fromLatin1(distanceKey));
+    const qint64 raw = defaults.integer(QString::fromLatin1(SettingsKeys::distance));
     if (raw < std::numeric_limits<int>::min() || raw > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
@@ -15,5 +16,5 @@ std::optional<DistanceType> SettingsFileManager::readDistanceType() const
 
 void SettingsFileManager::saveDistanceType(DistanceType type)
 {
-    defaults.setInteger(QString::fromLatin1(distanceKey), static_cast<int>(type));
+    defaults.setInteger(QString::fromLatin1(SettingsKeys::distance), static_cast<int>(type));
 }

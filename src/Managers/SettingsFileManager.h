@@ -8,8 +8,6 @@ class SettingsStore;
 class SettingsFileManager final : public DistanceTypeSaveManager
 {
 public:
-    static constexpr auto distanceKey = "Distance";
-
     explicit SettingsFileManager(SettingsStore& defaults)
         : defaults(defaults)
     {}

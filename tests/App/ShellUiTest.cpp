@@ -2,11 +2,13 @@
 #include "AppFixture.h"
 #include "Flows/Onboarding/OnboardingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
+#include "Flows/TabBar/TabPlaceholderViewController.h"
 #include "LoopbackHttpServer.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -82,6 +84,40 @@ protected:
         return found;
     }
 
+    /// No bar is moving and no stack is between two screens.
+    bool settled() const
+    {
+        bool moving = false;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            const bool stackBusy =
+                item->inherits("QQuickStackView") && item->property("busy").toBool();
+            const bool barMoving = item->objectName() == QLatin1String("tabBar") &&
+                                   item->height() > 0 && item->height() < 58;
+            moving = moving || stackBusy || barMoving;
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(window->contentItem());
+        return !moving;
+    }
+
+    /// The drawn text item showing `text`, if there is one.
+    QQuickItem* textItem(const QString& text) const
+    {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == text) {
+                found = item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(window->contentItem());
+        return found;
+    }
+
     bool showsText(const QString& text) const
     {
         return processEventsUntil([&] { return textsOnScreen().contains(text); });
@@ -149,6 +185,106 @@ TEST_F(ShellUi, DrawsLoadingEveryOnboardingSlideAndTheTabBar)
         EXPECT_TRUE(showsText(QString::fromLatin1(title))) << title;
     }
     screenshot("3-tab-bar");
+}
+
+/// A screen pushed inside a tab that takes the whole height: its title in the navigation bar,
+/// and no tab bar.
+class FullHeightScreen : public TabPlaceholderViewController
+{
+public:
+    explicit FullHeightScreen(const QString& title)
+        : TabPlaceholderViewController(title)
+    {
+        setPrefersNavigationBarHidden(false);
+        setHidesTabBar(true);
+    }
+};
+
+class TabBarHiding : public ShellUi, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(TabBarHiding, APushedScreenTakesTheTabBarAwayUntilItIsPopped)
+{
+    app.defaults.setBoolean(QStringLiteral("isFirstLaunch"), true);
+    app.time.advance(LoadingViewController::delay);
+    auto* tabBar = app.top<AppTabBarController>();
+    ASSERT_NE(tabBar, nullptr);
+    ASSERT_TRUE(showsText(QStringLiteral("Test Device")));
+    app.navigation().setAnimationsEnabled(GetParam());
+
+    const QString title = QStringLiteral("Found");
+    NavigationStack* scan = tabBar->stack(AppTabBarController::scan);
+    scan->push(new FullHeightScreen(title), true);
+    // An animated bar is still all there until the animation has run.
+    EXPECT_EQ(textsOnScreen().contains(QStringLiteral("Test Device")), GetParam());
+    // The screen's own title and the same in the navigation bar.
+    EXPECT_TRUE(processEventsUntil([&] {
+        const QStringList texts = textsOnScreen();
+        return settled() && !texts.contains(QStringLiteral("Test Device")) &&
+               texts.count(title) == 2;
+    })) << textsOnScreen().join(QLatin1Char('|')).toStdString();
+    screenshot(GetParam() ? "5-pushed-without-tab-bar" : "5-pushed-without-tab-bar-at-once");
+
+    scan->pop(true);
+    EXPECT_EQ(textsOnScreen().contains(QStringLiteral("Test Device")), !GetParam());
+    EXPECT_TRUE(processEventsUntil([&] {
+        const QStringList texts = textsOnScreen();
+        return settled() && texts.contains(QStringLiteral("Test Device")) && !texts.contains(title);
+    })) << textsOnScreen().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, TabBarHiding, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("animated") : std::string("at_once");
+                         });
+
+TEST_F(ShellUi, APresentedScreenKeepsItsViewWhileOthersComeAndGo)
+{
+    const QString first = QStringLiteral("First presented");
+    const QString second = QStringLiteral("Second presented");
+    app.navigation().present(new TabPlaceholderViewController(first), true);
+    ASSERT_TRUE(showsText(first));
+    const QPointer<QQuickItem> firstView = textItem(first);
+
+    app.navigation().present(new TabPlaceholderViewController(second), true);
+    ASSERT_TRUE(showsText(second));
+    EXPECT_TRUE(firstView);
+    EXPECT_EQ(textItem(first), firstView.data());
+
+    app.navigation().dismiss(true);
+    EXPECT_TRUE(processEventsUntil([&] { return !textsOnScreen().contains(second); }));
+    EXPECT_TRUE(firstView);
+    EXPECT_EQ(textItem(first), firstView.data());
+}
+
+TEST_F(ShellUi, APoppedScreenGoesOnceItsViewIsGoneOrAtOnceWithoutOne)
+{
+    app.defaults.setBoolean(QStringLiteral("isFirstLaunch"), true);
+    app.time.advance(LoadingViewController::delay);
+    auto* tabBar = app.top<AppTabBarController>();
+    ASSERT_NE(tabBar, nullptr);
+    NavigationStack* scan = tabBar->stack(AppTabBarController::scan);
+
+    // Popped while its push is still moving on screen.
+    app.navigation().setAnimationsEnabled(true);
+    const QPointer<ViewController> moving =
+        new TabPlaceholderViewController(QStringLiteral("Moving"));
+    scan->push(moving, true);
+    ASSERT_TRUE(showsText(QStringLiteral("Moving")));
+    scan->pop(true);
+    EXPECT_TRUE(processEventsUntil([&] { return moving.isNull(); }));
+
+    // Popped after the window, and every view in it, has gone.
+    const QPointer<ViewController> unseen =
+        new TabPlaceholderViewController(QStringLiteral("Unseen"));
+    scan->push(unseen, false);
+    ASSERT_TRUE(showsText(QStringLiteral("Unseen")));
+    qDeleteAll(engine.rootObjects());
+    window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scan->pop(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(unseen.isNull());
 }
 
 TEST_F(ShellUi, DrawsAnAlertWithItsButtons)

@@ -33,6 +33,17 @@ private:
     QStringList& m_log;
 };
 
+/// A screen that goes without the navigation bar.
+class BarlessScreen : public Screen
+{
+public:
+    explicit BarlessScreen(QString name, QStringList& log)
+        : Screen(std::move(name), log)
+    {
+        setPrefersNavigationBarHidden(true);
+    }
+};
+
 QStringList steps(std::initializer_list<const char*> texts)
 {
     QStringList list;
@@ -73,6 +84,29 @@ TEST(NavigationStack, AStackNotOnScreenLoadsNothing)
     EXPECT_EQ(log, (steps({"pushed load", "pushed willAppear", "pushed didAppear"})));
 }
 
+TEST(NavigationStack, TheBarFollowsTheTopScreenAnimatedAsTheChangeIs)
+{
+    QStringList log;
+    NavigationStack stack(new BarlessScreen(QStringLiteral("root"), log));
+    EXPECT_TRUE(stack.isNavigationBarHidden());
+    std::vector<bool> changes;
+    QObject::connect(&stack, &NavigationStack::navigationBarHiddenChanged,
+                     [&](bool animated) { changes.push_back(animated); });
+
+    stack.push(new Screen(QStringLiteral("details"), log), true);
+    EXPECT_FALSE(stack.isNavigationBarHidden());
+    stack.push(new Screen(QStringLiteral("more"), log), false);
+    stack.push(new BarlessScreen(QStringLiteral("full"), log), false);
+    EXPECT_TRUE(stack.isNavigationBarHidden());
+    stack.pop(true);
+    EXPECT_FALSE(stack.isNavigationBarHidden());
+    stack.pop(false);
+    stack.pop(false);
+    EXPECT_TRUE(stack.isNavigationBarHidden());
+    // Only changes of the bar are told, each animated as its push or pop.
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST(NavigationStack, TheRootIsNeverPopped)
 {
     QStringList log;
@@ -81,27 +115,43 @@ TEST(NavigationStack, TheRootIsNeverPopped)
     EXPECT_EQ(stack.depth(), 1);
 }
 
-TEST(NavigationStack, APoppedScreenLivesUntilTheViewFollowingTheStackLetsGo)
+TEST(NavigationStack, APoppedScreenLivesUntilEveryViewOfItIsGone)
 {
     QStringList log;
     NavigationStack stack(new Screen(QStringLiteral("root"), log));
-    stack.setViewAttached(true);
     QPointer<ViewController> pushed = new Screen(QStringLiteral("pushed"), log);
     stack.push(pushed, true);
+    auto* view = new QObject;
+    auto* secondView = new QObject;
+    stack.attachView(pushed, view);
+    stack.attachView(pushed, secondView);
     stack.pop(true);
     deleteLaterNow();
     ASSERT_TRUE(pushed);
-    stack.release(pushed);
+    delete view;
+    deleteLaterNow();
+    ASSERT_TRUE(pushed);
+    delete secondView;
     deleteLaterNow();
     EXPECT_FALSE(pushed);
 
     // Without a view, nothing holds it.
-    stack.setViewAttached(false);
     QPointer<ViewController> unseen = new Screen(QStringLiteral("unseen"), log);
     stack.push(unseen, false);
     stack.pop(false);
     deleteLaterNow();
     EXPECT_FALSE(unseen);
+
+    // Nor does a view that went before the pop.
+    QPointer<ViewController> leftBehind = new Screen(QStringLiteral("left behind"), log);
+    stack.push(leftBehind, false);
+    {
+        QObject gone;
+        stack.attachView(leftBehind, &gone);
+    }
+    stack.pop(false);
+    deleteLaterNow();
+    EXPECT_FALSE(leftBehind);
 }
 
 Alert alertWith(const QString& title, std::function<void()> handler = {})
@@ -156,13 +206,30 @@ TEST(NavigationModal, PresentedScreensAppearOverTheStackAndCloseInTurn)
     Navigation navigation;
     navigation.setRootController(new Screen(QStringLiteral("root"), log));
     log.clear();
+    // QML keeps the views of the rows that stay: one row at a time, never a reset.
+    QStringList rows;
+    PresentedScreensModel& model = *navigation.presentedScreens();
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                         rows.append(QStringLiteral("+%1-%2").arg(first).arg(last));
+                     });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) {
+                         rows.append(QStringLiteral("-%1-%2").arg(first).arg(last));
+                     });
+    QObject::connect(&model, &QAbstractItemModel::modelReset,
+                     [&] { rows.append(QStringLiteral("reset")); });
     navigation.present(new Screen(QStringLiteral("web"), log), true);
     navigation.present(new Screen(QStringLiteral("mail"), log), true);
     EXPECT_EQ(navigation.presentedControllers().size(), 2);
+    EXPECT_EQ(
+        model.data(model.index(1), PresentedScreensModel::ControllerRole).value<ViewController*>(),
+        navigation.presentedControllers().last());
     navigation.dismiss(true);
     navigation.dismiss(true);
     navigation.dismiss(true);
     EXPECT_TRUE(navigation.presentedControllers().isEmpty());
+    EXPECT_EQ(rows, (steps({"+0-0", "+1-1", "-1-1", "-0-0"})));
     EXPECT_EQ(log, (steps({"web load", "web willAppear", "web didAppear", "mail load",
                            "mail willAppear", "mail didAppear", "mail willDisappear",
                            "mail didDisappear", "web willDisappear", "web didDisappear"})));

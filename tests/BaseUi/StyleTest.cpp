@@ -1,3 +1,5 @@
+#include "BaseUi/Style.h"
+
 #include "BaseUi/ButtonLook.h"
 #include "BaseUi/Fonts.h"
 #include "BaseUi/NamedColors.h"
@@ -8,6 +10,7 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,30 +43,42 @@ struct FontCase
 {
     const char* label;
     const char* name;
+    QFont (*typed)(qreal size);
     QFont::Weight weight;
 };
 
 class Font : public ::testing::TestWithParam<FontCase>
 {};
 
+void expectBundledTypeface(const QFont& font, QFont::Weight weight)
+{
+    EXPECT_EQ(font.pixelSize(), 28);
+    EXPECT_EQ(font.weight(), weight);
+    // The bundled file is what gets drawn, not a look-alike of the system.
+    const QFontInfo drawn(font);
+    EXPECT_EQ(drawn.family(), QStringLiteral("Manrope"));
+    EXPECT_EQ(drawn.weight(), weight);
+}
+
 TEST_P(Font, IsTheBundledTypefaceInItsWeightAtThePointSize)
 {
     const std::optional<QFont> font = Fonts::font(QString::fromLatin1(GetParam().name), 28);
     ASSERT_TRUE(font);
-    EXPECT_EQ(font->pixelSize(), 28);
-    EXPECT_EQ(font->weight(), GetParam().weight);
-    // The bundled file is what gets drawn, not a look-alike of the system.
-    const QFontInfo drawn(*font);
-    EXPECT_EQ(drawn.family(), QStringLiteral("Manrope"));
-    EXPECT_EQ(drawn.weight(), GetParam().weight);
+    expectBundledTypeface(*font, GetParam().weight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, Font,
-                         ::testing::Values(FontCase{"semibold", "Gilroy-Semibold", QFont::DemiBold},
-                                           FontCase{"medium", "Gilroy-Medium", QFont::Medium},
-                                           FontCase{"regular", "Gilroy-Regular", QFont::Normal},
-                                           FontCase{"light", "Gilroy-Light", QFont::Light}),
-                         LabelName());
+TEST_P(Font, IsTheStylesAccessorForItsWeight)
+{
+    expectBundledTypeface(GetParam().typed(28), GetParam().weight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Font,
+    ::testing::Values(FontCase{"semibold", "Gilroy-Semibold", &Style::semibold, QFont::DemiBold},
+                      FontCase{"medium", "Gilroy-Medium", &Style::medium, QFont::Medium},
+                      FontCase{"regular", "Gilroy-Regular", &Style::regular, QFont::Normal},
+                      FontCase{"light", "Gilroy-Light", &Style::light, QFont::Light}),
+    LabelName());
 
 TEST(Fonts, AnUnknownNameGivesNone)
 {
@@ -230,13 +245,57 @@ TEST(ResourceImageProvider, TintsEveryDrawnPixel)
     EXPECT_FALSE(ResourceImageProvider::tintedUrl(QStringLiteral("TabBar/none"), tint));
 }
 
+/// Whether `url` is one of the application's resources that can be drawn: an image or an
+/// animation.
+bool isDrawableResource(const QUrl& url)
+{
+    const QString path = QLatin1Char(':') + url.path();
+    if (url.scheme() != QLatin1String("qrc") || !QFileInfo(path).isFile()) {
+        return false;
+    }
+    if (path.endsWith(QLatin1String(".svg"))) {
+        const QSvgRenderer renderer(path);
+        return renderer.isValid() && !renderer.defaultSize().isEmpty();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && !QJsonDocument::fromJson(file.readAll())
+                                                  .object()
+                                                  .value(QStringLiteral("layers"))
+                                                  .toArray()
+                                                  .isEmpty();
+}
+
+// Every property that QML reads from the style, whatever its name: a misspelt name in the style
+// gives an invalid colour or an empty address, never a property that silently draws nothing.
+TEST(Style, EveryColourImageAndAnimationPropertyResolves)
+{
+    Style style;
+    const QMetaObject& meta = Style::staticMetaObject;
+    int colours = 0;
+    int resources = 0;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        const QVariant value = property.read(&style);
+        if (property.metaType() == QMetaType::fromType<QColor>()) {
+            ++colours;
+            EXPECT_TRUE(value.value<QColor>().isValid()) << property.name();
+        } else if (property.metaType() == QMetaType::fromType<QUrl>()) {
+            ++resources;
+            EXPECT_TRUE(isDrawableResource(value.toUrl())) << property.name();
+        }
+    }
+    // The loop above found the style's properties at all.
+    EXPECT_GT(colours, 0);
+    EXPECT_GT(resources, 0);
+}
+
 TEST(ButtonLook, DoneAndSaveAreSmallerInRussianAndFrench)
 {
     for (const ButtonStyle::Style style : {ButtonStyle::Done, ButtonStyle::Save}) {
-        EXPECT_EQ(ButtonLook::of(style, QStringLiteral("ru")).fontSize, 17);
-        EXPECT_EQ(ButtonLook::of(style, QStringLiteral("fr")).fontSize, 17);
-        EXPECT_EQ(ButtonLook::of(style, QStringLiteral("de")).fontSize, 19);
-        EXPECT_EQ(ButtonLook::of(style, QStringLiteral("en")).fontSize, 19);
+        EXPECT_EQ(ButtonLook::of(style, QStringLiteral("ru")).font.pixelSize(), 17);
+        EXPECT_EQ(ButtonLook::of(style, QStringLiteral("fr")).font.pixelSize(), 17);
+        EXPECT_EQ(ButtonLook::of(style, QStringLiteral("de")).font.pixelSize(), 19);
+        EXPECT_EQ(ButtonLook::of(style, QStringLiteral("en")).font.pixelSize(), 19);
         EXPECT_TRUE(ButtonLook::of(style, QStringLiteral("en")).titleAlignedRight);
     }
     EXPECT_EQ(ButtonLook::of(ButtonStyle::Done, QStringLiteral("en")).title,
@@ -245,24 +304,63 @@ TEST(ButtonLook, DoneAndSaveAreSmallerInRussianAndFrench)
               QStringLiteral("Save"));
 }
 
-TEST(ButtonLook, EveryStyleNamesOnlyExistingColoursFontsAndImages)
+struct LookCase
 {
-    for (int style = ButtonStyle::Filled; style <= ButtonStyle::SmallText; ++style) {
-        const ButtonLook look =
-            ButtonLook::of(static_cast<ButtonStyle::Style>(style), QStringLiteral("en"));
-        for (const QString& color :
-             {look.backgroundColor, look.titleColor, look.pressedTitleColor}) {
-            EXPECT_TRUE(color.isEmpty() || NamedColors::color(color)) << style;
-        }
-        EXPECT_TRUE(look.fontName.isEmpty() || Fonts::font(look.fontName, look.fontSize)) << style;
-        for (const QString& image : {look.image, look.selectedImage}) {
-            EXPECT_TRUE(image.isEmpty() || Resources::image(image)) << style;
-        }
-        EXPECT_TRUE(!look.image.isEmpty() || !look.fontName.isEmpty()) << style;
+    const char* label;
+    ButtonStyle::Style style;
+    /// Drawn as an image rather than as a title.
+    bool image;
+    bool selectedImage;
+    bool background;
+};
+
+class Look : public ::testing::TestWithParam<LookCase>
+{};
+
+TEST_P(Look, DrawsWithExistingImagesOrTheTypefaceInValidColours)
+{
+    const LookCase& expected = GetParam();
+    const ButtonLook look = ButtonLook::of(expected.style, QStringLiteral("en"));
+    EXPECT_EQ(look.hasImage(), expected.image);
+    if (expected.image) {
+        EXPECT_TRUE(isDrawableResource(look.image)) << look.image.toString().toStdString();
+        EXPECT_FALSE(look.size.isEmpty());
+    } else {
+        EXPECT_TRUE(look.titleColor.isValid());
+        EXPECT_TRUE(look.pressedTitleColor.isValid());
+        EXPECT_NE(look.titleColor, look.pressedTitleColor);
+        EXPECT_EQ(QFontInfo(look.font).family(), QStringLiteral("Manrope"));
     }
+    EXPECT_EQ(!look.selectedImage.isEmpty(), expected.selectedImage);
+    if (expected.selectedImage) {
+        EXPECT_TRUE(isDrawableResource(look.selectedImage))
+            << look.selectedImage.toString().toStdString();
+        EXPECT_EQ(look.imageFor(true), look.selectedImage);
+    }
+    EXPECT_EQ(look.imageFor(false), look.image);
+    EXPECT_EQ(look.backgroundColor.isValid(), expected.background);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, Look,
+    ::testing::Values(LookCase{"filled", ButtonStyle::Filled, false, false, true},
+                      LookCase{"sound", ButtonStyle::Sound, true, false, false},
+                      LookCase{"info", ButtonStyle::Info, true, false, false},
+                      LookCase{"favourite", ButtonStyle::Favourite, true, true, false},
+                      LookCase{"back", ButtonStyle::Back, true, false, false},
+                      LookCase{"done", ButtonStyle::Done, false, false, false},
+                      LookCase{"save", ButtonStyle::Save, false, false, false},
+                      LookCase{"location", ButtonStyle::Location, true, false, false},
+                      LookCase{"plus", ButtonStyle::Plus, true, false, false},
+                      LookCase{"minus", ButtonStyle::Minus, true, false, false},
+                      LookCase{"small text", ButtonStyle::SmallText, false, false, false}),
+    LabelName());
+
+TEST(ButtonLook, TheFavouriteShowsItsPressedImageWhenSelected)
+{
     const ButtonLook favourite = ButtonLook::of(ButtonStyle::Favourite, QStringLiteral("en"));
-    EXPECT_EQ(favourite.image, QStringLiteral("Scanner/fav"));
-    EXPECT_EQ(favourite.selectedImage, QStringLiteral("Scanner/favPressed"));
+    EXPECT_EQ(favourite.image, Resources::image(QStringLiteral("Scanner/fav")));
+    EXPECT_EQ(favourite.selectedImage, Resources::image(QStringLiteral("Scanner/favPressed")));
 }
 
 struct FitCase

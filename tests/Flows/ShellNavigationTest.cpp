@@ -1,4 +1,7 @@
 #include "AppFixture.h"
+#include "BaseUi/NamedColors.h"
+#include "BaseUi/ResourceImageProvider.h"
+#include "BaseUi/Resources.h"
 #include "Flows/Loading/LoadingViewController.h"
 #include "Flows/Onboarding/OnboardingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
@@ -10,10 +13,29 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A screen pushed inside a tab.
+/// The values of the role named `role` in every row of `model`, as QML's delegates see them.
+QVariantList column(const QAbstractItemModel& model, const QByteArray& role)
+{
+    const int key = model.roleNames().key(role, -1);
+    EXPECT_NE(key, -1) << role.constData();
+    QVariantList values;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        values.append(model.data(model.index(row, 0), key));
+    }
+    return values;
+}
+
+QUrl tinted(const char* image, const std::optional<QColor>& tint)
+{
+    return ResourceImageProvider::tintedUrl(QString::fromLatin1(image), tint.value_or(QColor()))
+        .value_or(QUrl());
+}
+
+/// A screen pushed inside a tab, with the navigation bar and, unless it hides it, the tab bar.
 class PushedScreen : public ViewController
 {
 public:
+    explicit PushedScreen(bool hidesTabBar = false) { setHidesTabBar(hidesTabBar); }
     QUrl viewUrl() const override { return {}; }
 };
 
@@ -113,14 +135,27 @@ TEST_F(ShellNavigation, TabItemsHaveTheirTitlesImagesAndTint)
 {
     AppTabBarController* tabBar = reachTabBarThroughOnboarding();
     ASSERT_NE(tabBar, nullptr);
-    EXPECT_EQ(tabBar->itemTitles(),
-              (QStringList{QStringLiteral("Scan"), QStringLiteral("Map"),
-                           QStringLiteral("Test Device"), QStringLiteral("Settings")}));
-    EXPECT_EQ(tabBar->itemImages(),
-              (QStringList{QStringLiteral("TabBar/scaner"), QStringLiteral("TabBar/map"),
-                           QStringLiteral("TabBar/test"), QStringLiteral("TabBar/settings")}));
-    EXPECT_EQ(tabBar->tintColorName(), QStringLiteral(" mainBlue"));
-    EXPECT_EQ(tabBar->barTintColorName(), QStringLiteral("white"));
+    const TabBarItemsModel& items = *tabBar->items();
+    EXPECT_EQ(column(items, "title"),
+              (QVariantList{QStringLiteral("Scan"), QStringLiteral("Map"),
+                            QStringLiteral("Test Device"), QStringLiteral("Settings")}));
+    const std::optional<QColor> grey = NamedColors::color(QStringLiteral("grey"));
+    const std::optional<QColor> accent = NamedColors::color(QStringLiteral(" mainBlue"));
+    EXPECT_EQ(column(items, "image"),
+              (QVariantList{tinted("TabBar/scaner", grey), tinted("TabBar/map", grey),
+                            tinted("TabBar/test", grey), tinted("TabBar/settings", grey)}));
+    EXPECT_EQ(column(items, "selectedImage"),
+              (QVariantList{tinted("TabBar/scaner", accent), tinted("TabBar/map", accent),
+                            tinted("TabBar/test", accent), tinted("TabBar/settings", accent)}));
+    QVariantList stacks;
+    for (const auto tab : {AppTabBarController::scan, AppTabBarController::map,
+                           AppTabBarController::test, AppTabBarController::settings}) {
+        stacks.append(QVariant::fromValue(tabBar->stack(tab)));
+    }
+    EXPECT_EQ(column(items, "stack"), stacks);
+    EXPECT_EQ(tabBar->tintColor(), accent);
+    EXPECT_EQ(tabBar->unselectedItemTintColor(), grey);
+    EXPECT_EQ(tabBar->barTintColor(), NamedColors::color(QStringLiteral("white")));
     EXPECT_EQ(topTitle(*tabBar, AppTabBarController::settings), QStringLiteral("Settings"));
 }
 
@@ -164,6 +199,40 @@ TEST_F(ShellNavigation, SelectingTheShownTabAgainPopsOneLevelAfterTheCurrentEven
     EXPECT_TRUE(scan->topController()->isVisible());
 }
 
+TEST_F(ShellNavigation, APushedScreenHidesTheTabBarUntilItIsPoppedOrAnotherTabIsShown)
+{
+    AppTabBarController* tabBar = reachTabBarThroughOnboarding();
+    ASSERT_NE(tabBar, nullptr);
+    NavigationStack* scan = tabBar->stack(AppTabBarController::scan);
+    std::vector<bool> animations;
+    QObject::connect(tabBar, &AppTabBarController::tabBarHiddenChanged,
+                     [&](bool animated) { animations.push_back(animated); });
+
+    // The tab's root goes without a navigation bar; a screen pushed over it brings the bar back.
+    EXPECT_TRUE(scan->isNavigationBarHidden());
+    scan->push(new PushedScreen(true), true);
+    EXPECT_TRUE(tabBar->isTabBarHidden());
+    EXPECT_FALSE(scan->isNavigationBarHidden());
+
+    // A screen over it that keeps the tab bar shows it again, and hides it once popped.
+    scan->push(new PushedScreen, false);
+    EXPECT_FALSE(tabBar->isTabBarHidden());
+    scan->pop(false);
+    EXPECT_TRUE(tabBar->isTabBarHidden());
+
+    scan->pop(true);
+    EXPECT_FALSE(tabBar->isTabBarHidden());
+    EXPECT_TRUE(scan->isNavigationBarHidden());
+    EXPECT_EQ(animations, (std::vector<bool>{true, false, false, true}));
+
+    // The tab shown decides: another tab's root keeps the bar while the hiding screen waits.
+    scan->push(new PushedScreen(true), false);
+    ASSERT_TRUE(tabBar->isTabBarHidden());
+    tabBar->selectTab(AppTabBarController::map);
+    EXPECT_FALSE(tabBar->isTabBarHidden());
+    EXPECT_EQ(scan->depth(), 2);
+}
+
 TEST_F(ShellNavigation, TheLaunchStackKeepsLoadingAndOnboardingUnderTheTabBar)
 {
     reachTabBarThroughOnboarding();
@@ -182,12 +251,17 @@ TEST(OnboardingSlides, TextsAreUpperCaseOnTwoLinesWithTheirPictures)
     app.launchAndWaitForLoading();
     auto* onboarding = app.top<OnboardingViewController>();
     ASSERT_NE(onboarding, nullptr);
-    EXPECT_EQ(onboarding->slideTexts(), (QStringList{QStringLiteral("FIND YOUR \nLOST DEVICES"),
-                                                     QStringLiteral("DETECT DEVICES \nNEAR YOU"),
-                                                     QStringLiteral("MAP VIEW \nWITH LOCATION")}));
-    EXPECT_EQ(onboarding->slideImages(),
-              (QStringList{QStringLiteral("Onboarding/first"), QStringLiteral("Onboarding/second"),
-                           QStringLiteral("Onboarding/third")}));
+    EXPECT_EQ(column(*onboarding->slides(), "text"),
+              (QVariantList{QStringLiteral("FIND YOUR \nLOST DEVICES"),
+                            QStringLiteral("DETECT DEVICES \nNEAR YOU"),
+                            QStringLiteral("MAP VIEW \nWITH LOCATION")}));
+    QVariantList pictures;
+    for (const char* name : {"Onboarding/first", "Onboarding/second", "Onboarding/third"}) {
+        const std::optional<QUrl> picture = Resources::image(QString::fromLatin1(name));
+        ASSERT_TRUE(picture) << name;
+        pictures.append(*picture);
+    }
+    EXPECT_EQ(column(*onboarding->slides(), "image"), pictures);
     EXPECT_EQ(onboarding->continueTitle(), QStringLiteral("Continue"));
 }
 

@@ -8,6 +8,8 @@
 #include "Platform/Simulated/VirtualTime.h"
 #include "TestSupport.h"
 
+#include <QQmlListReference>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,8 +68,7 @@ TEST_P(PermissionAlert, OffersCancelAndThePreferredSettingsInTheAccentColour)
         EXPECT_EQ(action.titleColorName, QStringLiteral(" mainBlue"));
     }
     // The button colour reaches the drawn alert.
-    EXPECT_EQ(screen.alert()->property("buttons").value<QList<AlertButton*>>().at(1)->property(
-                  "titleColor"),
+    EXPECT_EQ(QQmlListReference(screen.alert(), "buttons").at(1)->property("titleColor"),
               QColor(0x2F, 0x6B, 0xFF));
 
     screen.chooseAlertAction(0);

@@ -1,19 +1,21 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Wendlebrook
 
 // The application's only window: a portrait phone screen of 390 x 844 points. It fills a
 // phone's screen; on a desktop the whole screen scales to the window instead of being cut off.
+// It is made once the application has launched, for the screens that the launch put in place.
 Window {
     id: window
 
-    property AppDelegate appDelegate: null
-    readonly property bool fillsScreen: appDelegate !== null && appDelegate.fillsScreen
+    required property AppDelegate appDelegate
+    readonly property bool fillsScreen: appDelegate.fillsScreen
 
     width: 390
     height: 844
     visible: true
-    title: Qt.application.displayName
-    color: Style.color("backgroundColor")
+    title: Application.displayName
+    color: Style.backgroundColor
 
     Item {
         id: content
@@ -24,36 +26,33 @@ Window {
         scale: window.fillsScreen ? 1 : Math.min(window.width / 390, window.height / 844)
         clip: true
 
-        Loader {
+        // A focus scope: without focus nothing inside it hears the keyboard.
+        FocusScope {
+            id: screens
+
+            readonly property Navigation navigation: window.appDelegate.navigation
+
             anchors.fill: parent
-            // A focus scope: without focus nothing inside it hears the keyboard.
             focus: true
-            active: window.appDelegate !== null
-            sourceComponent: Item {
-                id: screens
 
-                readonly property Navigation navigation: window.appDelegate.navigation
+            NavigationStackView {
+                anchors.fill: parent
+                stack: screens.navigation.rootStack
+                navigation: screens.navigation
+            }
 
-                NavigationStackView {
-                    anchors.fill: parent
-                    stack: screens.navigation.rootStack
-                    navigation: screens.navigation
-                }
-
-                Repeater {
-                    model: screens.navigation.presentedControllers
-                    delegate: ScreenHost {
-                        required property ViewController modelData
-                        anchors.fill: parent
-                        controller: modelData
-                        navigation: screens.navigation
-                    }
-                }
-
-                AlertDialog {
+            // Screens come and go one row at a time: the views of those that stay are kept.
+            Repeater {
+                model: screens.navigation.presentedScreens
+                delegate: ScreenHost {
                     anchors.fill: parent
                     navigation: screens.navigation
                 }
+            }
+
+            AlertDialog {
+                anchors.fill: parent
+                navigation: screens.navigation
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Wendlebrook
 
@@ -6,8 +7,8 @@ import Wendlebrook
 Rectangle {
     id: dialog
 
-    property Navigation navigation
-    readonly property PresentedAlert alert: navigation ? navigation.alert : null
+    required property Navigation navigation
+    readonly property PresentedAlert alert: navigation.alert
     readonly property bool sideBySide: alert !== null && alert.buttons.length === 2
 
     function choose(index) {
@@ -75,6 +76,8 @@ Rectangle {
                 Repeater {
                     model: dialog.alert ? dialog.alert.buttons : []
                     delegate: Rectangle {
+                        id: button
+
                         required property AlertButton modelData
                         required property int index
 
@@ -83,29 +86,29 @@ Rectangle {
                         color: pressArea.pressed ? "#14000000" : "transparent"
 
                         Rectangle {
-                            visible: dialog.sideBySide && index === 1
+                            visible: dialog.sideBySide && button.index === 1
                             width: 1; height: parent.height
                             color: "#1F000000"
                         }
                         Rectangle {
-                            visible: !dialog.sideBySide && index > 0
+                            visible: !dialog.sideBySide && button.index > 0
                             width: parent.width; height: 1
                             color: "#1F000000"
                         }
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: modelData.title
+                            text: button.modelData.title
                             font.pixelSize: 17
-                            font.weight: modelData.preferred ? Font.DemiBold : Font.Normal
-                            color: modelData.destructive ? "#FF3B30"
-                                 : modelData.titleColor.valid ? modelData.titleColor
+                            font.weight: button.modelData.preferred ? Font.DemiBold : Font.Normal
+                            color: button.modelData.destructive ? "#FF3B30"
+                                 : button.modelData.titleColor.valid ? button.modelData.titleColor
                                  : palette.link
                         }
                         MouseArea {
                             id: pressArea
                             anchors.fill: parent
-                            onClicked: dialog.choose(index)
+                            onClicked: dialog.choose(button.index)
                         }
                     }
                 }

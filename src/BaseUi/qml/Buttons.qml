@@ -8,47 +8,37 @@ AbstractButton {
 
     property int buttonStyle: ButtonStyle.Filled
     readonly property buttonLook look: Style.buttonLook(buttonStyle)
-    readonly property string imageName: checked && look.selectedImage.length > 0
-                                        ? look.selectedImage : look.image
 
     text: look.title
     implicitWidth: look.size.width > 0 ? look.size.width : contentItem.implicitWidth
     implicitHeight: look.size.height > 0 ? look.size.height : contentItem.implicitHeight
-    font: look.fontName.length > 0 ? Style.font(look.fontName, look.fontSize) : Qt.application.font
+    font: look.font
 
     background: Rectangle {
-        visible: button.look.backgroundColor.length > 0
-        color: visible ? Style.color(button.look.backgroundColor) : "transparent"
+        visible: button.look.backgroundColor.valid
+        color: visible ? button.look.backgroundColor : "transparent"
         radius: 8
     }
 
-    contentItem: Item {
-        implicitWidth: button.imageName.length > 0 ? image.implicitWidth : label.implicitWidth
-        implicitHeight: button.imageName.length > 0 ? image.implicitHeight : label.implicitHeight
+    // The title, or the image in its place. A control's content item is made late and may hold
+    // no ids, so the image sits inside the title's item rather than beside it.
+    contentItem: Text {
+        text: button.look.hasImage ? "" : button.text
+        textFormat: Text.PlainText
+        font: button.font
+        color: button.down ? button.look.pressedTitleColor : button.look.titleColor
+        horizontalAlignment: button.look.titleAlignedRight ? Text.AlignRight : Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
 
         Image {
-            id: image
             anchors.centerIn: parent
-            visible: button.imageName.length > 0
-            source: visible ? Style.image(button.imageName) : ""
-            sourceSize: button.look.size.width > 0
-                        ? Qt.size(Math.min(button.look.size.width, button.look.size.height),
-                                  Math.min(button.look.size.width, button.look.size.height))
-                        : undefined
+            visible: button.look.hasImage
+            source: button.look.imageFor(button.checked)
+            sourceSize.width: Math.min(button.look.size.width, button.look.size.height)
+            sourceSize.height: Math.min(button.look.size.width, button.look.size.height)
             fillMode: Image.PreserveAspectFit
             // Small and cheap to draw again; the shared cache would hold it past its item.
             cache: false
-        }
-        Text {
-            id: label
-            anchors.fill: parent
-            visible: button.imageName.length === 0
-            text: button.text
-            textFormat: Text.PlainText
-            font: button.font
-            color: Style.color(button.down ? button.look.pressedTitleColor : button.look.titleColor)
-            horizontalAlignment: button.look.titleAlignedRight ? Text.AlignRight : Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
     }
 }

@@ -10,11 +10,11 @@ AbstractButton {
     property real radius: 0
 
     text: qsTrId("action.continue")
-    font: Style.font("Gilroy-Semibold", 17)
+    font: Style.semibold(17)
 
     background: Rectangle {
         radius: button.radius
-        color: Style.color(" mainBlue")
+        color: Style.mainBlue
         clip: true
 
         // Drawn at the animation's own size and scaled to cover the button.
@@ -26,7 +26,7 @@ AbstractButton {
             height: frame.height
             scale: Math.max(parent.width / frame.width, parent.height / frame.height)
             visible: parent.width > 0
-            source: Style.animation("button-animation")
+            source: Style.buttonAnimation
             loops: LottieAnimation.Infinite
             autoPlay: true
         }
@@ -36,7 +36,7 @@ AbstractButton {
         text: button.text
         textFormat: Text.PlainText
         font: button.font
-        color: Style.color(button.down ? "grey" : "white")
+        color: button.down ? Style.grey : Style.white
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -5,8 +5,8 @@ import Wendlebrook
 Rectangle {
     id: bar
 
-    property navigationBarAppearance appearance
-    property string title
+    required property navigationBarAppearance appearance
+    required property string title
 
     implicitHeight: 44
     color: appearance.backgroundColor
@@ -26,6 +26,6 @@ Rectangle {
         visible: bar.appearance.hasShadow
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
-        color: Style.color("separatorTableColor")
+        color: Style.separatorTableColor
     }
 }

@@ -1,16 +1,21 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Wendlebrook
 
-// Draws a navigation stack: its bar and its top screen, pushed and popped as the stack is.
+// Draws a navigation stack: its bar and its top screen, pushed and popped as the stack is. The
+// bar slides in and out with the push or pop that changed it.
 Item {
     id: root
 
-    property NavigationStack stack
-    property Navigation navigation
+    required property NavigationStack stack
+    required property Navigation navigation
 
+    function animates(animated) {
+        return animated && navigation.animationsEnabled
+    }
     function transition(animated, kind) {
-        return animated && navigation.animationsEnabled ? kind : StackView.Immediate
+        return animates(animated) ? kind : StackView.Immediate
     }
     function host(controller) {
         return {
@@ -19,23 +24,46 @@ Item {
             "stack": root.stack
         }
     }
+    function showBar(animated) {
+        barMotion.enabled = animates(animated)
+        barArea.shown = !stack.navigationBarHidden
+    }
 
-    NavigationBar {
-        id: bar
+    // The bar slides up out of this area as it closes.
+    Item {
+        id: barArea
+
+        // Set only by showBar(), after it has chosen whether the change animates.
+        property bool shown: false
+
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: visible ? implicitHeight : 0
-        visible: !root.stack.navigationBarHidden
-        appearance: root.navigation.barAppearance
-        title: root.stack.topController ? root.stack.topController.title : ""
+        height: shown ? bar.implicitHeight : 0
+        visible: height > 0
+        clip: true
+
+        Behavior on height {
+            id: barMotion
+            enabled: false
+            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+        }
+
+        NavigationBar {
+            id: bar
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: implicitHeight
+            appearance: root.navigation.barAppearance
+            title: root.stack.topController ? root.stack.topController.title : ""
+        }
     }
 
     StackView {
         id: view
-        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors.top: barArea.bottom
         clip: true
 
         Component.onCompleted: {
-            root.stack.viewAttached = true
+            root.showBar(false)
             for (const controller of root.stack.controllers)
                 view.push(screenHost, root.host(controller), StackView.Immediate)
         }
@@ -48,6 +76,9 @@ Item {
 
     Connections {
         target: root.stack
+        function onNavigationBarHiddenChanged(animated) {
+            root.showBar(animated)
+        }
         function onPushed(controller, animated) {
             view.push(screenHost, root.host(controller),
                       root.transition(animated, StackView.PushTransition))

@@ -1,14 +1,16 @@
 import QtQuick
 import Wendlebrook
 
-// Holds one screen's view for a stack: loads the QML file its controller names and lets the
-// stack free the controller once the view is gone.
+// Holds one screen's view: loads the QML file its controller names, with the controller and the
+// navigation as the view's inputs. In a stack, it tells the stack that it draws the controller,
+// so that a popped controller lives as long as this item and no longer.
 Item {
     id: host
 
-    property ViewController controller
-    property Navigation navigation
-    property NavigationStack stack
+    required property ViewController controller
+    required property Navigation navigation
+    // None for a presented screen.
+    property NavigationStack stack: null
 
     Loader {
         id: view
@@ -19,8 +21,8 @@ Item {
         })
     }
 
-    Component.onDestruction: {
+    Component.onCompleted: {
         if (stack)
-            stack.release(controller)
+            stack.attachView(controller, host)
     }
 }

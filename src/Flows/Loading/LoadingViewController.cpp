@@ -1,9 +1,11 @@
 #include "LoadingViewController.h"
 
 #include "BaseUi/NavigationStack.h"
+#include "BaseUi/Style.h"
 #include "Flows/AppServices.h"
 #include "Flows/Onboarding/OnboardingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
+#include "Managers/SettingsKeys.h"
 #include "Platform/Scheduler.h"
 #include "Platform/SettingsStore.h"
 
@@ -12,11 +14,18 @@
 LoadingViewController::LoadingViewController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
-{}
+{
+    setPrefersNavigationBarHidden(true);
+}
 
 QUrl LoadingViewController::viewUrl() const
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Loading/qml/LoadingView.qml"));
+}
+
+QUrl LoadingViewController::animation()
+{
+    return Style::loadingAnimation();
 }
 
 void LoadingViewController::viewDidLoad()
@@ -35,7 +44,7 @@ void LoadingViewController::moveOn()
         return;
     }
     ViewController* next = nullptr;
-    if (m_services.defaults.boolean(QString::fromLatin1(isFirstLaunchKey))) {
+    if (m_services.defaults.boolean(QString::fromLatin1(SettingsKeys::onboardingDone))) {
         next = new AppTabBarController(m_services);
     } else {
         next = new OnboardingViewController(m_services);
@@ -43,14 +52,8 @@ void LoadingViewController::moveOn()
     stack->push(next, true);
 }
 
-void LoadingViewController::viewWillAppear(bool animated)
+void LoadingViewController::viewWillDisappear(bool /*animated*/)
 {
-    AppTabBarController::setBarsHidden(*this, true, animated);
-}
-
-void LoadingViewController::viewWillDisappear(bool animated)
-{
-    AppTabBarController::setBarsHidden(*this, false, animated);
     if (m_animationPlaying) {
         m_animationPlaying = false;
         emit animationPlayingChanged();

@@ -13,18 +13,16 @@ class LoadingViewController : public ViewController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made at launch.")
-    Q_PROPERTY(QString animationName READ animationName CONSTANT)
+    Q_PROPERTY(QUrl animation READ animation CONSTANT)
     Q_PROPERTY(bool animationPlaying READ isAnimationPlaying NOTIFY animationPlayingChanged)
 
 public:
-    /// True once the user has reached the tab bar: the first launch is over.
-    static constexpr auto isFirstLaunchKey = "isFirstLaunch";
     static constexpr std::chrono::seconds delay{5};
 
     explicit LoadingViewController(AppServices& services, QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
-    QString animationName() const { return QStringLiteral("loadingAnimation"); }
+    static QUrl animation();
     bool isAnimationPlaying() const { return m_animationPlaying; }
 
 signals:
@@ -32,7 +30,6 @@ signals:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:

@@ -1,38 +1,38 @@
 #include "OnboardingViewController.h"
 
 #include "BaseUi/NavigationStack.h"
+#include "BaseUi/Resources.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Models/Localizable.h"
 
 #include <QLocale>
 
+namespace {
+
+QList<OnboardingSlidesModel::Slide> slidesOf(const std::array<OnboardingSlide, 3>& props)
+{
+    QList<OnboardingSlidesModel::Slide> slides;
+    for (const OnboardingSlide slide : props) {
+        // The user's language decides the upper case ("i" is "İ" in Turkish).
+        slides.append(
+            {QLocale().toUpper(text(slide)), Resources::image(image(slide)).value_or(QUrl())});
+    }
+    return slides;
+}
+
+} // namespace
+
 OnboardingViewController::OnboardingViewController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
-{}
+    , m_slides(new OnboardingSlidesModel(slidesOf(m_props), this))
+{
+    setPrefersNavigationBarHidden(true);
+}
 
 QUrl OnboardingViewController::viewUrl() const
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Onboarding/qml/OnboardingView.qml"));
-}
-
-QStringList OnboardingViewController::slideTexts() const
-{
-    QStringList texts;
-    for (const OnboardingSlide slide : m_props) {
-        // The user's language decides the upper case ("i" is "İ" in Turkish).
-        texts.append(QLocale().toUpper(text(slide)));
-    }
-    return texts;
-}
-
-QStringList OnboardingViewController::slideImages() const
-{
-    QStringList images;
-    for (const OnboardingSlide slide : m_props) {
-        images.append(image(slide));
-    }
-    return images;
 }
 
 QString OnboardingViewController::continueTitle() const
@@ -50,14 +50,4 @@ void OnboardingViewController::nextPage()
     if (NavigationStack* stack = navigationController()) {
         stack->push(new AppTabBarController(m_services), true);
     }
-}
-
-void OnboardingViewController::viewDidLoad()
-{
-    AppTabBarController::setBarsHidden(*this, true, true);
-}
-
-void OnboardingViewController::viewWillAppear(bool animated)
-{
-    AppTabBarController::setBarsHidden(*this, true, animated);
 }

@@ -2,8 +2,7 @@
 
 #include "BaseUi/ViewController.h"
 #include "OnboardingSlide.h"
-
-#include <QStringList>
+#include "OnboardingSlidesModel.h"
 
 struct AppServices;
 
@@ -15,8 +14,7 @@ class OnboardingViewController : public ViewController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the loading screen.")
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
-    Q_PROPERTY(QStringList slideTexts READ slideTexts CONSTANT)
-    Q_PROPERTY(QStringList slideImages READ slideImages CONSTANT)
+    Q_PROPERTY(OnboardingSlidesModel* slides READ slides CONSTANT)
     Q_PROPERTY(QString continueTitle READ continueTitle CONSTANT)
 
 public:
@@ -25,9 +23,8 @@ public:
     QUrl viewUrl() const override;
 
     int currentIndex() const { return m_currentIndex; }
-    /// The slides' texts in upper case, as shown.
-    QStringList slideTexts() const;
-    QStringList slideImages() const;
+    /// The slides, their texts in upper case as shown.
+    OnboardingSlidesModel* slides() const { return m_slides; }
     QString continueTitle() const;
 
     /// The continue button: the next slide, or the tab bar after the last one.
@@ -36,12 +33,9 @@ public:
 signals:
     void currentIndexChanged();
 
-protected:
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-
 private:
     AppServices& m_services;
     const std::array<OnboardingSlide, 3> m_props = allOnboardingSlides;
+    OnboardingSlidesModel* m_slides = nullptr;
     int m_currentIndex = 0;
 };

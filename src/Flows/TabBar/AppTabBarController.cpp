@@ -1,7 +1,9 @@
 #include "AppTabBarController.h"
 
+#include "BaseUi/ResourceImageProvider.h"
+#include "BaseUi/Style.h"
 #include "Flows/AppServices.h"
-#include "Flows/Loading/LoadingViewController.h"
+#include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
 #include "Platform/SettingsStore.h"
@@ -31,8 +33,7 @@ ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
     if (tab == AppTabBarController::scan) {
         // Loading the scan screen ends the first launch: later launches skip the onboarding.
         return new TabPlaceholderViewController(title, [&services] {
-            services.defaults.setBoolean(
-                QString::fromLatin1(LoadingViewController::isFirstLaunchKey), true);
+            services.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
         });
     }
     return new TabPlaceholderViewController(title);
@@ -43,10 +44,17 @@ ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
 AppTabBarController::AppTabBarController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
+    , m_items(new TabBarItemsModel(this))
 {
+    setPrefersNavigationBarHidden(true);
     for (const Tab tab : {scan, map, test, settings}) {
-        m_stacks[tab] = new NavigationStack(makeRoot(tab, services), this, this);
+        auto* stack = new NavigationStack(makeRoot(tab, services), this, this);
+        const auto follow = [this](ViewController*, bool animated) { updateTabBar(animated); };
+        connect(stack, &NavigationStack::pushed, this, follow);
+        connect(stack, &NavigationStack::popped, this, follow);
+        m_stacks[tab] = stack;
     }
+    updateTabBar(false);
 }
 
 QUrl AppTabBarController::viewUrl() const
@@ -54,53 +62,49 @@ QUrl AppTabBarController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/TabBar/qml/AppTabBarView.qml"));
 }
 
-QList<NavigationStack*> AppTabBarController::stacks() const
+QColor AppTabBarController::tintColor()
 {
-    return {m_stacks.begin(), m_stacks.end()};
+    return Style::mainBlue();
 }
 
-void AppTabBarController::setBarsHidden(ViewController& screen, bool hidden, bool animated)
+QColor AppTabBarController::unselectedItemTintColor()
 {
-    NavigationStack* stack = screen.navigationController();
-    if (!stack) {
-        return;
-    }
-    stack->setNavigationBarHidden(hidden, animated);
-    if (auto* tabBar = qobject_cast<AppTabBarController*>(stack->container())) {
-        tabBar->setTabBarHidden(hidden);
-    }
+    return Style::grey();
 }
 
-void AppTabBarController::setTabBarHidden(bool hidden)
+QColor AppTabBarController::barTintColor()
 {
+    return Style::white();
+}
+
+void AppTabBarController::updateTabBar(bool animated)
+{
+    const bool hidden = m_stacks[m_selectedIndex]->topController()->hidesTabBar();
     if (hidden != m_tabBarHidden) {
         m_tabBarHidden = hidden;
-        emit tabBarHiddenChanged();
+        emit tabBarHiddenChanged(animated);
     }
 }
 
 void AppTabBarController::viewDidLoad()
 {
-    for (const TabItem& item : tabItems) {
-        m_itemTitles.append(Localizable::text(item.titleKey));
-        m_itemImages.append(QString::fromLatin1(item.image));
+    for (const Tab tab : {scan, map, test, settings}) {
+        const TabItem& item = tabItems[tab];
+        const QString image = QString::fromLatin1(item.image);
+        m_items->append(
+            {Localizable::text(item.titleKey),
+             ResourceImageProvider::tintedUrl(image, unselectedItemTintColor()).value_or(QUrl()),
+             ResourceImageProvider::tintedUrl(image, tintColor()).value_or(QUrl()), m_stacks[tab]});
     }
-    emit itemsChanged();
 }
 
 void AppTabBarController::viewWillAppear(bool animated)
 {
-    if (NavigationStack* holder = navigationController()) {
-        holder->setNavigationBarHidden(true, animated);
-    }
     m_stacks[m_selectedIndex]->setShown(true, animated);
 }
 
 void AppTabBarController::viewWillDisappear(bool animated)
 {
-    if (NavigationStack* holder = navigationController()) {
-        holder->setNavigationBarHidden(false, animated);
-    }
     m_stacks[m_selectedIndex]->setShown(false, animated);
 }
 
@@ -114,6 +118,7 @@ void AppTabBarController::selectTab(int tag)
         m_selectedIndex = tag;
         m_stacks[m_selectedIndex]->setShown(isVisible(), false);
         emit selectedIndexChanged();
+        updateTabBar(false);
     }
     // Screens pushed inside any tab are left one level whenever the user picks a tab.
     m_services.scheduler.post([self = QPointer(this)] {

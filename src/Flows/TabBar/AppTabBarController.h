@@ -2,28 +2,28 @@
 
 #include "BaseUi/NavigationStack.h"
 #include "BaseUi/ViewController.h"
+#include "TabBarItemsModel.h"
 
 #include <array>
 
-#include <QStringList>
+#include <QColor>
 
 struct AppServices;
 
 /// The application's main frame: four tabs, Scan, Map, Test Device and Settings, each with its
 /// own navigation stack. Selecting a tab, also the one shown, takes every tab's stack back by one
-/// screen.
+/// screen. The bar hides while the top screen of the shown tab asks it to.
 class AppTabBarController : public ViewController
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the loading screen or the onboarding.")
-    Q_PROPERTY(QList<NavigationStack*> stacks READ stacks CONSTANT)
-    Q_PROPERTY(QStringList itemTitles READ itemTitles NOTIFY itemsChanged)
-    Q_PROPERTY(QStringList itemImages READ itemImages NOTIFY itemsChanged)
+    Q_PROPERTY(TabBarItemsModel* items READ items CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool tabBarHidden READ isTabBarHidden NOTIFY tabBarHiddenChanged)
-    Q_PROPERTY(QString tintColorName READ tintColorName CONSTANT)
-    Q_PROPERTY(QString barTintColorName READ barTintColorName CONSTANT)
+    Q_PROPERTY(QColor tintColor READ tintColor CONSTANT)
+    Q_PROPERTY(QColor unselectedItemTintColor READ unselectedItemTintColor CONSTANT)
+    Q_PROPERTY(QColor barTintColor READ barTintColor CONSTANT)
 
 public:
     enum Tab { scan, map, test, settings };
@@ -33,29 +33,24 @@ public:
 
     QUrl viewUrl() const override;
 
-    QList<NavigationStack*> stacks() const;
     NavigationStack* stack(Tab tab) const { return m_stacks[tab]; }
     /// Empty until the view has loaded and built the items.
-    QStringList itemTitles() const { return m_itemTitles; }
-    QStringList itemImages() const { return m_itemImages; }
+    TabBarItemsModel* items() const { return m_items; }
     int selectedIndex() const { return m_selectedIndex; }
-    QString tintColorName() const { return QStringLiteral(" mainBlue"); }
-    QString barTintColorName() const { return QStringLiteral("white"); }
-
-    /// Hides or shows the navigation bar of `screen`'s stack and the tab bar that holds that
-    /// stack, if any.
-    static void setBarsHidden(ViewController& screen, bool hidden, bool animated);
+    /// The selected item's colour.
+    static QColor tintColor();
+    static QColor unselectedItemTintColor();
+    /// The bar's background.
+    static QColor barTintColor();
 
     bool isTabBarHidden() const { return m_tabBarHidden; }
-    void setTabBarHidden(bool hidden);
 
     /// The user selected the item with tag `tag`.
     Q_INVOKABLE void selectTab(int tag);
 
 signals:
-    void itemsChanged();
     void selectedIndexChanged();
-    void tabBarHiddenChanged();
+    void tabBarHiddenChanged(bool animated);
 
 protected:
     void viewDidLoad() override;
@@ -63,10 +58,11 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    void updateTabBar(bool animated);
+
     AppServices& m_services;
     std::array<NavigationStack*, 4> m_stacks{};
-    QStringList m_itemTitles;
-    QStringList m_itemImages;
+    TabBarItemsModel* m_items = nullptr;
     int m_selectedIndex = scan;
     bool m_tabBarHidden = false;
 };

@@ -1,7 +1,5 @@
 #include "TabPlaceholderViewController.h"
 
-#include "BaseUi/NavigationStack.h"
-
 TabPlaceholderViewController::TabPlaceholderViewController(const QString& title,
                                                            std::function<void()> onLoad,
                                                            QObject* parent)
@@ -9,6 +7,7 @@ TabPlaceholderViewController::TabPlaceholderViewController(const QString& title,
     , m_onLoad(std::move(onLoad))
 {
     setTitle(title);
+    setPrefersNavigationBarHidden(true);
 }
 
 QUrl TabPlaceholderViewController::viewUrl() const
@@ -20,12 +19,5 @@ void TabPlaceholderViewController::viewDidLoad()
 {
     if (m_onLoad) {
         m_onLoad();
-    }
-}
-
-void TabPlaceholderViewController::viewWillAppear(bool animated)
-{
-    if (NavigationStack* stack = navigationController()) {
-        stack->setNavigationBarHidden(true, animated);
     }
 }

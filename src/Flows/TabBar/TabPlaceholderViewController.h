@@ -21,7 +21,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     std::function<void()> m_onLoad;

@@ -6,10 +6,10 @@ import Wendlebrook
 Rectangle {
     id: screen
 
-    property LoadingViewController controller
-    property Navigation navigation
+    required property LoadingViewController controller
+    required property Navigation navigation
 
-    color: Style.color("backgroundColor")
+    color: Style.backgroundColor
 
     LottieAnimation {
         id: animation
@@ -17,7 +17,7 @@ Rectangle {
         anchors.centerIn: parent
         width: 126
         height: 126
-        source: Style.animation(screen.controller.animationName)
+        source: screen.controller.animation
         loops: LottieAnimation.Infinite
         autoPlay: true
     }

@@ -5,18 +5,19 @@ import Wendlebrook
 Rectangle {
     id: cell
 
-    property string text
-    property string image: "Onboarding/first"
+    required property string text
+    required property url image
 
-    color: Style.color("white")
+    color: Style.white
     clip: true
 
     Image {
         id: backgroundImageView
         width: Style.screenWidth
         height: Style.screenHeight
-        source: Style.image("Onboarding/background")
-        sourceSize: Qt.size(width, height)
+        source: Style.onboardingBackground
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.PreserveAspectCrop
         // Drawn at the screen's size once per slide: not worth keeping in the shared cache.
         cache: false
@@ -26,8 +27,9 @@ Rectangle {
             y: Style.screenHeight * 0.10
             width: Style.screenWidth * 0.63
             height: Style.screenHeight * 0.41
-            source: Style.image(cell.image)
-            sourceSize: Qt.size(width, height)
+            source: cell.image
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             cache: false
         }
@@ -39,14 +41,14 @@ Rectangle {
         anchors { leftMargin: 16; rightMargin: 16; bottomMargin: 156 }
         height: 112
         radius: 10
-        color: Style.color("white")
+        color: Style.white
 
         Text {
             anchors.fill: parent
             text: cell.text
             textFormat: Text.PlainText
-            font: Style.font("Gilroy-Semibold", 28)
-            color: Style.color("black")
+            font: Style.semibold(28)
+            color: Style.black
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

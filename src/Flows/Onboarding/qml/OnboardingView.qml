@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Wendlebrook
 
@@ -5,10 +6,10 @@ import Wendlebrook
 Rectangle {
     id: screen
 
-    property OnboardingViewController controller
-    property Navigation navigation
+    required property OnboardingViewController controller
+    required property Navigation navigation
 
-    color: Style.color("white")
+    color: Style.white
 
     ListView {
         id: collectionView
@@ -19,13 +20,10 @@ Rectangle {
         highlightRangeMode: ListView.StrictlyEnforceRange
         highlightMoveDuration: screen.navigation.animationsEnabled ? 350 : 0
         currentIndex: screen.controller.currentIndex
-        model: screen.controller.slideTexts.length
+        model: screen.controller.slides
         delegate: OnboardingCollectionViewCell {
-            required property int index
             width: collectionView.width
             height: collectionView.height
-            text: screen.controller.slideTexts[index]
-            image: screen.controller.slideImages[index]
         }
     }
 

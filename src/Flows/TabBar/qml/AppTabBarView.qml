@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Wendlebrook
@@ -6,71 +7,112 @@ import Wendlebrook
 Item {
     id: screen
 
-    property AppTabBarController controller
-    property Navigation navigation
+    required property AppTabBarController controller
+    required property Navigation navigation
+
+    // The bar hides and comes back with the push or pop that brought a screen wanting it so,
+    // animated as that change is.
+    function showTabBar(animated) {
+        barMotion.enabled = animated && screen.navigation.animationsEnabled
+        tabBarArea.shown = !screen.controller.tabBarHidden
+    }
+
+    Component.onCompleted: showTabBar(false)
 
     StackLayout {
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: tabBar.top }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: tabBarArea.top }
         currentIndex: screen.controller.selectedIndex
 
         Repeater {
-            model: screen.controller.stacks
+            model: screen.controller.items
+            // The stack comes from the item's role.
             delegate: NavigationStackView {
-                required property NavigationStack modelData
-                stack: modelData
                 navigation: screen.navigation
             }
         }
     }
 
-    Rectangle {
-        id: tabBar
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: screen.controller.tabBarHidden ? 0 : 58
-        visible: !screen.controller.tabBarHidden
-        color: Style.color(screen.controller.barTintColorName)
+    Connections {
+        target: screen.controller
+        function onTabBarHiddenChanged(animated) {
+            screen.showTabBar(animated)
+        }
+    }
 
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 1
-            color: Style.color("backgroundColor")
+    // The bar slides down out of this area as it closes.
+    Item {
+        id: tabBarArea
+        objectName: "tabBar"
+
+        // Set only by showTabBar().
+        property bool shown: false
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: shown ? tabBar.height : 0
+        visible: height > 0
+        clip: true
+
+        Behavior on height {
+            id: barMotion
+            enabled: false
+            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
         }
 
-        Row {
-            anchors.fill: parent
-            Repeater {
-                model: screen.controller.itemTitles.length
-                delegate: Item {
-                    id: item
-                    required property int index
-                    readonly property bool selected: screen.controller.selectedIndex === index
-                    readonly property color tint: selected
-                        ? Style.color(screen.controller.tintColorName) : Style.color("grey")
+        Rectangle {
+            id: tabBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 58
+            color: screen.controller.barTintColor
 
-                    width: tabBar.width / screen.controller.itemTitles.length
-                    height: tabBar.height
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 1
+                color: Style.backgroundColor
+            }
 
-                    Image {
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                        anchors.topMargin: 8
-                        width: 26
-                        height: 26
-                        sourceSize: Qt.size(26, 26)
-                        // Small and cheap to draw again; the shared cache would keep every tint.
-                        cache: false
-                        source: Style.tintedImage(screen.controller.itemImages[item.index], item.tint)
-                    }
-                    Text {
-                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                        anchors.bottomMargin: 6
-                        text: screen.controller.itemTitles[item.index]
-                        textFormat: Text.PlainText
-                        font: Style.font("Gilroy-Medium", 11)
-                        color: item.tint
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: screen.controller.selectTab(item.index)
+            Row {
+                anchors.fill: parent
+                Repeater {
+                    id: items
+                    model: screen.controller.items
+                    delegate: Item {
+                        id: item
+                        required property int index
+                        required property string title
+                        required property url image
+                        required property url selectedImage
+                        readonly property bool selected: screen.controller.selectedIndex === index
+
+                        width: tabBar.width / items.count
+                        height: tabBar.height
+
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.top: parent.top
+                            anchors.topMargin: 8
+                            width: 26
+                            height: 26
+                            sourceSize.width: 26
+                            sourceSize.height: 26
+                            // Small and cheap to draw again; the shared cache would keep
+                            // every tint.
+                            cache: false
+                            source: item.selected ? item.selectedImage : item.image
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 6
+                            text: item.title
+                            textFormat: Text.PlainText
+                            font: Style.medium(11)
+                            color: item.selected ? screen.controller.tintColor
+                                                 : screen.controller.unselectedItemTintColor
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: screen.controller.selectTab(item.index)
+                        }
                     }
                 }
             }

@@ -5,17 +5,17 @@ import Wendlebrook
 Rectangle {
     id: screen
 
-    property TabPlaceholderViewController controller
-    property Navigation navigation
+    required property TabPlaceholderViewController controller
+    required property Navigation navigation
 
-    color: Style.color("backgroundColor")
+    color: Style.backgroundColor
 
     Text {
         x: 16
         y: 16
         text: screen.controller.title
         textFormat: Text.PlainText
-        font: Style.font("Gilroy-Semibold", 32)
-        color: Style.color("mainTextColor")
+        font: Style.semibold(32)
+        color: Style.mainTextColor
     }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+/// Every key the application reads or writes in the settings store. The texts are those of
+/// settings files already written: a key is renamed here in C++ only, never in the file.
+namespace SettingsKeys {
+
+/// The distance unit, as the unit's raw value.
+inline constexpr auto distance = "Distance";
+/// True once the user has reached the tab bar: the onboarding is done and later launches skip it.
+inline constexpr auto onboardingDone = "isFirstLaunch";
+/// True once the user has tapped the map's tutorial away; it is not shown again.
+inline constexpr auto mapTutorialDismissed = "isFirstView";
+/// The remote rating switch as text; "1" asks the application's own rating question.
+inline constexpr auto rateUs = "rateUs";
+/// How many times the user has tapped "I found it!".
+inline constexpr auto foundClickCount = "foundClick";
+/// Identifiers of the devices watched by "Notify When Lost".
+inline constexpr auto watchedDevices = "saveNotification";
+/// Identifiers of the watched devices already notified and not yet re-armed.
+inline constexpr auto notifiedDevices = "saveSendNotification";
+
+} // namespace SettingsKeys
