@@ -117,6 +117,11 @@ QUrl Style::onboardingBackground()
     return Resources::image(QStringLiteral("Onboarding/background")).value_or(QUrl());
 }
 
+QUrl Style::distanceBackground()
+{
+    return Resources::image(QStringLiteral("Scanner/distanceBacground")).value_or(QUrl());
+}
+
 QUrl Style::buttonAnimation()
 {
     return Resources::animation(QStringLiteral("button-animation")).value_or(QUrl());

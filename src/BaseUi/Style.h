@@ -32,6 +32,7 @@ class Style : public QObject
     Q_PROPERTY(QColor gradient3 READ gradient3 CONSTANT)
     Q_PROPERTY(QColor gradient4 READ gradient4 CONSTANT)
     Q_PROPERTY(QUrl onboardingBackground READ onboardingBackground CONSTANT)
+    Q_PROPERTY(QUrl distanceBackground READ distanceBackground CONSTANT)
     Q_PROPERTY(QUrl buttonAnimation READ buttonAnimation CONSTANT)
     Q_PROPERTY(QUrl loadingAnimation READ loadingAnimation CONSTANT)
     Q_PROPERTY(qreal screenHeight READ screenHeight CONSTANT)
@@ -63,6 +64,8 @@ public:
     Q_INVOKABLE static QFont light(qreal size);
 
     static QUrl onboardingBackground();
+    /// Behind a device's distance in the scan list.
+    static QUrl distanceBackground();
     static QUrl buttonAnimation();
     static QUrl loadingAnimation();
 

@@ -208,8 +208,8 @@ TEST_F(ShellNavigation, APushedScreenHidesTheTabBarUntilItIsPoppedOrAnotherTabIs
     QObject::connect(tabBar, &AppTabBarController::tabBarHiddenChanged,
                      [&](bool animated) { animations.push_back(animated); });
 
-    // The tab's root goes without a navigation bar; a screen pushed over it brings the bar back.
-    EXPECT_TRUE(scan->isNavigationBarHidden());
+    // The scan list keeps its titled navigation bar, and so does a screen pushed over it.
+    EXPECT_FALSE(scan->isNavigationBarHidden());
     scan->push(new PushedScreen(true), true);
     EXPECT_TRUE(tabBar->isTabBarHidden());
     EXPECT_FALSE(scan->isNavigationBarHidden());
@@ -222,7 +222,7 @@ TEST_F(ShellNavigation, APushedScreenHidesTheTabBarUntilItIsPoppedOrAnotherTabIs
 
     scan->pop(true);
     EXPECT_FALSE(tabBar->isTabBarHidden());
-    EXPECT_TRUE(scan->isNavigationBarHidden());
+    EXPECT_FALSE(scan->isNavigationBarHidden());
     EXPECT_EQ(animations, (std::vector<bool>{true, false, false, true}));
 
     // The tab shown decides: another tab's root keeps the bar while the hiding screen waits.

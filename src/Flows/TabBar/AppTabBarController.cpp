@@ -3,10 +3,9 @@
 #include "BaseUi/ResourceImageProvider.h"
 #include "BaseUi/Style.h"
 #include "Flows/AppServices.h"
-#include "Managers/SettingsKeys.h"
+#include "Flows/DeviceScaner/ScansViewController.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
-#include "Platform/SettingsStore.h"
 #include "TabPlaceholderViewController.h"
 
 #include <QPointer>
@@ -29,14 +28,10 @@ constexpr TabItem tabItems[] = {
 
 ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
 {
-    const QString title = Localizable::text(tabItems[tab].titleKey);
     if (tab == AppTabBarController::scan) {
-        // Loading the scan screen ends the first launch: later launches skip the onboarding.
-        return new TabPlaceholderViewController(title, [&services] {
-            services.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
-        });
+        return new ScansViewController(services);
     }
-    return new TabPlaceholderViewController(title);
+    return new TabPlaceholderViewController(Localizable::text(tabItems[tab].titleKey));
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#include "ScansViewController.h"
+
+#include "Flows/AppServices.h"
+#include "Managers/BluetoothManager.h"
+#include "Managers/DevicePipeline.h"
+#include "Managers/LocationManager.h"
+#include "Managers/SettingsKeys.h"
+#include "Models/Localizable.h"
+#include "Platform/Scheduler.h"
+#include "Platform/SettingsStore.h"
+
+#include <QPointer>
+
+ScansViewController::ScansViewController(AppServices& services, QObject* parent)
+    : ViewController(parent)
+    , m_services(services)
+    // The scanner starts the radio; the left-behind check runs from now on, in the background too.
+    , m_bleManager(services.devices.bluetoothManager())
+    , m_locationManager(services.devices.makeLocationManager())
+{
+    services.devices.leftBehindChecker();
+}
+
+ScansViewController::~ScansViewController()
+{
+    if (m_viewModel) {
+        m_viewModel->delegate = nullptr;
+    }
+}
+
+QUrl ScansViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/DeviceScaner/qml/ScansView.qml"));
+}
+
+QList<ScansViewSection> ScansViewController::sections() const
+{
+    if (m_waitingForList) {
+        return {ScansViewSection::myDevices};
+    }
+    if (m_hasFavorite) {
+        return {ScansViewSection::myDevices, ScansViewSection::otherDevices};
+    }
+    return {ScansViewSection::otherDevices};
+}
+
+QString ScansViewController::myDevicesTitle() const
+{
+    return Localizable::text("scanner.yourDevices");
+}
+
+QString ScansViewController::otherDevicesTitle() const
+{
+    return Localizable::text("scanner.otherDevices");
+}
+
+QString ScansViewController::accessMessage() const
+{
+    return Localizable::text("scanner.access");
+}
+
+void ScansViewController::viewDidLoad()
+{
+    setTitle(Localizable::text("tabBar.scanner"));
+    // Reaching the list ends the first launch: later launches skip the onboarding.
+    m_services.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
+    m_locationManager->viewControllerToShow = this;
+    m_locationManager->checkLocationAuthorization();
+}
+
+void ScansViewController::viewWillAppear(bool /*animated*/)
+{
+    m_waitingForList = true;
+    m_hasFavorite = true;
+    emit sectionsChanged();
+    if (!m_viewModel) {
+        m_viewModel = std::make_unique<DeviceScannerViewModel>(
+            m_services.devices.deviceManager(), m_services.scheduler, m_services.devices.clock(),
+            m_services.defaults);
+        emit viewModelChanged();
+    }
+    m_viewModel->delegate = this;
+    // The list is made again from fresh discoveries.
+    m_services.scheduler.post([devices = &m_services.devices, self = QPointer(this)] {
+        if (self) {
+            devices->clearScannedPeripherals();
+        }
+    });
+    m_bleManager.checkBluetoothAccess(this);
+}
+
+void ScansViewController::updateSections(bool hasFavorite)
+{
+    if (std::exchange(m_waitingForList, false) || hasFavorite != m_hasFavorite) {
+        m_hasFavorite = hasFavorite;
+        emit sectionsChanged();
+    }
+}
+
+void ScansViewController::didChangeBluetoothAvailability(bool available)
+{
+    if (available != m_bluetoothAvailable) {
+        m_bluetoothAvailable = available;
+        emit bluetoothAvailableChanged();
+    }
+}

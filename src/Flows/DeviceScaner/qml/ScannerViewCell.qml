@@ -1,0 +1,83 @@
+import QtQuick
+import Wendlebrook
+
+// One device of the scan list: its kind's icon, its name, when it was last seen and how far
+// away it is. The name came over the radio: it is drawn as plain text and cut to fit.
+Item {
+    id: cell
+
+    required property string name
+    required property string lastSeenText
+    required property string distanceText
+    required property bool inRange
+    required property url kindIcon
+    width: parent ? parent.width : 0
+    height: 82
+
+    Rectangle {
+        id: backgroundCellView
+        anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 8; bottomMargin: 8 }
+        radius: 8
+        color: Style.white
+
+        Image {
+            id: iconDevice
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            width: 40
+            height: 40
+            sourceSize.width: 40
+            sourceSize.height: 40
+            fillMode: Image.PreserveAspectFit
+            source: cell.kindIcon
+        }
+
+        Text {
+            id: deviceNameLabel
+            objectName: "deviceNameLabel"
+            anchors { left: iconDevice.right; leftMargin: 21; right: viewDistance.left; rightMargin: 21 }
+            anchors { top: parent.top; topMargin: 11 }
+            text: cell.name
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font: Style.semibold(19)
+            color: Style.mainTextColor
+            horizontalAlignment: Style.languageCode === "ar" ? Text.AlignRight : Text.AlignLeft
+        }
+
+        Text {
+            id: statusLabel
+            anchors { left: deviceNameLabel.left; right: deviceNameLabel.right }
+            anchors { bottom: parent.bottom; bottomMargin: 11 }
+            height: 17
+            text: cell.lastSeenText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Style.regular(14)
+            color: cell.inRange ? Style.mainBlue : Style.grey
+        }
+
+        Image {
+            id: viewDistance
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            width: 40
+            height: 40
+            sourceSize.width: 40
+            sourceSize.height: 40
+            fillMode: Image.PreserveAspectFit
+            source: Style.distanceBackground
+
+            Text {
+                anchors.fill: parent
+                text: cell.distanceText
+                textFormat: Text.PlainText
+                font: Style.semibold(14)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
+                color: Style.mainBlue
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}
