@@ -29,6 +29,8 @@ Item {
             sourceSize.height: 40
             fillMode: Image.PreserveAspectFit
             source: cell.kindIcon
+            // Small and cheap to draw again; the shared cache would hold it past its item.
+            cache: false
         }
 
         Text {
@@ -66,6 +68,7 @@ Item {
             sourceSize.height: 40
             fillMode: Image.PreserveAspectFit
             source: Style.distanceBackground
+            cache: false
 
             Text {
                 anchors.fill: parent
