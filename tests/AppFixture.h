@@ -62,8 +62,8 @@ struct AppFixture
         .clock = time,
         .settings = defaults,
         .store = DeviceDatabase(dataFolder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
-        .makeCentralManager = [this] { return world.makeCentralManager(); },
-        .makeLocationManager = [this] { return world.makeLocationManager(); },
+        .radio = {.makeCentralManager = [this] { return world.makeCentralManager(); },
+                  .makeLocationManager = [this] { return world.makeLocationManager(); }},
         .notificationCenter = &notificationCenter,
     }};
     std::unique_ptr<AppDelegate> delegate;

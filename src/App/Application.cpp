@@ -173,8 +173,7 @@ int run(int argc, char* argv[])
         .clock = clock,
         .settings = settings,
         .store = DeviceDatabase(paths.databasePath()),
-        .makeCentralManager = radio.makeCentralManager,
-        .makeLocationManager = radio.makeLocationManager,
+        .radio = std::move(radio),
         .notificationCenter = notificationCenter.get(),
     });
     if (simulation && newDataFolder) {

@@ -1,20 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include "Managers/DevicePipeline.h"
+
 #include <optional>
 
 #include <QString>
-
-class CentralManager;
-class PlatformLocationManager;
-
-/// Where the device pipeline's radio and positions come from.
-struct RadioAndPositions
-{
-    std::function<std::unique_ptr<CentralManager>()> makeCentralManager;
-    std::function<std::unique_ptr<PlatformLocationManager>()> makeLocationManager;
-};
 
 /// This machine's own radio and positions.
 namespace RealPlatform {

@@ -1,6 +1,5 @@
 #include "DeviceManager.h"
 
-#include "DeviceRepository.h"
 #include "LocationManager.h"
 #include "Platform/Clock.h"
 #include "Platform/Scheduler.h"

@@ -19,7 +19,7 @@ DevicePipeline::~DevicePipeline() = default;
 BluetoothManager& DevicePipeline::bluetoothManager()
 {
     if (!m_bluetoothManager) {
-        m_bluetoothManager = std::make_unique<BluetoothManager>(m_ports.makeCentralManager(),
+        m_bluetoothManager = std::make_unique<BluetoothManager>(m_ports.radio.makeCentralManager(),
                                                                 m_ports.scheduler, m_alerts);
     }
     return *m_bluetoothManager;
@@ -66,7 +66,7 @@ DeviceHasLeftUserRegionChecker& DevicePipeline::leftBehindChecker()
 
 std::unique_ptr<LocationManager> DevicePipeline::makeLocationManager()
 {
-    return std::make_unique<LocationManager>(m_ports.makeLocationManager(), m_alerts);
+    return std::make_unique<LocationManager>(m_ports.radio.makeLocationManager(), m_alerts);
 }
 
 std::unique_ptr<DeviceRepository> DevicePipeline::makeRepository()

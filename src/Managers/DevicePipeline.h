@@ -20,6 +20,13 @@ class PlatformLocationManager;
 class Scheduler;
 class SettingsStore;
 
+/// Where the device pipeline's radio and positions come from.
+struct RadioAndPositions
+{
+    std::function<std::unique_ptr<CentralManager>()> makeCentralManager;
+    std::function<std::unique_ptr<PlatformLocationManager>()> makeLocationManager;
+};
+
 /// The device pipeline's shared objects: the scanner, the device manager, the notify lists, the
 /// notification manager and the left-behind checker, over one store of saved devices. One
 /// pipeline is made where the application starts and handed to everyone who needs them. Each
@@ -36,8 +43,7 @@ public:
         SettingsStore& settings;
         /// The saved devices.
         DeviceDatabase store;
-        std::function<std::unique_ptr<CentralManager>()> makeCentralManager;
-        std::function<std::unique_ptr<PlatformLocationManager>()> makeLocationManager;
+        RadioAndPositions radio;
         /// None where nothing is ever notified (the terminal view).
         NotificationCenter* notificationCenter = nullptr;
     };
@@ -75,10 +81,7 @@ public:
     /// Writes the positions of saved devices that still wait for the store.
     void writePendingPositions();
 
-    Scheduler& scheduler() const { return m_ports.scheduler; }
     Clock& clock() const { return m_ports.clock; }
-    SettingsStore& settings() const { return m_ports.settings; }
-    const DeviceDatabase& store() const { return m_ports.store; }
 
 private:
     Ports m_ports;

@@ -71,7 +71,6 @@ void ScansViewController::viewDidLoad()
 void ScansViewController::viewWillAppear(bool /*animated*/)
 {
     m_waitingForList = true;
-    m_hasFavorite = true;
     emit sectionsChanged();
     if (!m_viewModel) {
         m_viewModel = std::make_unique<DeviceScannerViewModel>(

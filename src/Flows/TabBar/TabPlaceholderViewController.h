@@ -2,8 +2,6 @@
 
 #include "BaseUi/ViewController.h"
 
-#include <functional>
-
 /// A tab's root screen that shows its title only, large and without a navigation bar, standing
 /// in for the screen that the tab will hold.
 class TabPlaceholderViewController : public ViewController
@@ -13,15 +11,7 @@ class TabPlaceholderViewController : public ViewController
     QML_UNCREATABLE("Made by the tab bar.")
 
 public:
-    /// `onLoad` runs once, when the screen is first shown.
-    explicit TabPlaceholderViewController(const QString& title, std::function<void()> onLoad = {},
-                                          QObject* parent = nullptr);
+    explicit TabPlaceholderViewController(const QString& title, QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    std::function<void()> m_onLoad;
 };
