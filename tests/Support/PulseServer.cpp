@@ -237,7 +237,8 @@ QStringList MonitorRecording::soxInput() const
 
 std::optional<SoundLevel> MonitorRecording::level(double from, double length) const
 {
-    if (from < 0 || length <= 0 || from + length > seconds()) {
+    // Within a sample of the end is up to the end: the times are sums of fractions.
+    if (from < 0 || length <= 0 || from + length > seconds() + 1.0 / sampleRate) {
         return std::nullopt;
     }
     return levelOf(soxInput() + QStringList{QStringLiteral("trim"), QString::number(from),

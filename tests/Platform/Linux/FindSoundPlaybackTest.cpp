@@ -100,10 +100,19 @@ protected:
     }
 
     /// Whether `monitor` recorded nothing but silence since `from`.
-    static bool silentSince(const MonitorRecording& monitor, double from)
+    static ::testing::AssertionResult silentSince(const MonitorRecording& monitor, double from)
     {
-        const std::optional<SoundLevel> level = monitor.level(from, monitor.seconds() - from);
-        return level && level->peak < silentPeak;
+        const double end = monitor.seconds();
+        const std::optional<SoundLevel> level = monitor.level(from, end - from);
+        if (!level) {
+            return ::testing::AssertionFailure() << "Not recorded from " << from << " s";
+        }
+        if (level->peak >= silentPeak) {
+            return ::testing::AssertionFailure()
+                   << "Sound from " << monitor.onset(from).value_or(-1) << " s to " << end
+                   << " s, at a peak of " << level->peak;
+        }
+        return ::testing::AssertionSuccess();
     }
 
     MonitorRecording speakerMonitor{*server, speaker};
