@@ -11,8 +11,9 @@
 Q_IMPORT_QML_PLUGIN(WendlebrookPlugin)
 
 // Read by the leak sanitizer, when it is there. Qt Quick's image store keeps the images it decoded
-// last, and their textures, until after the program has ended; full stacks let the
-// suppressions find their frames.
+// last, and their textures, until after the program has ended; so do QtMultimedia's device list
+// and GStreamer's PulseAudio sink with the requests of their connections to the sound server,
+// which live as long as the process. Full stacks let the suppressions find their frames.
 extern "C" const char* __lsan_default_options()
 {
     return "fast_unwind_on_malloc=0";
@@ -20,7 +21,8 @@ extern "C" const char* __lsan_default_options()
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:QQuickPixmap::load\n"
-           "leak:QSGRenderContext::textureForFactory\n";
+           "leak:QSGRenderContext::textureForFactory\n"
+           "leak:libpulse.so\n";
 }
 
 int main(int argc, char* argv[])

@@ -1,6 +1,7 @@
 #include "Resources.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -40,6 +41,16 @@ std::optional<QUrl> image(const QString& name)
 std::optional<QUrl> animation(const QString& name)
 {
     return qrcUrl(resourcePath(QStringLiteral("animations"), name, QStringLiteral("json")));
+}
+
+std::optional<QUrl> sound(const QString& name, const QString& type)
+{
+    // A type is a bare extension; anything more would name another path.
+    static const QRegularExpression extension(QStringLiteral("^[A-Za-z0-9]+$"));
+    if (!extension.match(type).hasMatch()) {
+        return std::nullopt;
+    }
+    return qrcUrl(resourcePath(QStringLiteral("sounds"), name, type));
 }
 
 } // namespace Resources

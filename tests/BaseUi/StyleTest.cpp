@@ -162,6 +162,20 @@ TEST(Resources, NamesOutsideTheTableGiveNone)
     EXPECT_FALSE(Resources::animation(QStringLiteral("loading")));
 }
 
+TEST(Resources, SoundsAreFoundByNameAndType)
+{
+    EXPECT_EQ(Resources::sound(QStringLiteral("findSound"), QStringLiteral("mp3")),
+              QUrl(QStringLiteral("qrc:/sounds/findSound.mp3")));
+    const std::pair<const char*, const char*> missing[] = {
+        {"findSound", "wav"}, {"findsound", "mp3"},    {"", "mp3"},
+        {"findSound", ""},    {"findSound", "mp3/.."}, {"../images/TabBar/map", "svg"},
+    };
+    for (const auto& [name, type] : missing) {
+        EXPECT_FALSE(Resources::sound(QString::fromLatin1(name), QString::fromLatin1(type)))
+            << name << "." << type;
+    }
+}
+
 /// The keyframes of every animated property: Qt's player moves a property only between a
 /// keyframe with a start and an end value and the next one, and draws nothing between control
 /// points that lie exactly on the corners (0, 0) and (1, 1).
