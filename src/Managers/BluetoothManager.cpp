@@ -43,6 +43,12 @@ QList<DevicePtr> BluetoothManager::makeDevices() const
     return makeDeviceList(m_peripherals, &Device::appendScanned);
 }
 
+const Peripheral* BluetoothManager::find(const QUuid& id) const
+{
+    const auto found = m_indexById.constFind(id);
+    return found == m_indexById.cend() ? nullptr : &m_peripherals[*found];
+}
+
 void BluetoothManager::clearPeripherals()
 {
     m_peripherals.clear();
@@ -67,7 +73,7 @@ void BluetoothManager::didDiscoverPeripheral(
     if (!peripheral->name) {
         return;
     }
-    const QUuid id = peripheral->identifier;
+    const QUuid& id = peripheral->identifier;
     const auto found = m_indexById.constFind(id);
     if (found == m_indexById.cend()) {
         m_indexById.insert(id, m_peripherals.size());
@@ -76,13 +82,14 @@ void BluetoothManager::didDiscoverPeripheral(
         m_peripherals[*found] = Peripheral{peripheral, rssi};
     }
 
-    m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime), id] {
+    m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime),
+                      heard = Advertisement{id, *peripheral->name, rssi, peripheral->state}] {
         if (alive.expired()) {
             return;
         }
         if (delegate) {
-            delegate->didUpdateDevices(makeDevices());
+            delegate->didDiscover(heard);
         }
-        centralManager->connect(id);
+        centralManager->connect(heard.id);
     });
 }
