@@ -4,6 +4,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Scheduler.h"
 
+#include <algorithm>
 #include <bitset>
 #include <vector>
 
@@ -56,22 +57,28 @@ void DeviceManager::publishWaitingList()
     }
 }
 
+std::chrono::milliseconds DeviceManager::intervalAfter(qsizetype devices)
+{
+    return std::max(listInterval,
+                    std::chrono::milliseconds(listInterval.count() * devices / devicesPerInterval));
+}
+
 void DeviceManager::publishList()
 {
     m_waiting = false;
-    waitForInterval();
+    m_quiet = true;
     // Without a screen (the background watcher) saved devices in range are still stamped.
     const bool listened = allDevices.hasSubscribers();
     const DeviceList list = joinedList(listened);
+    waitForInterval(list.size());
     if (listened) {
         allDevices.send(list);
     }
 }
 
-void DeviceManager::waitForInterval()
+void DeviceManager::waitForInterval(qsizetype listed)
 {
-    m_quiet = true;
-    m_scheduler.postAfter(listInterval, [this, alive = std::weak_ptr<int>(m_lifetime)] {
+    m_scheduler.postAfter(intervalAfter(listed), [this, alive = std::weak_ptr<int>(m_lifetime)] {
         if (alive.expired()) {
             return;
         }

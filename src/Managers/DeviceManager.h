@@ -20,8 +20,8 @@ class Scheduler;
 /// Joins what the radio hears with the saved devices and publishes the full list on
 /// `allDevices`: unsaved devices in discovery order, then saved devices in store order, a saved
 /// device in range stamped with the user's position and the time (which are written back). A
-/// list is made at most once per `listInterval`, from the latest values: the first change after
-/// a quiet interval is published at once, later ones wait for the interval's end. Each
+/// list is made at most once per interval (`intervalAfter`), from the latest values: the first
+/// change after a quiet interval is published at once, later ones wait for the interval's end. Each
 /// advertisement is also published on its own on `advertisements`, for screens that follow one
 /// device. The scanner's Bluetooth availability is passed on to `bluetoothAvailability`, for
 /// every screen that shows devices.
@@ -34,8 +34,14 @@ public:
     /// advertisements costs one write per device, with the newest position.
     static constexpr std::chrono::milliseconds storeWriteDelay{1000};
     /// Lists are published at most this often, and a change waits at most this long for its
-    /// list: what one advertisement costs does not grow with the crowd that is heard.
+    /// list, up to `devicesPerInterval` devices.
     static constexpr std::chrono::milliseconds listInterval{100};
+    /// A list costs time in proportion to its length: after one of more devices than this the
+    /// interval grows in proportion (a second after 10,000), so that in any crowd lists take the
+    /// same share of time and one advertisement costs the same.
+    static constexpr qsizetype devicesPerInterval = 1000;
+    /// The quiet interval after a list of `devices` devices.
+    static std::chrono::milliseconds intervalAfter(qsizetype devices);
 
     DeviceManager(BluetoothManager& bluetoothManager,
                   std::unique_ptr<LocationManager> locationManager,
@@ -77,12 +83,12 @@ private:
     DeviceList joinedList(bool withUnsaved);
     Device& merge(std::vector<Device>& block, const Device& saved, const Peripheral& scanned,
                   std::optional<Sighting>& sighting);
-    void waitForInterval();
+    void waitForInterval(qsizetype listed);
 
     Scheduler& m_scheduler;
     Clock& m_clock;
     QHash<QUuid, Sighting> m_pendingWrites;
-    /// A list was published less than `listInterval` ago.
+    /// A list was published less than its interval ago.
     bool m_quiet = false;
     /// A change waits for the end of the quiet interval.
     bool m_waiting = false;

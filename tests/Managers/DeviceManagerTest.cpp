@@ -285,9 +285,11 @@ TEST_F(DeviceManagerTest, WritesByAnotherConnectionAreSeenAtTheNextList)
 struct StreamCase
 {
     const char* label;
-    /// When each advertisement is heard, in milliseconds from the start; several at one moment
-    /// are heard before any of them is handled.
+    /// When each advertisement of the followed device is heard, in milliseconds from the start;
+    /// several at one moment are heard before any of them is handled.
     std::vector<qint64> at;
+    /// Other devices, heard with the first advertisement.
+    int crowd = 0;
 
     friend void PrintTo(const StreamCase& c, std::ostream* out) { *out << c.label; }
 };
@@ -297,20 +299,23 @@ class CoalescedLists : public DeviceManagerTest, public ::testing::WithParamInte
 
 TEST_P(CoalescedLists, EachListHasTheLatestSignalAndNoChangeWaitsLongerThanTheInterval)
 {
-    // Advertisements (each with a signal of its own) and lists (with the signal they show), in
-    // the order they happened.
+    // Advertisements of the followed device (each with a signal of its own) and lists (with the
+    // signal they show and their length), in the order they happened.
     struct Happening
     {
         qint64 at;
         bool isList;
         int rssi;
+        qsizetype length = 0;
     };
     std::vector<Happening> log;
     const QDateTime start = time.now();
     const Subscription recorder =
         manager.allDevices.subscribe([&](const DeviceManager::DeviceList& list) {
-            ASSERT_EQ(list.size(), 1);
-            log.push_back({start.msecsTo(time.now()), true, list[0].device->rssi.value_or(0)});
+            ASSERT_EQ(list.size(), GetParam().crowd + 1);
+            ASSERT_EQ(list[0].device->id, uuid(1));
+            log.push_back(
+                {start.msecsTo(time.now()), true, list[0].device->rssi.value_or(0), list.size()});
         });
     int rssi = -30;
     for (const qint64 at : GetParam().at) {
@@ -319,12 +324,16 @@ TEST_P(CoalescedLists, EachListHasTheLatestSignalAndNoChangeWaitsLongerThanTheIn
         }
         hear(1, QStringLiteral("Buds"), --rssi);
         log.push_back({at, false, rssi});
+        for (int n = 0; log.size() == 1 && n < GetParam().crowd; ++n) {
+            hear(1000 + n, QStringLiteral("Watch"), -70);
+        }
     }
     time.advance(5s);
 
-    const qint64 interval = DeviceManager::listInterval.count();
     std::optional<int> latest;
+    // The list before, and the interval that followed it.
     std::optional<qint64> previousList;
+    qint64 interval = 0;
     for (auto happening = log.cbegin(); happening != log.cend(); ++happening) {
         if (!happening->isList) {
             latest = happening->rssi;
@@ -341,6 +350,7 @@ TEST_P(CoalescedLists, EachListHasTheLatestSignalAndNoChangeWaitsLongerThanTheIn
                 << "the list at " << happening->at << " came too soon";
         }
         previousList = happening->at;
+        interval = DeviceManager::intervalAfter(happening->length).count();
     }
 }
 
@@ -360,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamCase{"much faster than the interval", every(1, 450)},
                       StreamCase{"slower than the interval", every(250, 1000)},
                       StreamCase{"around the end of an interval", {0, 99, 100, 101, 199, 200, 201}},
-                      StreamCase{"a pause, then a burst", {0, 10, 20, 700, 700, 700, 705}}),
+                      StreamCase{"a pause, then a burst", {0, 10, 20, 700, 700, 700, 705}},
+                      StreamCase{"in a crowd that makes lists long", every(30, 1500), 2500}),
     LabelName());
 
 } // namespace
