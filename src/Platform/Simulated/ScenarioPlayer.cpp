@@ -99,6 +99,7 @@ void ScenarioPlayer::apply(const Scenario::Change& change, Milliseconds at)
 void ScenarioPlayer::playRepeats()
 {
     const Milliseconds now = elapsed();
+    m_lastRepeats = now;
     while (!m_due.empty() && m_due.top().at <= now) {
         const Due due = m_due.top();
         m_due.pop();
@@ -127,7 +128,10 @@ void ScenarioPlayer::waitForNextRepeat()
     if (m_due.empty()) {
         return;
     }
-    const Milliseconds next = m_due.top().at;
+    Milliseconds next = m_due.top().at;
+    if (m_lastRepeats) {
+        next = std::max(next, *m_lastRepeats + repeatBatch);
+    }
     if (m_waitingUntil && *m_waitingUntil <= next) {
         return;
     }

@@ -33,6 +33,11 @@ public:
 private:
     using Milliseconds = std::chrono::milliseconds;
 
+    /// Repeats due less than this long after the last ones are heard with the next batch, at most
+    /// this late: a real radio spreads its advertisements by as much, and a crowd of advertisers
+    /// wakes the process a hundred times a second instead of at every millisecond.
+    static constexpr Milliseconds repeatBatch{10};
+
     void playFrom(qsizetype index);
     void apply(const Scenario::Change& change, Milliseconds at);
     /// Advertises every repeating peripheral that is due, then waits for the next one.
@@ -74,5 +79,6 @@ private:
     /// The task that waits for the next repeat; earlier ones that are still pending do nothing.
     quint64 m_waitToken = 0;
     std::optional<Milliseconds> m_waitingUntil;
+    std::optional<Milliseconds> m_lastRepeats;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };
