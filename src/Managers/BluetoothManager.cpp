@@ -3,6 +3,8 @@
 #include "PermissionAlerts.h"
 #include "Platform/Scheduler.h"
 
+#include <utility>
+
 BluetoothManager::BluetoothManager(std::unique_ptr<CentralManager> centralManager,
                                    Scheduler& scheduler, PermissionAlerts* alerts)
     : centralManager(std::move(centralManager))
@@ -82,14 +84,24 @@ void BluetoothManager::didDiscoverPeripheral(
         m_peripherals[*found] = Peripheral{peripheral, rssi};
     }
 
-    m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime),
-                      heard = Advertisement{id, *peripheral->name, rssi, peripheral->state}] {
-        if (alive.expired()) {
-            return;
-        }
+    // Discoveries come in bursts: one queued step tells all of a burst, in order, which wakes the
+    // event loop once instead of at every advertisement.
+    m_heard.push_back(Advertisement{id, *peripheral->name, rssi, peripheral->state});
+    if (m_heard.size() == 1) {
+        m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
+            if (!alive.expired()) {
+                tellHeard();
+            }
+        });
+    }
+}
+
+void BluetoothManager::tellHeard()
+{
+    for (const Advertisement& heard : std::exchange(m_heard, {})) {
         if (delegate) {
             delegate->didDiscover(heard);
         }
         centralManager->connect(heard.id);
-    });
+    }
 }

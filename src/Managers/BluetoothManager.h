@@ -5,6 +5,7 @@
 #include "Platform/CentralManager.h"
 
 #include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QList>
@@ -60,10 +61,14 @@ private:
     void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
                                int rssi) override;
 
+    void tellHeard();
+
     Scheduler& m_scheduler;
     PermissionAlerts* m_alerts;
     QList<Peripheral> m_peripherals;
     QHash<QUuid, qsizetype> m_indexById;
+    /// Discoveries the listener has yet to be told of.
+    std::vector<Advertisement> m_heard;
     // Queued steps check it so that none runs after the scanner is gone.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };
