@@ -85,7 +85,8 @@ void ScenarioPlayer::apply(const Scenario::Change& change, Milliseconds at)
                 if (c.every) {
                     const quint64 generation = m_nextGeneration++;
                     const Milliseconds every = milliseconds(*c.every);
-                    m_repeating.insert(c.id, Repeating{c, every, generation});
+                    m_repeating.insert(
+                        c.id, Repeating{m_world.peripheral(c.id), c.rssi, every, generation});
                     m_due.push(Due{at + every, m_nextOrder++, c.id, generation});
                     waitForNextRepeat();
                 }
@@ -107,12 +108,9 @@ void ScenarioPlayer::playRepeats()
         if (found == m_repeating.cend() || found->generation != due.generation) {
             continue;
         }
-        const Scenario::Advertisement advertisement = found->advertisement;
         const Milliseconds every = found->every;
-        // The peripheral keeps whatever name it has now.
-        const auto peripheral = m_world.peripheral(due.id);
-        m_world.advertise(due.id, peripheral ? peripheral->name : advertisement.name,
-                          advertisement.rssi, peripheral ? peripheral->state : advertisement.state);
+        // With whatever name and state the peripheral has now.
+        m_world.advertiseAgain(found->peripheral, found->rssi);
         // One that fell a whole interval behind (a stalled process) skips what it missed rather
         // than catching up in a burst.
         Milliseconds next = due.at + every;

@@ -47,7 +47,8 @@ private:
 
     struct Repeating
     {
-        Scenario::Advertisement advertisement;
+        std::shared_ptr<const BluetoothPeripheral> peripheral;
+        int rssi = 0;
         Milliseconds every{};
         quint64 generation = 0;
     };
