@@ -12,14 +12,15 @@
 
 #include <benchmark/benchmark.h>
 
-// One discovery's whole path: scanner update, conversion, store read, merge, publication to
-// three subscribers (one throttled like the scan screen) and the queued store writes. The radio
-// hears 1,000 named peripherals; 100 devices are saved, 30 of them in range; the position is
-// known. Virtual time moves 50 microseconds per discovery, i.e. 20,000 discoveries a second.
+// One discovery's whole path: the scanner's update and notification, the joined list whenever one
+// is due (store read, merge, publication to three subscribers, one throttled like the scan
+// screen) and the queued store writes. The radio hears
+// 100, 1,000 or 10,000 named peripherals; 100 devices are saved, 30 of them in range; the position
+// is known. Virtual time moves 50 microseconds per discovery, i.e. 20,000 discoveries a second.
+// What one discovery costs should not grow with the crowd.
 
 namespace {
 
-constexpr int peripheralCount = 1000;
 constexpr int savedCount = 100;
 constexpr int savedInRange = 30;
 
@@ -30,13 +31,15 @@ QUuid uuid(int n)
 
 struct Pipeline
 {
-    Pipeline()
+    explicit Pipeline(int peripheralCount)
+        : peripheralCount(peripheralCount)
     {
         DeviceDatabase seeding(path);
         DeviceRepository seeds(seeding);
-        // Saved devices 0..29 are among the peripherals the radio hears; the rest are elsewhere.
+        // The first 30 saved devices are among the peripherals the radio hears, spread over
+        // them; the rest are elsewhere.
         for (int i = 0; i < savedCount; ++i) {
-            const int id = i < savedInRange ? i * 7 : 100000 + i;
+            const int id = i < savedInRange ? i * (peripheralCount / savedInRange) : 1000000 + i;
             seeds.add(Device(uuid(id), QStringLiteral("Saved %1").arg(i), std::nullopt,
                              Location{52.5, 13.4}));
         }
@@ -81,6 +84,7 @@ struct Pipeline
         }
     }
 
+    const int peripheralCount;
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("Wendlebrook.sqlite"));
     VirtualTime time;
@@ -108,10 +112,13 @@ long residentKiB()
     return 0;
 }
 
-void BM_DiscoveryPath(benchmark::State& state)
+void runDiscoveries(benchmark::State& state, int warmUp = 0)
 {
-    Pipeline pipeline;
+    Pipeline pipeline(static_cast<int>(state.range(0)));
     int n = 0;
+    while (n < warmUp) {
+        pipeline.discover(n++);
+    }
     const long before = residentKiB();
     for (auto _ : state) {
         pipeline.discover(n++);
@@ -120,6 +127,24 @@ void BM_DiscoveryPath(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["rss_growth_KiB"] = static_cast<double>(residentKiB() - before);
 }
-BENCHMARK(BM_DiscoveryPath)->Unit(benchmark::kMicrosecond);
+
+void BM_DiscoveryPath(benchmark::State& state)
+{
+    runDiscoveries(state);
+}
+BENCHMARK(BM_DiscoveryPath)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Memory over ten million discoveries (five hundred simulated seconds): the resident size may not
+// keep growing.
+void BM_DiscoveryPathTenMillion(benchmark::State& state)
+{
+    // Two simulated seconds first, so that what lives as long as the pipeline is there.
+    runDiscoveries(state, 40000);
+}
+BENCHMARK(BM_DiscoveryPathTenMillion)
+    ->Arg(1000)
+    ->Iterations(10'000'000)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,8 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-// The device manager reads every saved device at each advertisement and writes a saved device's
-// position and time each time the radio hears it: both on the hot path, with 100 saved devices.
+// The device manager reads every saved device for each list it publishes (up to ten a second)
+// and writes the position and time of each saved device in range once a second, with 100 saved
+// devices.
 
 namespace {
 

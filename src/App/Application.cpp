@@ -232,6 +232,8 @@ int run(int argc, char* argv[])
     }
 
     const int status = QCoreApplication::exec();
+    // The last changes may still wait for their list: it is printed and its positions stored.
+    devices.publishWaitingList();
     if (printer) {
         printer->flush();
     }

@@ -3,6 +3,8 @@
 #include "PermissionAlerts.h"
 #include "Platform/Scheduler.h"
 
+#include <utility>
+
 BluetoothManager::BluetoothManager(std::unique_ptr<CentralManager> centralManager,
                                    Scheduler& scheduler, PermissionAlerts* alerts)
     : centralManager(std::move(centralManager))
@@ -43,6 +45,12 @@ QList<DevicePtr> BluetoothManager::makeDevices() const
     return makeDeviceList(m_peripherals, &Device::appendScanned);
 }
 
+const Peripheral* BluetoothManager::find(const QUuid& id) const
+{
+    const auto found = m_indexById.constFind(id);
+    return found == m_indexById.cend() ? nullptr : &m_peripherals[*found];
+}
+
 void BluetoothManager::clearPeripherals()
 {
     m_peripherals.clear();
@@ -67,7 +75,7 @@ void BluetoothManager::didDiscoverPeripheral(
     if (!peripheral->name) {
         return;
     }
-    const QUuid id = peripheral->identifier;
+    const QUuid& id = peripheral->identifier;
     const auto found = m_indexById.constFind(id);
     if (found == m_indexById.cend()) {
         m_indexById.insert(id, m_peripherals.size());
@@ -76,13 +84,24 @@ void BluetoothManager::didDiscoverPeripheral(
         m_peripherals[*found] = Peripheral{peripheral, rssi};
     }
 
-    m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime), id] {
-        if (alive.expired()) {
-            return;
-        }
+    // Discoveries come in bursts: one queued step tells all of a burst, in order, which wakes the
+    // event loop once instead of at every advertisement.
+    m_heard.push_back(Advertisement{id, *peripheral->name, rssi, peripheral->state});
+    if (m_heard.size() == 1) {
+        m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
+            if (!alive.expired()) {
+                tellHeard();
+            }
+        });
+    }
+}
+
+void BluetoothManager::tellHeard()
+{
+    for (const Advertisement& heard : std::exchange(m_heard, {})) {
         if (delegate) {
-            delegate->didUpdateDevices(makeDevices());
+            delegate->didDiscover(heard);
         }
-        centralManager->connect(id);
-    });
+        centralManager->connect(heard.id);
+    }
 }

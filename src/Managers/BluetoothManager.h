@@ -5,6 +5,7 @@
 #include "Platform/CentralManager.h"
 
 #include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QList>
@@ -14,20 +15,21 @@
 class PermissionAlerts;
 class Scheduler;
 
-/// Listener of the scanner: receives the full device list after every accepted discovery.
+/// Listener of the scanner: hears each accepted discovery, one peripheral at a time.
 class BluetoothManagerDelegate
 {
 public:
     virtual ~BluetoothManagerDelegate() = default;
-    /// One device per listed peripheral, in order of first discovery; the list is the
-    /// listener's to keep.
-    virtual void didUpdateDevices(QList<DevicePtr> devices) = 0;
+    /// A named peripheral was heard. Told after the discovery, in order, so the scanner's list
+    /// (`peripherals()`) may already hold later ones.
+    virtual void didDiscover(const Advertisement& advertisement) = 0;
     /// True when Bluetooth is usable; false when it is off or not permitted.
     virtual void didChangeBluetoothAvailability(bool available) = 0;
 };
 
 /// The Bluetooth scanner: keeps one entry per named peripheral the radio hears, in order of
-/// first discovery, and hands the whole list to its listener after every discovery.
+/// first discovery, and tells its listener of every discovery. What one discovery costs does not
+/// grow with the number of peripherals around.
 class BluetoothManager final : public CentralManagerDelegate
 {
 public:
@@ -44,6 +46,8 @@ public:
     QList<DevicePtr> makeDevices() const;
 
     const QList<Peripheral>& peripherals() const { return m_peripherals; }
+    /// The entry of peripheral `id`, none when it is not listed.
+    const Peripheral* find(const QUuid& id) const;
     /// Empties the list; the next discoveries fill it again.
     void clearPeripherals();
 
@@ -57,10 +61,14 @@ private:
     void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
                                int rssi) override;
 
+    void tellHeard();
+
     Scheduler& m_scheduler;
     PermissionAlerts* m_alerts;
     QList<Peripheral> m_peripherals;
     QHash<QUuid, qsizetype> m_indexById;
+    /// Discoveries the listener has yet to be told of.
+    std::vector<Advertisement> m_heard;
     // Queued steps check it so that none runs after the scanner is gone.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

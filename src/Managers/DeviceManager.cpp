@@ -4,8 +4,11 @@
 #include "Platform/Clock.h"
 #include "Platform/Scheduler.h"
 
+#include <algorithm>
 #include <bitset>
-#include <span>
+#include <vector>
+
+#include <QSet>
 
 DeviceManager::DeviceManager(BluetoothManager& bluetoothManager,
                              std::unique_ptr<LocationManager> locationManager,
@@ -22,50 +25,24 @@ DeviceManager::DeviceManager(BluetoothManager& bluetoothManager,
 
 DeviceManager::~DeviceManager()
 {
+    // Saved devices heard since the last list are still stamped, so their positions are kept.
+    if (m_waiting) {
+        joinedList(false);
+    }
     writePendingPositions();
     if (bluetoothManager.delegate == this) {
         bluetoothManager.delegate = nullptr;
     }
 }
 
-void DeviceManager::didUpdateDevices(QList<DevicePtr> devices)
+void DeviceManager::didDiscover(const Advertisement& advertisement)
 {
-    const QList<DevicePtr> saved = repository->fetchAll();
-
-    // Saved devices by id, each with the first scanned device of that id, if any. Most scanned
-    // devices are not saved: a bit per id fragment rules them out before the hash is asked.
-    QHash<QUuid, qsizetype> savedIndex;
-    savedIndex.reserve(saved.size());
-    std::bitset<8192> maybeSaved;
-    for (qsizetype i = saved.size() - 1; i >= 0; --i) {
-        savedIndex.insert(saved[i]->id, i);
-        maybeSaved.set(saved[i]->id.data1 % maybeSaved.size());
+    advertisements.send(advertisement);
+    if (m_quiet) {
+        m_waiting = true;
+        return;
     }
-    QList<const Device*> inRange(saved.size(), nullptr);
-
-    DeviceList list(devices.size() + saved.size());
-    DeviceTrackedModel* const rows = list.data();
-    qsizetype count = 0;
-    // The scanned devices are handed over, not shared: moving them saves two atomic reference
-    // counts per device at every advertisement. Devices in range stay alive in `devices`.
-    for (DevicePtr& scanned : std::span(devices.data(), devices.size())) {
-        const auto found = maybeSaved.test(scanned->id.data1 % maybeSaved.size())
-                               ? savedIndex.constFind(scanned->id)
-                               : savedIndex.cend();
-        if (found == savedIndex.cend()) {
-            rows[count++] = DeviceTrackedModel{std::move(scanned), false};
-        } else if (!inRange[*found]) {
-            inRange[*found] = scanned.get();
-        }
-    }
-    // Where and when saved devices in range are seen: asked once per update, when needed.
-    std::optional<Sighting> sighting;
-    for (qsizetype i = 0; i < saved.size(); ++i) {
-        rows[count++] = DeviceTrackedModel{
-            inRange[i] ? merged(*saved[i], *inRange[i], sighting) : saved[i], true};
-    }
-    list.resize(count);
-    allDevices.send(list);
+    publishList();
 }
 
 void DeviceManager::didChangeBluetoothAvailability(bool available)
@@ -73,12 +50,100 @@ void DeviceManager::didChangeBluetoothAvailability(bool available)
     bluetoothAvailability.send(available);
 }
 
-DevicePtr DeviceManager::merged(const Device& saved, const Device& scanned,
-                                std::optional<Sighting>& sighting)
+void DeviceManager::publishWaitingList()
 {
-    auto device = std::make_shared<Device>(scanned.id, saved.newName, scanned.rssi,
-                                           scanned.location, scanned.isConnecting, scanned.oldName);
-    // One position and one time for every device of this update.
+    if (m_waiting) {
+        publishList();
+    }
+}
+
+std::chrono::milliseconds DeviceManager::intervalAfter(qsizetype devices)
+{
+    return std::max(listInterval,
+                    std::chrono::milliseconds(listInterval.count() * devices / devicesPerInterval));
+}
+
+void DeviceManager::publishList()
+{
+    m_waiting = false;
+    m_quiet = true;
+    // Without a screen (the background watcher) saved devices in range are still stamped.
+    const bool listened = allDevices.hasSubscribers();
+    const DeviceList list = joinedList(listened);
+    waitForInterval(list.size());
+    if (listened) {
+        allDevices.send(list);
+    }
+}
+
+void DeviceManager::waitForInterval(qsizetype listed)
+{
+    m_scheduler.postAfter(intervalAfter(listed), [this, alive = std::weak_ptr<int>(m_lifetime)] {
+        if (alive.expired()) {
+            return;
+        }
+        m_quiet = false;
+        if (m_waiting) {
+            publishList();
+        }
+    });
+}
+
+DeviceManager::DeviceList DeviceManager::joinedList(bool withUnsaved)
+{
+    // The store answers from memory until its file changes, whoever wrote it.
+    const QList<DevicePtr> saved = repository->fetchAll();
+    const QList<Peripheral>& scanned = bluetoothManager.peripherals();
+
+    // Every list has devices of its own, as screens may hold and change them; those made here
+    // share one allocation, which must never move: room for every peripheral and saved device.
+    const auto block = std::make_shared<std::vector<Device>>();
+    block->reserve(static_cast<size_t>(withUnsaved ? scanned.size() + saved.size() : saved.size()));
+
+    DeviceList savedRows;
+    savedRows.reserve(saved.size());
+    // Where and when saved devices in range are seen: asked once per list, when needed.
+    std::optional<Sighting> sighting;
+    for (const DevicePtr& device : saved) {
+        const Peripheral* inRange = bluetoothManager.find(device->id);
+        savedRows.append(DeviceTrackedModel{
+            inRange ? DevicePtr(block, &merge(*block, *device, *inRange, sighting)) : device,
+            true});
+    }
+    if (!withUnsaved) {
+        return {};
+    }
+
+    // Most scanned devices are not saved: a bit per id fragment rules them out before the set is
+    // asked.
+    std::bitset<8192> maybeSaved;
+    QSet<QUuid> savedIds;
+    savedIds.reserve(saved.size());
+    for (const DevicePtr& device : saved) {
+        savedIds.insert(device->id);
+        maybeSaved.set(device->id.data1 % maybeSaved.size());
+    }
+    DeviceList list;
+    list.reserve(scanned.size() + saved.size());
+    for (const Peripheral& peripheral : scanned) {
+        const QUuid& id = peripheral.peripheral->identifier;
+        if (maybeSaved.test(id.data1 % maybeSaved.size()) && savedIds.contains(id)) {
+            continue;
+        }
+        list.append(DeviceTrackedModel{DevicePtr(block, &Device::appendScanned(*block, peripheral)),
+                                       false});
+    }
+    list.append(std::move(savedRows));
+    return list;
+}
+
+Device& DeviceManager::merge(std::vector<Device>& block, const Device& saved,
+                             const Peripheral& scanned, std::optional<Sighting>& sighting)
+{
+    // The live signal and state, and the advertised name as `oldName`; the stored name shows.
+    Device& device = Device::appendScanned(block, scanned);
+    device.name = saved.newName;
+    // One position and one time for every device of this list.
     if (!sighting) {
         PlatformLocationManager& platform = *locationManager->locationManager;
         platform.requestWhenInUseAuthorization();
@@ -89,11 +154,11 @@ DevicePtr DeviceManager::merged(const Device& saved, const Device& scanned,
         }
         sighting = Sighting{*position, m_clock.now()};
     }
-    device->location = sighting->location;
-    device->lastScanned = sighting->time;
+    device.location = sighting->location;
+    device.lastScanned = sighting->time;
 
     const bool firstPending = m_pendingWrites.isEmpty();
-    m_pendingWrites.insert(device->id, *sighting);
+    m_pendingWrites.insert(device.id, *sighting);
     if (firstPending) {
         m_scheduler.postAfter(storeWriteDelay, [this, alive = std::weak_ptr<int>(m_lifetime)] {
             if (!alive.expired()) {

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QHash>
 #include <QList>
@@ -15,11 +17,14 @@ class Clock;
 class LocationManager;
 class Scheduler;
 
-/// Joins what the radio hears with the saved devices: after every scan update it reads the
-/// store, stamps saved devices in range with the user's position and the time (and writes that
-/// back), and publishes the full list on `allDevices`: unsaved devices in discovery order, then
-/// saved devices in store order. It passes the scanner's Bluetooth availability on to
-/// `bluetoothAvailability`, for every screen that shows devices.
+/// Joins what the radio hears with the saved devices and publishes the full list on
+/// `allDevices`: unsaved devices in discovery order, then saved devices in store order, a saved
+/// device in range stamped with the user's position and the time (which are written back). A
+/// list is made at most once per interval (`intervalAfter`), from the latest values: the first
+/// change after a quiet interval is published at once, later ones wait for the interval's end. Each
+/// advertisement is also published on its own on `advertisements`, for screens that follow one
+/// device. The scanner's Bluetooth availability is passed on to `bluetoothAvailability`, for
+/// every screen that shows devices.
 class DeviceManager final : public BluetoothManagerDelegate
 {
 public:
@@ -28,6 +33,15 @@ public:
     /// Positions of devices in range are written to the store at most this often; a burst of
     /// advertisements costs one write per device, with the newest position.
     static constexpr std::chrono::milliseconds storeWriteDelay{1000};
+    /// Lists are published at most this often, and a change waits at most this long for its
+    /// list, up to `devicesPerInterval` devices.
+    static constexpr std::chrono::milliseconds listInterval{100};
+    /// A list costs time in proportion to its length: after one of more devices than this the
+    /// interval grows in proportion (a second after 10,000), so that in any crowd lists take the
+    /// same share of time and one advertisement costs the same.
+    static constexpr qsizetype devicesPerInterval = 1000;
+    /// The quiet interval after a list of `devices` devices.
+    static std::chrono::milliseconds intervalAfter(qsizetype devices);
 
     DeviceManager(BluetoothManager& bluetoothManager,
                   std::unique_ptr<LocationManager> locationManager,
@@ -37,17 +51,23 @@ public:
     DeviceManager(const DeviceManager&) = delete;
     DeviceManager& operator=(const DeviceManager&) = delete;
 
+    /// Publishes the list now if a change is waiting for the interval's end, so that nothing is
+    /// lost when the application stops.
+    void publishWaitingList();
     /// Writes the positions still waiting for the store now.
     void writePendingPositions();
 
     BluetoothManager& bluetoothManager;
     const std::unique_ptr<LocationManager> locationManager;
     const std::unique_ptr<Repository<Device>> repository;
+    /// The joined list; every subscriber shares one copy of it.
     Subject<DeviceList> allDevices;
+    /// Every advertisement as it is heard, not held back like the lists.
+    Subject<Advertisement> advertisements;
     /// True when Bluetooth becomes usable; false when a screen finds it off or not permitted.
     Subject<bool> bluetoothAvailability;
 
-    void didUpdateDevices(QList<DevicePtr> devices) override;
+    void didDiscover(const Advertisement& advertisement) override;
     void didChangeBluetoothAvailability(bool available) override;
 
 private:
@@ -57,10 +77,20 @@ private:
         QDateTime time;
     };
 
-    DevicePtr merged(const Device& saved, const Device& scanned, std::optional<Sighting>& sighting);
+    void publishList();
+    /// The joined list, and the saved devices in range stamped and queued for the store. Without
+    /// `withUnsaved` only the stamping is done.
+    DeviceList joinedList(bool withUnsaved);
+    Device& merge(std::vector<Device>& block, const Device& saved, const Peripheral& scanned,
+                  std::optional<Sighting>& sighting);
+    void waitForInterval(qsizetype listed);
 
     Scheduler& m_scheduler;
     Clock& m_clock;
     QHash<QUuid, Sighting> m_pendingWrites;
+    /// A list was published less than its interval ago.
+    bool m_quiet = false;
+    /// A change waits for the end of the quiet interval.
+    bool m_waiting = false;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

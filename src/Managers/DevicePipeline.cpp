@@ -81,6 +81,13 @@ void DevicePipeline::clearScannedPeripherals()
     }
 }
 
+void DevicePipeline::publishWaitingList()
+{
+    if (m_deviceManager) {
+        m_deviceManager->publishWaitingList();
+    }
+}
+
 void DevicePipeline::writePendingPositions()
 {
     if (m_deviceManager) {

@@ -78,6 +78,8 @@ public:
 
     /// Empties the scanner's list, if there is a scanner: asking for one would start the radio.
     void clearScannedPeripherals();
+    /// Publishes the device list now if a change waits for it.
+    void publishWaitingList();
     /// Writes the positions of saved devices that still wait for the store.
     void writePendingPositions();
 

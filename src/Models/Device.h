@@ -58,8 +58,8 @@ public:
 using DevicePtr = std::shared_ptr<Device>;
 
 /// One device per item, each made by `make(block, item)`, which emplaces it at the end of the
-/// block. Lists are made at every advertisement, so their devices share one allocation that lives
-/// as long as any of them is held; each is still an object of its own.
+/// block. Lists of a whole crowd are made several times a second, so their devices share one
+/// allocation that lives as long as any of them is held; each is still an object of its own.
 template <typename Items, typename Make>
 QList<DevicePtr> makeDeviceList(const Items& items, Make make)
 {

@@ -37,6 +37,18 @@ struct Peripheral
     }
 };
 
+/// One advertisement of a named peripheral, as it was heard.
+struct Advertisement
+{
+    QUuid id;
+    QString name;
+    /// Signal strength in dBm.
+    int rssi = 0;
+    PeripheralState state = PeripheralState::disconnected;
+
+    friend bool operator==(const Advertisement&, const Advertisement&) = default;
+};
+
 inline size_t qHash(const Peripheral& peripheral, size_t seed = 0) noexcept
 {
     return qHashMulti(seed, peripheral.peripheral->identifier, peripheral.rssi);

@@ -16,4 +16,7 @@ public:
     virtual void post(Task task) = 0;
     /// Runs `task` once `delay` has passed.
     virtual void postAfter(std::chrono::milliseconds delay, Task task) = 0;
+    /// Time since the scheduler was made, on the steady clock its delays are measured on: work
+    /// that must keep to a timeline computes each delay from it, so lateness does not add up.
+    virtual std::chrono::milliseconds uptime() const = 0;
 };

@@ -9,6 +9,7 @@ protected:
     BluetoothManagerTest()
     {
         scanner.delegate = &listener;
+        listener.scanner = &scanner;
         time.runDue();
     }
 
@@ -49,6 +50,7 @@ TEST_F(BluetoothManagerTest, RadioAlreadyOnWhenTheScannerIsMadeStartsScanning)
     RecordedScans laterListener;
     BluetoothManager later(world.makeCentralManager(), time, &alerts);
     later.delegate = &laterListener;
+    laterListener.scanner = &later;
     time.runDue();
     EXPECT_EQ(laterListener.availability, std::vector<bool>{true});
 }
@@ -83,7 +85,7 @@ TEST_F(BluetoothManagerTest, KeepsOrderOfFirstDiscoveryWithTheNewestSignal)
     hear(1, QStringLiteral("Buds"), -50);
     EXPECT_TRUE(listener.updates.isEmpty()) << "the update is queued, not immediate";
     time.runDue();
-    // One full list per discovery.
+    // One notification per discovery.
     ASSERT_EQ(listener.updates.size(), 3);
     EXPECT_EQ(lastList(), (Rows{{QStringLiteral("Buds"), -50}, {QStringLiteral("Watch"), -70}}));
     EXPECT_EQ(world.connectRequests(), (QList<QUuid>{uuid(1), uuid(2), uuid(1)}));

@@ -4,8 +4,16 @@
 #include "Managers/DeviceRepository.h"
 #include "Managers/LocationManager.h"
 #include "PipelineFixture.h"
+#include "SideConnection.h"
 
 #include <QTemporaryDir>
+
+// Beside the type, where failures look for it.
+inline void PrintTo(const Advertisement& heard, std::ostream* out)
+{
+    *out << heard.id.data1 << ' ' << heard.name.toStdString() << ' ' << heard.rssi << "dBm state "
+         << static_cast<int>(heard.state);
+}
 
 namespace {
 
@@ -69,8 +77,11 @@ protected:
 
 TEST_F(DeviceManagerTest, WithoutSavedDevicesListsTheScanInDiscoveryOrder)
 {
+    // Each discovery a list interval apart, so that each has a list of its own.
     hear(3, QStringLiteral("Speaker"), -70);
+    time.advance(DeviceManager::listInterval);
     hear(1, QStringLiteral("Buds"), -60);
+    time.advance(DeviceManager::listInterval);
     hear(2, QStringLiteral("Watch"), -65);
     time.runDue();
     ASSERT_EQ(lists.size(), 3);
@@ -182,6 +193,7 @@ TEST_F(DeviceManagerTest, EveryListCarriesNewDeviceObjects)
 {
     save(4, QStringLiteral("Buds"));
     hear(1, QStringLiteral("Watch"), -65);
+    time.advance(DeviceManager::listInterval);
     hear(4, QStringLiteral("Buds"), -60);
     time.runDue();
     ASSERT_EQ(lists.size(), 2);
@@ -228,5 +240,138 @@ TEST_F(DeviceManagerTest, PublishesAvailabilityToEveryScreenThatListens)
     EXPECT_EQ(scan.size(), 2u);
     EXPECT_EQ(map, (std::vector<bool>{false, true, true}));
 }
+
+TEST_F(DeviceManagerTest, EveryAdvertisementIsPublishedWithItsOwnValuesWhileListsWait)
+{
+    std::vector<Advertisement> heard;
+    const Subscription follower =
+        manager.advertisements.subscribe([&](const Advertisement& a) { heard.push_back(a); });
+    hear(1, QStringLiteral("Buds"), -60, PeripheralState::connected);
+    hear(2, QStringLiteral("Watch"), -70);
+    hear(1, QStringLiteral("Buds Pro"), -50, PeripheralState::connecting);
+    hear(3, std::nullopt, -40);
+    time.runDue();
+    EXPECT_EQ(heard, (std::vector<Advertisement>{
+                         {uuid(1), QStringLiteral("Buds"), -60, PeripheralState::connected},
+                         {uuid(2), QStringLiteral("Watch"), -70, PeripheralState::disconnected},
+                         {uuid(1), QStringLiteral("Buds Pro"), -50, PeripheralState::connecting},
+                     }));
+    EXPECT_EQ(lists.size(), 1) << "the list waits for its interval";
+}
+
+TEST_F(DeviceManagerTest, WritesByAnotherConnectionAreSeenAtTheNextList)
+{
+    save(4, QStringLiteral("Buds"));
+    hear(1, QStringLiteral("Watch"), -65);
+    time.runDue();
+    ASSERT_EQ(lastRows(), (Rows{{1, false}, {4, true}}));
+
+    // A second instance renames one saved device and saves the watch.
+    SideConnection other(storeManager.databasePath());
+    other.exec(QStringLiteral("UPDATE Device SET name = ? WHERE id = ?"),
+               {QStringLiteral("Kitchen buds"), uuid(4).toRfc4122()});
+    other.exec(QStringLiteral("INSERT INTO Device (id, name) VALUES (?, ?)"),
+               {uuid(1).toRfc4122(), QStringLiteral("My watch")});
+    time.advance(DeviceManager::listInterval);
+    hear(2, QStringLiteral("Keys"), -70);
+    time.runDue();
+
+    EXPECT_EQ(lastRows(), (Rows{{2, false}, {4, true}, {1, true}}));
+    EXPECT_EQ(lastDevice(4).name, QStringLiteral("Kitchen buds"));
+    EXPECT_EQ(lastDevice(1).name, QStringLiteral("My watch"));
+    EXPECT_EQ(lastDevice(1).rssi, -65) << "in range";
+}
+
+struct StreamCase
+{
+    const char* label;
+    /// When each advertisement of the followed device is heard, in milliseconds from the start;
+    /// several at one moment are heard before any of them is handled.
+    std::vector<qint64> at;
+    /// Other devices, heard with the first advertisement.
+    int crowd = 0;
+
+    friend void PrintTo(const StreamCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class CoalescedLists : public DeviceManagerTest, public ::testing::WithParamInterface<StreamCase>
+{};
+
+TEST_P(CoalescedLists, EachListHasTheLatestSignalAndNoChangeWaitsLongerThanTheInterval)
+{
+    // Advertisements of the followed device (each with a signal of its own) and lists (with the
+    // signal they show and their length), in the order they happened.
+    struct Happening
+    {
+        qint64 at;
+        bool isList;
+        int rssi;
+        qsizetype length = 0;
+    };
+    std::vector<Happening> log;
+    const QDateTime start = time.now();
+    const Subscription recorder =
+        manager.allDevices.subscribe([&](const DeviceManager::DeviceList& list) {
+            ASSERT_EQ(list.size(), GetParam().crowd + 1);
+            ASSERT_EQ(list[0].device->id, uuid(1));
+            log.push_back(
+                {start.msecsTo(time.now()), true, list[0].device->rssi.value_or(0), list.size()});
+        });
+    int rssi = -30;
+    for (const qint64 at : GetParam().at) {
+        if (const qint64 now = start.msecsTo(time.now()); at > now) {
+            time.advance(std::chrono::milliseconds(at - now));
+        }
+        hear(1, QStringLiteral("Buds"), --rssi);
+        log.push_back({at, false, rssi});
+        for (int n = 0; log.size() == 1 && n < GetParam().crowd; ++n) {
+            hear(1000 + n, QStringLiteral("Watch"), -70);
+        }
+    }
+    time.advance(5s);
+
+    std::optional<int> latest;
+    // The list before, and the interval that followed it.
+    std::optional<qint64> previousList;
+    qint64 interval = 0;
+    for (auto happening = log.cbegin(); happening != log.cend(); ++happening) {
+        if (!happening->isList) {
+            latest = happening->rssi;
+            const auto list = std::find_if(happening + 1, log.cend(),
+                                           [](const Happening& h) { return h.isList; });
+            ASSERT_NE(list, log.cend()) << "the advertisement at " << happening->at;
+            EXPECT_LE(list->at - happening->at, interval)
+                << "the advertisement at " << happening->at << " waited too long";
+            continue;
+        }
+        EXPECT_EQ(happening->rssi, latest) << "the list at " << happening->at;
+        if (previousList) {
+            EXPECT_GE(happening->at - *previousList, interval)
+                << "the list at " << happening->at << " came too soon";
+        }
+        previousList = happening->at;
+        interval = DeviceManager::intervalAfter(happening->length).count();
+    }
+}
+
+std::vector<qint64> every(qint64 step, qint64 until)
+{
+    std::vector<qint64> times;
+    for (qint64 at = 0; at <= until; at += step) {
+        times.push_back(at);
+    }
+    return times;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, CoalescedLists,
+    ::testing::Values(StreamCase{"a burst at one moment", {0, 0, 0, 0, 0}},
+                      StreamCase{"faster than the interval", every(30, 900)},
+                      StreamCase{"much faster than the interval", every(1, 450)},
+                      StreamCase{"slower than the interval", every(250, 1000)},
+                      StreamCase{"around the end of an interval", {0, 99, 100, 101, 199, 200, 201}},
+                      StreamCase{"a pause, then a burst", {0, 10, 20, 700, 700, 700, 705}},
+                      StreamCase{"in a crowd that makes lists long", every(30, 1500), 2500}),
+    LabelName());
 
 } // namespace

@@ -22,15 +22,17 @@ struct RecordedAlerts : PermissionAlerts
     QList<QObject*> bluetoothAlerts;
 };
 
-/// Records what the scanner hands its listener.
+/// Records what the scanner tells its listener: at each discovery, the scanner's list as it is
+/// then.
 struct RecordedScans : BluetoothManagerDelegate
 {
-    void didUpdateDevices(QList<DevicePtr> devices) override { updates.append(devices); }
+    void didDiscover(const Advertisement&) override { updates.append(scanner->makeDevices()); }
     void didChangeBluetoothAvailability(bool available) override
     {
         availability.push_back(available);
     }
 
+    const BluetoothManager* scanner = nullptr;
     QList<QList<DevicePtr>> updates;
     std::vector<bool> availability;
 };

@@ -4,6 +4,8 @@
 #include "Platform/Simulated/SimulatedWorld.h"
 #include "Platform/Simulated/VirtualTime.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,49 @@ TEST_F(ScenarioPlayerTest, RepeatsAnAdvertisementUntilSilentWithItsCurrentName)
                                           {3700, QStringLiteral("Kitchen"), -70},
                                           {4200, QStringLiteral("Kitchen"), -70}}));
     EXPECT_EQ(finishedAt, 4400);
+}
+
+TEST_F(ScenarioPlayerTest, RepeatingAdvertisersKeepTheirOwnIntervalsWithOnePendingTask)
+{
+    struct Advertiser
+    {
+        const char* name;
+        qint64 start;
+        qint64 every;
+        std::optional<qint64> silentAt;
+    };
+    const Advertiser advertisers[] = {
+        {"A", 100, 300, std::nullopt}, {"B", 150, 500, 2000}, {"C", 260, 700, std::nullopt}};
+    QString events = QStringLiteral(R"({"at": 0, "bluetooth": "poweredOn"})");
+    int n = 0;
+    for (const Advertiser& a : advertisers) {
+        const QString id = QUuid(static_cast<uint>(++n), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
+                               .toString(QUuid::WithoutBraces);
+        events += QStringLiteral(R"(, {"at": %1, "advertisement": {"id": "%2", "name": "%3", )"
+                                 R"("rssi": -60, "every": %4}})")
+                      .arg(a.start / 1000.0)
+                      .arg(id, QString::fromLatin1(a.name))
+                      .arg(a.every / 1000.0);
+        if (a.silentAt) {
+            events += QStringLiteral(R"(, {"at": %1, "silent": {"id": "%2"}})")
+                          .arg(*a.silentAt / 1000.0)
+                          .arg(id);
+        }
+    }
+    play(QStringLiteral(R"({"events": [%1]})").arg(events).toUtf8().constData());
+    const qint64 end = 3000;
+    time.advance(std::chrono::milliseconds(end));
+
+    std::vector<Ears::Heard> expected;
+    for (const Advertiser& a : advertisers) {
+        for (qint64 at = a.start; at <= end && at < a.silentAt.value_or(end + 1); at += a.every) {
+            expected.push_back({at, QString::fromLatin1(a.name), -60});
+        }
+    }
+    std::sort(expected.begin(), expected.end(),
+              [](const Ears::Heard& a, const Ears::Heard& b) { return a.at < b.at; });
+    EXPECT_EQ(ears.heard, expected);
+    EXPECT_EQ(time.pendingCount(), 1u) << "one task waits for every repeating advertiser";
 }
 
 TEST_F(ScenarioPlayerTest, AppliesStatesAndPositionsAtTheirTimes)

@@ -2,6 +2,11 @@
 
 #include <QTimer>
 
+QtScheduler::QtScheduler()
+{
+    m_uptime.start();
+}
+
 void QtScheduler::post(Task task)
 {
     QMetaObject::invokeMethod(&m_context, std::move(task), Qt::QueuedConnection);
@@ -10,4 +15,9 @@ void QtScheduler::post(Task task)
 void QtScheduler::postAfter(std::chrono::milliseconds delay, Task task)
 {
     QTimer::singleShot(delay, &m_context, std::move(task));
+}
+
+std::chrono::milliseconds QtScheduler::uptime() const
+{
+    return std::chrono::milliseconds(m_uptime.elapsed());
 }

@@ -3,7 +3,7 @@
 #include "Platform/Scheduler.h"
 #include "SimulatedWorld.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,18 +33,24 @@ ScenarioPlayer::~ScenarioPlayer() = default;
 
 void ScenarioPlayer::start()
 {
+    m_roundStart = elapsed();
     playFrom(0);
 }
 
+ScenarioPlayer::Milliseconds ScenarioPlayer::elapsed() const
+{
+    return m_scheduler.uptime();
+}
+
 // Each event is scheduled from the one before it, so a round never has more than one pending
-// step and a long scenario costs no more memory than a short one.
+// step and a long scenario costs no more memory than a short one. Delays are measured from the
+// round's start, so a late step does not delay the ones after it.
 void ScenarioPlayer::playFrom(qsizetype index)
 {
-    const double previous = index == 0 ? 0 : m_scenario.events[index - 1].at;
     if (index == m_scenario.events.size()) {
         if (m_scenario.repeatAfter) {
-            const double wait = *m_scenario.repeatAfter - previous;
-            m_scheduler.postAfter(milliseconds(wait),
+            m_roundStart += milliseconds(*m_scenario.repeatAfter);
+            m_scheduler.postAfter(std::max(m_roundStart - elapsed(), Milliseconds(0)),
                                   [this, alive = std::weak_ptr<int>(m_lifetime)] {
                                       if (!alive.expired()) {
                                           playFrom(0);
@@ -55,31 +61,34 @@ void ScenarioPlayer::playFrom(qsizetype index)
         }
         return;
     }
-    const Scenario::Event& event = m_scenario.events[index];
-    m_scheduler.postAfter(milliseconds(event.at - previous),
-                          [this, alive = std::weak_ptr<int>(m_lifetime), index] {
+    const Milliseconds at = m_roundStart + milliseconds(m_scenario.events[index].at);
+    m_scheduler.postAfter(std::max(at - elapsed(), Milliseconds(0)),
+                          [this, alive = std::weak_ptr<int>(m_lifetime), index, at] {
                               if (alive.expired()) {
                                   return;
                               }
-                              apply(m_scenario.events[index].change);
+                              apply(m_scenario.events[index].change, at);
                               playFrom(index + 1);
                           });
 }
 
-void ScenarioPlayer::apply(const Scenario::Change& change)
+void ScenarioPlayer::apply(const Scenario::Change& change, Milliseconds at)
 {
     std::visit(
         Overloaded{
             [this](const Scenario::BluetoothChange& c) { m_world.setBluetoothState(c.state); },
             [this](const Scenario::AuthorizationChange& c) { m_world.setAuthorization(c.status); },
             [this](const Scenario::PositionChange& c) { m_world.updatePositions({c.position}); },
-            [this](const Scenario::Advertisement& c) {
+            [this, at](const Scenario::Advertisement& c) {
                 m_repeating.remove(c.id);
                 m_world.advertise(c.id, c.name, c.rssi, c.state);
                 if (c.every) {
                     const quint64 generation = m_nextGeneration++;
-                    m_repeating.insert(c.id, Repeating{c, generation});
-                    advertiseAgain(c.id, generation);
+                    const Milliseconds every = milliseconds(*c.every);
+                    m_repeating.insert(
+                        c.id, Repeating{m_world.peripheral(c.id), c.rssi, every, generation});
+                    m_due.push(Due{at + every, m_nextOrder++, c.id, generation});
+                    waitForNextRepeat();
                 }
             },
             [this](const Scenario::NameChange& c) { m_world.rename(c.id, c.name); },
@@ -88,22 +97,51 @@ void ScenarioPlayer::apply(const Scenario::Change& change)
         change);
 }
 
-void ScenarioPlayer::advertiseAgain(const QUuid& id, quint64 generation)
+void ScenarioPlayer::playRepeats()
 {
-    m_scheduler.postAfter(milliseconds(*m_repeating.value(id).advertisement.every),
-                          [this, alive = std::weak_ptr<int>(m_lifetime), id, generation] {
-                              if (alive.expired()) {
+    const Milliseconds now = elapsed();
+    m_lastRepeats = now;
+    while (!m_due.empty() && m_due.top().at <= now) {
+        const Due due = m_due.top();
+        m_due.pop();
+        const auto found = m_repeating.constFind(due.id);
+        if (found == m_repeating.cend() || found->generation != due.generation) {
+            continue;
+        }
+        const Milliseconds every = found->every;
+        // With whatever name and state the peripheral has now.
+        m_world.advertiseAgain(found->peripheral, found->rssi);
+        // One that fell a whole interval behind (a stalled process) skips what it missed rather
+        // than catching up in a burst.
+        Milliseconds next = due.at + every;
+        if (next <= now) {
+            next += every * ((now - next) / every + 1);
+        }
+        m_due.push(Due{next, m_nextOrder++, due.id, due.generation});
+    }
+}
+
+void ScenarioPlayer::waitForNextRepeat()
+{
+    if (m_due.empty()) {
+        return;
+    }
+    Milliseconds next = m_due.top().at;
+    if (m_lastRepeats) {
+        next = std::max(next, *m_lastRepeats + repeatBatch);
+    }
+    if (m_waitingUntil && *m_waitingUntil <= next) {
+        return;
+    }
+    m_waitingUntil = next;
+    const quint64 token = ++m_waitToken;
+    m_scheduler.postAfter(std::max(next - elapsed(), Milliseconds(0)),
+                          [this, alive = std::weak_ptr<int>(m_lifetime), token] {
+                              if (alive.expired() || token != m_waitToken) {
                                   return;
                               }
-                              const auto found = m_repeating.constFind(id);
-                              if (found == m_repeating.cend() || found->generation != generation) {
-                                  return;
-                              }
-                              // The peripheral keeps whatever name it has now.
-                              const auto peripheral = m_world.peripheral(id);
-                              const Scenario::Advertisement& ad = found->advertisement;
-                              m_world.advertise(id, peripheral ? peripheral->name : ad.name,
-                                                ad.rssi, peripheral ? peripheral->state : ad.state);
-                              advertiseAgain(id, generation);
+                              m_waitingUntil.reset();
+                              playRepeats();
+                              waitForNextRepeat();
                           });
 }

@@ -40,13 +40,18 @@ void SimulatedWorld::advertise(const QUuid& id, const std::optional<QString>& na
     }
     peripheral->name = name;
     peripheral->state = state;
+    advertiseAgain(peripheral, rssi);
+}
+
+void SimulatedWorld::advertiseAgain(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
+                                    int rssi)
+{
     if (m_bluetoothState != CentralManagerState::poweredOn) {
         return;
     }
-    const std::shared_ptr<const BluetoothPeripheral> heard = peripheral;
     for (SimulatedCentralManager* central : QList(m_centrals)) {
         if (central->m_scanning && central->delegate()) {
-            central->delegate()->didDiscoverPeripheral(heard, rssi);
+            central->delegate()->didDiscoverPeripheral(peripheral, rssi);
         }
     }
 }

@@ -37,8 +37,13 @@ public:
     /// report it.
     void advertise(const QUuid& id, const std::optional<QString>& name, int rssi,
                    PeripheralState state);
+    /// A peripheral of this world (from `peripheral`) advertises again, with the name and state
+    /// it has now.
+    void advertiseAgain(const std::shared_ptr<const BluetoothPeripheral>& peripheral, int rssi);
     /// Changes a known peripheral's name in place, without an advertisement.
     void rename(const QUuid& id, const std::optional<QString>& name);
+    /// The peripheral's record, which later advertisements and renames change; none if never
+    /// heard.
     std::shared_ptr<const BluetoothPeripheral> peripheral(const QUuid& id) const;
 
     void setAuthorization(AuthorizationStatus status);

@@ -1,12 +1,18 @@
 #include "VirtualTime.h"
 
 VirtualTime::VirtualTime(const QDateTime& start)
-    : m_now(start.toMSecsSinceEpoch())
+    : m_start(start.toMSecsSinceEpoch())
+    , m_now(m_start)
 {}
 
 QDateTime VirtualTime::now() const
 {
     return QDateTime::fromMSecsSinceEpoch(m_now, Qt::UTC);
+}
+
+std::chrono::milliseconds VirtualTime::uptime() const
+{
+    return std::chrono::milliseconds(m_now - m_start);
 }
 
 void VirtualTime::post(Task task)

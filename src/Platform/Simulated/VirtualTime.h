@@ -20,6 +20,7 @@ public:
     QDateTime now() const override;
     void post(Task task) override;
     void postAfter(std::chrono::milliseconds delay, Task task) override;
+    std::chrono::milliseconds uptime() const override;
 
     /// Moves time forward by `duration`, running every task that falls due on the way at its
     /// own moment, tasks posted by those tasks included.
@@ -32,6 +33,7 @@ public:
 private:
     // Keyed by due time, then by posting order.
     std::map<std::pair<qint64, std::uint64_t>, Task> m_tasks;
-    qint64 m_now; // milliseconds since the epoch
+    qint64 m_start; // milliseconds since the epoch
+    qint64 m_now;
     std::uint64_t m_sequence = 0;
 };

@@ -21,7 +21,7 @@ const QString hci0Address = QStringLiteral("00:01:02:03:04:05");
 
 struct Availability : BluetoothManagerDelegate
 {
-    void didUpdateDevices(QList<DevicePtr>) override {}
+    void didDiscover(const Advertisement&) override {}
     void didChangeBluetoothAvailability(bool available) override { reports.append(available); }
     QList<bool> reports;
 };
