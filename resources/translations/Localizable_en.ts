@@ -39,6 +39,10 @@
         <source>Bluetooth is Off</source>
         <translation>Bluetooth is Off</translation>
     </message>
+    <message id="alert.bluetoothMissing">
+        <source>Bluetooth is Not Available</source>
+        <translation>Bluetooth is Not Available</translation>
+    </message>
     <message id="alert.cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -70,6 +74,14 @@
     <message id="alert.notificationForgot">
         <source>You forgot your</source>
         <translation>You forgot your</translation>
+    </message>
+    <message id="alert.noBluetoothAdapter">
+        <source>No Bluetooth adapter was found. Plug one in or switch it on to see the devices around you.</source>
+        <translation>No Bluetooth adapter was found. Plug one in or switch it on to see the devices around you.</translation>
+    </message>
+    <message id="alert.noBluetoothService">
+        <source>The system's Bluetooth service (bluetoothd) is not running. Start it to see the devices around you.</source>
+        <translation>The system's Bluetooth service (bluetoothd) is not running. Start it to see the devices around you.</translation>
     </message>
     <message id="alert.notificationPermission">
         <source>In order to send device loss notifications, the app needs to have a permission for that. Please go to the Settings and enable it.</source>

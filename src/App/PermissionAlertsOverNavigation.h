@@ -22,10 +22,10 @@ public:
             m_alerts.showLocationPermissionAlert(m_navigation);
         }
     }
-    void showBluetoothAlert(QObject* screen) override
+    void showBluetoothAlert(QObject* screen, RadioAbsence absence) override
     {
         if (screen) {
-            m_alerts.showBluetoothAlert(m_navigation);
+            m_alerts.showBluetoothAlert(m_navigation, absence);
         }
     }
 

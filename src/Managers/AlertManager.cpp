@@ -51,9 +51,19 @@ void AlertManager::showNotificationPermissionAlert(AlertPresenter& presenter)
     showPermissionAlert(presenter, "alert.notificationTitle", "alert.notificationPermission");
 }
 
-void AlertManager::showBluetoothAlert(AlertPresenter& presenter)
+void AlertManager::showBluetoothAlert(AlertPresenter& presenter, RadioAbsence absence)
 {
-    showPermissionAlert(presenter, "alert.bluetooth", "alert.toUseBluetooth");
+    switch (absence) {
+    case RadioAbsence::none:
+        showPermissionAlert(presenter, "alert.bluetooth", "alert.toUseBluetooth");
+        return;
+    case RadioAbsence::noService:
+        showPermissionAlert(presenter, "alert.bluetoothMissing", "alert.noBluetoothService");
+        return;
+    case RadioAbsence::noAdapter:
+        showPermissionAlert(presenter, "alert.bluetoothMissing", "alert.noBluetoothAdapter");
+        return;
+    }
 }
 
 void AlertManager::showRatingQuestion(AlertPresenter& presenter, RatingVariant variant)

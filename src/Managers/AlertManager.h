@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/CentralManager.h"
+
 #include <QUrl>
 
 class AlertPresenter;
@@ -25,7 +27,8 @@ public:
 
     void showLocationPermissionAlert(AlertPresenter& presenter);
     void showNotificationPermissionAlert(AlertPresenter& presenter);
-    void showBluetoothAlert(AlertPresenter& presenter);
+    /// With something missing, the alert names it instead of asking to switch Bluetooth on.
+    void showBluetoothAlert(AlertPresenter& presenter, RadioAbsence absence = RadioAbsence::none);
     /// "No" starts the support mail over the same presenter.
     void showRatingQuestion(AlertPresenter& presenter, RatingVariant variant);
     void showFoundAlert(AlertPresenter& presenter);

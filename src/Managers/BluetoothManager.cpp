@@ -28,15 +28,22 @@ void BluetoothManager::checkBluetoothAccess(QObject* screen)
     viewControllerToShow = screen;
     const CentralManagerState state =
         centralManager ? centralManager->state() : CentralManagerState::unknown;
-    if (!viewControllerToShow ||
-        (state != CentralManagerState::unauthorized && state != CentralManagerState::poweredOff)) {
+    const RadioAbsence absence = centralManager ? centralManager->absence() : RadioAbsence::none;
+    // A radio that has not answered yet is not called missing: that would greet every launch
+    // with an alert.
+    m_checkWaiting = viewControllerToShow && centralManager &&
+                     state == CentralManagerState::unknown && absence == RadioAbsence::none;
+    const bool unusable = state == CentralManagerState::unauthorized ||
+                          state == CentralManagerState::poweredOff ||
+                          (state == CentralManagerState::unknown && absence != RadioAbsence::none);
+    if (!viewControllerToShow || !unusable) {
         return;
     }
     if (delegate) {
         delegate->didChangeBluetoothAvailability(false);
     }
     if (m_alerts) {
-        m_alerts->showBluetoothAlert(viewControllerToShow);
+        m_alerts->showBluetoothAlert(viewControllerToShow, absence);
     }
 }
 
@@ -60,8 +67,12 @@ void BluetoothManager::clearPeripherals()
 void BluetoothManager::centralManagerDidUpdateState()
 {
     if (centralManager->state() != CentralManagerState::poweredOn) {
+        if (std::exchange(m_checkWaiting, false)) {
+            checkBluetoothAccess(viewControllerToShow);
+        }
         return;
     }
+    m_checkWaiting = false;
     if (delegate) {
         delegate->didChangeBluetoothAvailability(true);
     }

@@ -39,7 +39,8 @@ public:
     BluetoothManager(const BluetoothManager&) = delete;
     BluetoothManager& operator=(const BluetoothManager&) = delete;
 
-    /// Shows the Bluetooth alert over `screen` when the radio is off or not permitted.
+    /// Shows the Bluetooth alert over `screen` when the radio is off, not permitted or missing.
+    /// While the radio is still finding out, the check waits for its answer.
     void checkBluetoothAccess(QObject* screen);
 
     /// A device per listed peripheral, with its current name and state.
@@ -65,6 +66,8 @@ private:
 
     Scheduler& m_scheduler;
     PermissionAlerts* m_alerts;
+    /// The last check found the radio still finding out; its answer finishes the check.
+    bool m_checkWaiting = false;
     QList<Peripheral> m_peripherals;
     QHash<QUuid, qsizetype> m_indexById;
     /// Discoveries the listener has yet to be told of.

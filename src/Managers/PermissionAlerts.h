@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/CentralManager.h"
+
 class QObject;
 
 /// The permission alerts that the scanner and the location service raise over a screen.
@@ -8,5 +10,6 @@ class PermissionAlerts
 public:
     virtual ~PermissionAlerts() = default;
     virtual void showLocationPermissionAlert(QObject* screen) = 0;
-    virtual void showBluetoothAlert(QObject* screen) = 0;
+    /// `absence` says what is missing when there is no radio at all.
+    virtual void showBluetoothAlert(QObject* screen, RadioAbsence absence) = 0;
 };

@@ -16,6 +16,16 @@ enum class CentralManagerState : int {
     poweredOn = 5,
 };
 
+/// Why there is no radio to use while its state is unknown.
+enum class RadioAbsence {
+    /// Nothing is missing, or it is still being found out.
+    none,
+    /// The system's Bluetooth service is not running.
+    noService,
+    /// The service runs, but there is no Bluetooth adapter.
+    noAdapter,
+};
+
 /// Receives the radio's callbacks, on the main thread.
 class CentralManagerDelegate
 {
@@ -46,6 +56,8 @@ public:
     virtual ~CentralManager() = default;
 
     virtual CentralManagerState state() const = 0;
+    /// What is missing while the state is unknown; the delegate hears of every change.
+    virtual RadioAbsence absence() const { return RadioAbsence::none; }
     /// Starts or renews a scan for peripherals of any service. The radio stops scanning by
     /// itself when it is switched off.
     virtual void scanForPeripherals(ScanOptions options) = 0;

@@ -8,6 +8,8 @@
 #include "Platform/Simulated/VirtualTime.h"
 #include "TestSupport.h"
 
+#include <functional>
+
 #include <QQmlListReference>
 
 #include <gtest/gtest.h>
@@ -47,7 +49,7 @@ protected:
 struct PermissionCase
 {
     const char* label;
-    void (AlertManager::*show)(AlertPresenter&);
+    std::function<void(AlertManager&, AlertPresenter&)> show;
     const char* title;
     const char* message;
 };
@@ -58,7 +60,7 @@ class PermissionAlert : public Alerts, public ::testing::WithParamInterface<Perm
 TEST_P(PermissionAlert, OffersCancelAndThePreferredSettingsInTheAccentColour)
 {
     const PermissionCase& c = GetParam();
-    (alerts.*c.show)(screen);
+    c.show(alerts, screen);
     EXPECT_EQ(shown().title, QString::fromUtf8(c.title));
     EXPECT_EQ(shown().message, QString::fromUtf8(c.message));
     EXPECT_EQ(buttonTitles(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("Settings")}));
@@ -75,7 +77,7 @@ TEST_P(PermissionAlert, OffersCancelAndThePreferredSettingsInTheAccentColour)
     EXPECT_EQ(screen.currentAlert(), nullptr);
     EXPECT_EQ(opener.settingsPageOpenings, 0);
 
-    (alerts.*c.show)(screen);
+    c.show(alerts, screen);
     screen.chooseAlertAction(1);
     EXPECT_EQ(opener.settingsPageOpenings, 1);
     EXPECT_TRUE(opener.opened.isEmpty());
@@ -84,15 +86,31 @@ TEST_P(PermissionAlert, OffersCancelAndThePreferredSettingsInTheAccentColour)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PermissionAlert,
     ::testing::Values(
-        PermissionCase{"location", &AlertManager::showLocationPermissionAlert,
+        PermissionCase{"location", std::mem_fn(&AlertManager::showLocationPermissionAlert),
                        "Location permission",
                        "Please set location usage permission in settings for work"},
-        PermissionCase{"notifications", &AlertManager::showNotificationPermissionAlert,
+        PermissionCase{"notifications", std::mem_fn(&AlertManager::showNotificationPermissionAlert),
                        "Notifications Permission",
                        "In order to send device loss notifications, the app needs to have a "
                        "permission for that. Please go to the Settings and enable it."},
-        PermissionCase{"bluetooth", &AlertManager::showBluetoothAlert, "Bluetooth is Off",
-                       "Bluetooth must be enable to track lost devices"}),
+        PermissionCase{
+            "bluetooth",
+            [](AlertManager& alerts, AlertPresenter& screen) { alerts.showBluetoothAlert(screen); },
+            "Bluetooth is Off", "Bluetooth must be enable to track lost devices"},
+        PermissionCase{"no Bluetooth service",
+                       [](AlertManager& alerts, AlertPresenter& screen) {
+                           alerts.showBluetoothAlert(screen, RadioAbsence::noService);
+                       },
+                       "Bluetooth is Not Available",
+                       "The system's Bluetooth service (bluetoothd) is not running. Start it to "
+                       "see the devices around you."},
+        PermissionCase{"no Bluetooth adapter",
+                       [](AlertManager& alerts, AlertPresenter& screen) {
+                           alerts.showBluetoothAlert(screen, RadioAbsence::noAdapter);
+                       },
+                       "Bluetooth is Not Available",
+                       "No Bluetooth adapter was found. Plug one in or switch it on to see the "
+                       "devices around you."}),
     LabelName());
 
 TEST_F(Alerts, RatingQuestionHasATitleAndAnEmptyMessage)

@@ -178,6 +178,7 @@ struct AccessCase
     CentralManagerState state;
     bool withScreen;
     bool alerted;
+    RadioAbsence absence = RadioAbsence::none;
 };
 
 class CheckBluetoothAccess : public BluetoothManagerTest,
@@ -187,7 +188,7 @@ class CheckBluetoothAccess : public BluetoothManagerTest,
 TEST_P(CheckBluetoothAccess, AlertsOverTheScreenWhenOffOrNotPermitted)
 {
     const AccessCase& c = GetParam();
-    world.setBluetoothState(c.state);
+    world.setBluetoothState(c.state, c.absence);
     time.runDue();
     listener.availability.clear();
     QObject screen;
@@ -196,6 +197,7 @@ TEST_P(CheckBluetoothAccess, AlertsOverTheScreenWhenOffOrNotPermitted)
     if (c.alerted) {
         EXPECT_EQ(listener.availability, (std::vector<bool>{false, false}));
         EXPECT_EQ(alerts.bluetoothAlerts, (QList<QObject*>{&screen, &screen}));
+        EXPECT_EQ(alerts.bluetoothAbsences, (QList<RadioAbsence>{c.absence, c.absence}));
     } else {
         EXPECT_TRUE(listener.availability.empty());
         EXPECT_TRUE(alerts.bluetoothAlerts.isEmpty());
@@ -204,13 +206,38 @@ TEST_P(CheckBluetoothAccess, AlertsOverTheScreenWhenOffOrNotPermitted)
 
 INSTANTIATE_TEST_SUITE_P(
     States, CheckBluetoothAccess,
-    ::testing::Values(AccessCase{"powered off", CentralManagerState::poweredOff, true, true},
-                      AccessCase{"unauthorized", CentralManagerState::unauthorized, true, true},
-                      AccessCase{"powered on", CentralManagerState::poweredOn, true, false},
-                      AccessCase{"unknown", CentralManagerState::unknown, true, false},
-                      AccessCase{"off without screen", CentralManagerState::poweredOff, false,
-                                 false}),
+    ::testing::Values(
+        AccessCase{"powered off", CentralManagerState::poweredOff, true, true},
+        AccessCase{"unauthorized", CentralManagerState::unauthorized, true, true},
+        AccessCase{"powered on", CentralManagerState::poweredOn, true, false},
+        AccessCase{"unknown", CentralManagerState::unknown, true, false},
+        AccessCase{"no service", CentralManagerState::unknown, true, true, RadioAbsence::noService},
+        AccessCase{"no adapter", CentralManagerState::unknown, true, true, RadioAbsence::noAdapter},
+        AccessCase{"off without screen", CentralManagerState::poweredOff, false, false}),
     LabelName());
+
+TEST_F(BluetoothManagerTest, ACheckMadeBeforeTheRadioAnsweredIsFinishedByItsAnswer)
+{
+    QObject screen;
+    scanner.checkBluetoothAccess(&screen);
+    EXPECT_TRUE(alerts.bluetoothAlerts.isEmpty());
+    world.setBluetoothState(CentralManagerState::unknown, RadioAbsence::noAdapter);
+    EXPECT_EQ(alerts.bluetoothAlerts, QList<QObject*>{&screen});
+    EXPECT_EQ(alerts.bluetoothAbsences, QList<RadioAbsence>{RadioAbsence::noAdapter});
+    EXPECT_EQ(listener.availability, std::vector<bool>{false});
+
+    // Answered: later changes wait for the next check, as they do for a radio switched off.
+    world.setBluetoothState(CentralManagerState::poweredOn);
+    EXPECT_EQ(listener.availability, (std::vector<bool>{false, true}));
+    world.setBluetoothState(CentralManagerState::unknown, RadioAbsence::noService);
+    EXPECT_EQ(alerts.bluetoothAlerts.size(), 1);
+
+    // A radio that answers "on" finishes the check without an alert.
+    world.setBluetoothState(CentralManagerState::unknown);
+    scanner.checkBluetoothAccess(&screen);
+    world.setBluetoothState(CentralManagerState::poweredOn);
+    EXPECT_EQ(alerts.bluetoothAlerts.size(), 1);
+}
 
 TEST_F(BluetoothManagerTest, ForgetsAScreenThatWentAway)
 {

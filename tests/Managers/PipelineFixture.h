@@ -16,10 +16,15 @@
 struct RecordedAlerts : PermissionAlerts
 {
     void showLocationPermissionAlert(QObject* screen) override { locationAlerts.append(screen); }
-    void showBluetoothAlert(QObject* screen) override { bluetoothAlerts.append(screen); }
+    void showBluetoothAlert(QObject* screen, RadioAbsence absence) override
+    {
+        bluetoothAlerts.append(screen);
+        bluetoothAbsences.append(absence);
+    }
 
     QList<QObject*> locationAlerts;
     QList<QObject*> bluetoothAlerts;
+    QList<RadioAbsence> bluetoothAbsences;
 };
 
 /// Records what the scanner tells its listener: at each discovery, the scanner's list as it is

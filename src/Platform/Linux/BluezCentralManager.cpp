@@ -100,6 +100,7 @@ void BluezCentralManager::connectFinished(const QString& path,
 void BluezCentralManager::ownerChanged()
 {
     m_ownerKnown = true;
+    m_objectsKnown = false;
     forgetDevices();
     m_adapters.clear();
     m_adapterPath.clear();
@@ -111,6 +112,7 @@ void BluezCentralManager::ownerChanged()
 
 void BluezCentralManager::snapshot(const DBusManagedObjects& objects)
 {
+    m_objectsKnown = true;
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (const auto adapter = it->constFind(Bluez::adapterInterface); adapter != it->cend()) {
             addAdapter(it.key().path(), *adapter);
@@ -346,13 +348,17 @@ void BluezCentralManager::updateState()
 {
     const Adapter* adapter = currentAdapter();
     CentralManagerState state = CentralManagerState::unknown;
+    RadioAbsence absence = RadioAbsence::none;
     QString text;
     if (m_objects->owner().isEmpty()) {
+        absence = m_ownerKnown ? RadioAbsence::noService : RadioAbsence::none;
         text = QStringLiteral("not available: bluetoothd is not running.");
     } else if (m_accessDenied) {
         state = CentralManagerState::unauthorized;
         text = QStringLiteral("not available: the system does not let this user use bluetoothd.");
     } else if (!adapter) {
+        // Until bluetoothd has listed its objects, an adapter may still come.
+        absence = m_objectsKnown ? RadioAbsence::noAdapter : RadioAbsence::none;
         text = QStringLiteral("not available: no Bluetooth adapter.");
     } else if (adapter->powered) {
         state = CentralManagerState::poweredOn;
@@ -367,10 +373,11 @@ void BluezCentralManager::updateState()
         }
         m_saidState = text;
     }
-    if (state == m_state) {
+    if (state == m_state && absence == m_absence) {
         return;
     }
     m_state = state;
+    m_absence = absence;
     if (state != CentralManagerState::poweredOn && m_discovery) {
         // bluetoothd ends discovery sessions when the adapter goes off.
         m_discovery->forget();

@@ -27,6 +27,7 @@ public:
     ~BluezCentralManager() override;
 
     CentralManagerState state() const override { return m_state; }
+    RadioAbsence absence() const override { return m_absence; }
     void scanForPeripherals(ScanOptions options) override;
     void connect(const QUuid& peripheral) override;
 
@@ -70,7 +71,10 @@ private:
 
     BluezObjects* m_objects;
     CentralManagerState m_state = CentralManagerState::unknown;
+    RadioAbsence m_absence = RadioAbsence::none;
     bool m_ownerKnown = false;
+    /// bluetoothd has listed its objects since it was last found.
+    bool m_objectsKnown = false;
     bool m_accessDenied = false;
     /// Adapters in the order they were found.
     QList<Adapter> m_adapters;

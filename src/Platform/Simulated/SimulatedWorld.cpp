@@ -18,9 +18,10 @@ std::unique_ptr<PlatformLocationManager> SimulatedWorld::makeLocationManager()
     return std::make_unique<SimulatedLocationManager>(*this);
 }
 
-void SimulatedWorld::setBluetoothState(CentralManagerState state)
+void SimulatedWorld::setBluetoothState(CentralManagerState state, RadioAbsence absence)
 {
     m_bluetoothState = state;
+    m_radioAbsence = state == CentralManagerState::unknown ? absence : RadioAbsence::none;
     for (SimulatedCentralManager* central : QList(m_centrals)) {
         if (state != CentralManagerState::poweredOn) {
             central->m_scanning = false;

@@ -31,8 +31,9 @@ public:
     std::unique_ptr<CentralManager> makeCentralManager();
     std::unique_ptr<PlatformLocationManager> makeLocationManager();
 
-    /// Switches the radio; anything but powered on stops scanning.
-    void setBluetoothState(CentralManagerState state);
+    /// Switches the radio; anything but powered on stops scanning. `absence` says what is
+    /// missing while the state is unknown.
+    void setBluetoothState(CentralManagerState state, RadioAbsence absence = RadioAbsence::none);
     /// One advertisement: the peripheral's name and state become these, and scanning radios
     /// report it.
     void advertise(const QUuid& id, const std::optional<QString>& name, int rssi,
@@ -65,6 +66,7 @@ private:
 
     Scheduler& m_scheduler;
     CentralManagerState m_bluetoothState = CentralManagerState::unknown;
+    RadioAbsence m_radioAbsence = RadioAbsence::none;
     AuthorizationStatus m_authorization = AuthorizationStatus::notDetermined;
     std::optional<Location> m_position;
     QHash<QUuid, std::shared_ptr<BluetoothPeripheral>> m_peripherals;
@@ -81,6 +83,7 @@ public:
     ~SimulatedCentralManager() override;
 
     CentralManagerState state() const override { return m_world.m_bluetoothState; }
+    RadioAbsence absence() const override { return m_world.m_radioAbsence; }
     void scanForPeripherals(ScanOptions options) override;
     void connect(const QUuid& peripheral) override;
 

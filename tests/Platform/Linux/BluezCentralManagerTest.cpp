@@ -509,9 +509,11 @@ TEST_F(BluezRadio, AdapterPluggedOutAndInAgain)
     mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
               QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")});
     ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::unknown; }));
+    EXPECT_EQ(scanner->centralManager->absence(), RadioAbsence::noAdapter);
 
     const QString hci1 = mock.addAdapter(QStringLiteral("hci1"));
     ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    EXPECT_EQ(scanner->centralManager->absence(), RadioAbsence::none);
     ASSERT_TRUE(waitUntil([&] { return mock.callCount(hci1, "StartDiscovery") == 1; }));
     mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:0B"), QStringLiteral("Speaker"),
                    QStringLiteral("hci1"));
@@ -548,6 +550,8 @@ TEST_F(BluezRadio, BluetoothdGoingAwayAndComingBackIsSurvived)
 
     mock.stop();
     ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::unknown; }));
+    ASSERT_TRUE(waitUntil(
+        [this] { return scanner->centralManager->absence() == RadioAbsence::noService; }));
     EXPECT_EQ(before->state, PeripheralState::disconnected) << "gone with bluetoothd";
 
     ASSERT_TRUE(mock.start()) << bus.log().toStdString();
