@@ -51,6 +51,7 @@ set(wendlebrook_icon_images
     "Scanner/infoButton|round|information-variant|${_accent}|${_white}"
     "Scanner/fav|glyph|heart-outline|${_accent}|"
     "Scanner/favPressed|glyph|heart|${_accent}|"
+    "Scanner/spinner|glyph|loading|${_accent}|"
     # Settings.
     "Settings/back|glyph|chevron-left|${_text}|"
     "Settings/chevron|glyph|chevron-right|${_grey}|"

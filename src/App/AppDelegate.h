@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
+class AudioFilePlayerFactory;
 class AudioSession;
 class DevicePipeline;
 class MailComposer;
@@ -56,6 +57,7 @@ public:
         RemoteConfig& remoteConfig;
         const SystemInfo& system;
         AudioSession& audioSession;
+        AudioFilePlayerFactory& audioPlayers;
         NotificationCenter& notificationCenter;
         AppAddresses addresses;
         DevicePipeline& devices;

@@ -18,6 +18,7 @@
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Linux/LinuxSystemInfo.h"
 #include "Platform/Linux/PulseAudioSession.h"
+#include "Platform/Linux/QtAudioFilePlayer.h"
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
 #include "Platform/Linux/TerminationSignals.h"
@@ -144,6 +145,7 @@ int run(int argc, char* argv[])
     DesktopMailComposer mailComposer;
     LinuxSystemInfo system;
     PulseAudioSession audioSession;
+    QtAudioFilePlayerFactory audioPlayers(audioSession);
     // Set once the window exists; the notification centre outlives both.
     const AppDelegate* shownDelegate = nullptr;
     QQuickWindow* window = nullptr;
@@ -198,9 +200,9 @@ int run(int argc, char* argv[])
         // notify each one a second time.
         devices.setWatchedElsewhere(
             [folder = paths.dataFolder()] { return BackgroundWatcher::isRunning(folder); });
-        appDelegate = std::make_unique<AppDelegate>(
-            AppDelegate::Platform{settings, scheduler, urlOpener, mailComposer, remoteConfig,
-                                  system, audioSession, *notificationCenter, addresses, devices});
+        appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
+            settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
+            audioPlayers, *notificationCenter, addresses, devices});
         appDelegate->didFinishLaunching();
 
         engine = std::make_unique<QQmlApplicationEngine>();

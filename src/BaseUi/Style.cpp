@@ -122,6 +122,26 @@ QUrl Style::distanceBackground()
     return Resources::image(QStringLiteral("Scanner/distanceBacground")).value_or(QUrl());
 }
 
+QUrl Style::detailsBackground()
+{
+    return Resources::image(QStringLiteral("Scanner/detailsBackgroundImage")).value_or(QUrl());
+}
+
+QUrl Style::blueCircle()
+{
+    return Resources::image(QStringLiteral("Scanner/blue_circle")).value_or(QUrl());
+}
+
+QUrl Style::spinner()
+{
+    return Resources::image(QStringLiteral("Scanner/spinner")).value_or(QUrl());
+}
+
+QUrl Style::searchAnimation()
+{
+    return Resources::animation(QStringLiteral("search")).value_or(QUrl());
+}
+
 QUrl Style::buttonAnimation()
 {
     return Resources::animation(QStringLiteral("button-animation")).value_or(QUrl());

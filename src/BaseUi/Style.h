@@ -33,7 +33,11 @@ class Style : public QObject
     Q_PROPERTY(QColor gradient4 READ gradient4 CONSTANT)
     Q_PROPERTY(QUrl onboardingBackground READ onboardingBackground CONSTANT)
     Q_PROPERTY(QUrl distanceBackground READ distanceBackground CONSTANT)
+    Q_PROPERTY(QUrl detailsBackground READ detailsBackground CONSTANT)
+    Q_PROPERTY(QUrl blueCircle READ blueCircle CONSTANT)
+    Q_PROPERTY(QUrl spinner READ spinner CONSTANT)
     Q_PROPERTY(QUrl buttonAnimation READ buttonAnimation CONSTANT)
+    Q_PROPERTY(QUrl searchAnimation READ searchAnimation CONSTANT)
     Q_PROPERTY(QUrl loadingAnimation READ loadingAnimation CONSTANT)
     Q_PROPERTY(qreal screenHeight READ screenHeight CONSTANT)
     Q_PROPERTY(qreal screenWidth READ screenWidth CONSTANT)
@@ -66,6 +70,10 @@ public:
     static QUrl onboardingBackground();
     /// Behind a device's distance in the scan list.
     static QUrl distanceBackground();
+    static QUrl detailsBackground();
+    static QUrl blueCircle();
+    static QUrl spinner();
+    static QUrl searchAnimation();
     static QUrl buttonAnimation();
     static QUrl loadingAnimation();
 

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class BarButtonItem;
 class NavigationStack;
 
 /// One screen's behaviour and state, drawn by the QML file at `viewUrl`. The containers it is
@@ -20,6 +21,8 @@ class ViewController : public QObject
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT)
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+    Q_PROPERTY(BarButtonItem* leftBarButtonItem READ leftBarButtonItem CONSTANT)
+    Q_PROPERTY(BarButtonItem* rightBarButtonItem READ rightBarButtonItem CONSTANT)
 
 public:
     explicit ViewController(QObject* parent = nullptr);
@@ -34,6 +37,11 @@ public:
     bool prefersNavigationBarHidden() const { return m_prefersNavigationBarHidden; }
     /// Whether the tab bar hides while this screen is the top of the shown tab's stack.
     bool hidesTabBar() const { return m_hidesTabBar; }
+
+    /// The buttons at the ends of the navigation bar while this screen is on top; none leaves
+    /// that end empty.
+    BarButtonItem* leftBarButtonItem() const { return m_leftBarButtonItem; }
+    BarButtonItem* rightBarButtonItem() const { return m_rightBarButtonItem; }
 
     /// The stack that holds this screen, if any.
     NavigationStack* navigationController() const { return m_navigationController; }
@@ -54,6 +62,12 @@ protected:
     /// Set in the constructor: the containers read them each time the screen comes to the top.
     void setPrefersNavigationBarHidden(bool hidden) { m_prefersNavigationBarHidden = hidden; }
     void setHidesTabBar(bool hides) { m_hidesTabBar = hides; }
+    /// Set in the constructor; the screen owns them.
+    void setBarButtonItems(BarButtonItem* left, BarButtonItem* right)
+    {
+        m_leftBarButtonItem = left;
+        m_rightBarButtonItem = right;
+    }
 
     virtual void viewDidLoad() {}
     virtual void viewWillAppear(bool /*animated*/) {}
@@ -70,4 +84,6 @@ private:
     bool m_visible = false;
     bool m_prefersNavigationBarHidden = false;
     bool m_hidesTabBar = false;
+    BarButtonItem* m_leftBarButtonItem = nullptr;
+    BarButtonItem* m_rightBarButtonItem = nullptr;
 };

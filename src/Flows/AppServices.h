@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class AlertManager;
+class AudioFilePlayerFactory;
+class AudioSession;
 class DevicePipeline;
 class MailManager;
 class Navigation;
@@ -17,4 +21,9 @@ struct AppServices
     MailManager& mail;
     /// The scanner, the device manager, the saved devices and the left-behind check.
     DevicePipeline& devices;
+    /// The audio output and the players of sound files on it.
+    AudioSession& audio;
+    AudioFilePlayerFactory& audioPlayers;
+    /// The application is in front and focused.
+    std::function<bool()> isInForeground;
 };

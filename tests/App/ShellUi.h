@@ -62,12 +62,14 @@ protected:
         return texts;
     }
 
-    /// The drawn item named `objectName`, once there is one.
+    /// The drawn item named `objectName`, once there is one; a visible one where several have
+    /// that name (each stack has a navigation bar).
     QQuickItem* item(const char* objectName) const
     {
         QQuickItem* found = nullptr;
         std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-            if (item->objectName() == QLatin1String(objectName)) {
+            if (item->objectName() == QLatin1String(objectName) &&
+                (!found || !found->isVisible())) {
                 found = item;
             }
             for (QQuickItem* child : item->childItems()) {
@@ -136,6 +138,11 @@ protected:
     {
         QQuickItem* target = item(objectName);
         ASSERT_NE(target, nullptr) << objectName;
+        tap(target);
+    }
+
+    void tap(QQuickItem* target)
+    {
         const QPointF point =
             target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {

@@ -7,6 +7,7 @@ AbstractButton {
     id: button
 
     property int buttonStyle: ButtonStyle.Filled
+    property real cornerRadius: 8
     readonly property buttonLook look: Style.buttonLook(buttonStyle)
 
     text: look.title
@@ -17,7 +18,7 @@ AbstractButton {
     background: Rectangle {
         visible: button.look.backgroundColor.valid
         color: visible ? button.look.backgroundColor : "transparent"
-        radius: 8
+        radius: button.cornerRadius
     }
 
     // The title, or the image in its place. A control's content item is made late and may hold

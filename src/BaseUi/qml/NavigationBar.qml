@@ -1,12 +1,15 @@
 import QtQuick
 import Wendlebrook
 
-// The bar above a stack's screens: the top screen's title in the shared bar appearance.
+// The bar above a stack's screens: the top screen's title in the shared bar appearance, with
+// the screen's buttons at its ends.
 Rectangle {
     id: bar
 
     required property navigationBarAppearance appearance
     required property string title
+    property BarButtonItem leftItem: null
+    property BarButtonItem rightItem: null
 
     implicitHeight: 44
     color: appearance.backgroundColor
@@ -20,6 +23,24 @@ Rectangle {
         textFormat: Text.PlainText
         font: bar.appearance.titleFont
         color: bar.appearance.titleColor
+    }
+
+    Buttons {
+        objectName: "leftBarButton"
+        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+        visible: bar.leftItem !== null
+        buttonStyle: bar.leftItem ? bar.leftItem.buttonStyle : ButtonStyle.Back
+        checked: bar.leftItem !== null && bar.leftItem.selected
+        onClicked: bar.leftItem.trigger()
+    }
+
+    Buttons {
+        objectName: "rightBarButton"
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        visible: bar.rightItem !== null
+        buttonStyle: bar.rightItem ? bar.rightItem.buttonStyle : ButtonStyle.Back
+        checked: bar.rightItem !== null && bar.rightItem.selected
+        onClicked: bar.rightItem.trigger()
     }
 
     Rectangle {

@@ -53,6 +53,9 @@ Item {
             height: implicitHeight
             appearance: root.navigation.barAppearance
             title: root.stack.topController ? root.stack.topController.title : ""
+            leftItem: root.stack.topController ? root.stack.topController.leftBarButtonItem : null
+            rightItem: root.stack.topController ? root.stack.topController.rightBarButtonItem
+                                                : null
         }
     }
 

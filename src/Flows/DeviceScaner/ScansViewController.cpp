@@ -1,6 +1,8 @@
 #include "ScansViewController.h"
 
+#include "BaseUi/NavigationStack.h"
 #include "Flows/AppServices.h"
+#include "Flows/Details/DetailsViewController.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/LocationManager.h"
@@ -86,6 +88,23 @@ void ScansViewController::viewWillAppear(bool /*animated*/)
         }
     });
     m_bleManager.checkBluetoothAccess(this);
+}
+
+void ScansViewController::didSelectRow(ScansViewSection section, int row)
+{
+    if (section == ScansViewSection::allDevices || !m_viewModel || !navigationController()) {
+        return;
+    }
+    const DeviceRowModel& rows = section == ScansViewSection::myDevices
+                                     ? *m_viewModel->myDevices()
+                                     : *m_viewModel->otherDevices();
+    DevicePtr device = rows.device(row);
+    if (!device) {
+        return;
+    }
+    auto* details = new DetailsViewController(m_services);
+    details->configure(DetailsModel{std::move(device), rows.isTracking(row)});
+    navigationController()->push(details, true);
 }
 
 void ScansViewController::updateSections(bool hasFavorite)

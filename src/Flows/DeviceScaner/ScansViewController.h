@@ -48,6 +48,14 @@ public:
     QString otherDevicesTitle() const;
     QString accessMessage() const;
 
+    /// Opens the find screen for a row of the saved devices or of the others.
+    Q_INVOKABLE void selectMyDevice(int row) { didSelectRow(ScansViewSection::myDevices, row); }
+    Q_INVOKABLE void selectOtherDevice(int row)
+    {
+        didSelectRow(ScansViewSection::otherDevices, row);
+    }
+    void didSelectRow(ScansViewSection section, int row);
+
     void updateSections(bool hasFavorite) override;
     void didChangeBluetoothAvailability(bool available) override;
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Wendlebrook
 
 // A section's header: its title, large, and for the sections that are still filling a turning
@@ -23,12 +22,22 @@ Item {
         color: Style.mainTextColor
     }
 
-    BusyIndicator {
+    Image {
+        objectName: "spinner"
         anchors { left: titleLabel.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
         width: 36
         height: 36
+        sourceSize.width: 36
+        sourceSize.height: 36
+        source: Style.spinner
         visible: header.spinning
-        running: header.spinning && header.visible
-        palette.dark: Style.mainBlue
+
+        RotationAnimator on rotation {
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+            running: header.spinning && header.visible
+        }
     }
 }

@@ -2,10 +2,14 @@ import QtQuick
 import Wendlebrook
 
 // One device of the scan list: its kind's icon, its name, when it was last seen and how far
-// away it is. The name came over the radio: it is drawn as plain text and cut to fit.
+// away it is. The name came over the radio: it is drawn as plain text and cut to fit. A tap
+// says which row it is; the row shows no selection.
 Item {
     id: cell
 
+    signal tapped(int row)
+
+    required property int index
     required property string name
     required property string lastSeenText
     required property string distanceText
@@ -13,6 +17,10 @@ Item {
     required property url kindIcon
     width: parent ? parent.width : 0
     height: 82
+
+    TapHandler {
+        onTapped: cell.tapped(cell.index)
+    }
 
     Rectangle {
         id: backgroundCellView

@@ -33,6 +33,8 @@ Column {
                ? header.viewModel.myDevices : null
         // Bound to nothing outside itself: a delegate made inside the list's header cannot be.
         delegate: ScannerViewCell {}
+        onItemAdded: (index, item) => (item as ScannerViewCell).tapped.connect(
+                         row => header.controller.selectMyDevice(row))
     }
     DeviceTitleTableHeaderFooterView {
         width: header.width

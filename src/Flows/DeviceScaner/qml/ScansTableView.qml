@@ -14,7 +14,9 @@ ListView {
            ? controller.viewModel.otherDevices : null
 
     header: ScansListHeader {}
-    delegate: ScannerViewCell {}
+    delegate: ScannerViewCell {
+        onTapped: row => tableView.controller.selectOtherDevice(row)
+    }
 
     // A header component is made by the list, outside this file's scope: it is handed its inputs.
     onHeaderItemChanged: {

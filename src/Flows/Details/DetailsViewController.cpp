@@ -1,0 +1,250 @@
+#include "DetailsViewController.h"
+
+#include "BaseUi/BarButtonItem.h"
+#include "BaseUi/Navigation.h"
+#include "BaseUi/NavigationStack.h"
+#include "Flows/AppServices.h"
+#include "Managers/AlertManager.h"
+#include "Managers/DeviceManager.h"
+#include "Managers/DevicePipeline.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/LocationManager.h"
+#include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/SettingsKeys.h"
+#include "Models/Localizable.h"
+#include "Platform/Scheduler.h"
+#include "Platform/SettingsStore.h"
+
+#include <QPointer>
+
+namespace {
+
+QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+DetailsViewController::DetailsViewController(AppServices& services, QObject* parent)
+    : ViewController(parent)
+    , m_services(services)
+    , m_rateUsValue(services.defaults.string(key(SettingsKeys::rateUs)))
+    , m_countFoundClick(services.defaults.integer(key(SettingsKeys::foundClickCount)))
+    , m_detailsViewModel(services.devices.deviceManager())
+    , m_locationManager(services.devices.makeLocationManager())
+    , m_soundManager(services.audio, services.audioPlayers)
+{
+    setHidesTabBar(true);
+    m_favouritesButton = new BarButtonItem(
+        ButtonStyle::Favourite, [this] { favouritesTapped(); }, this);
+    setBarButtonItems(new BarButtonItem(
+                          ButtonStyle::Back, [this] { backTapped(); }, this),
+                      m_favouritesButton);
+}
+
+DetailsViewController::~DetailsViewController()
+{
+    m_detailsViewModel.delegate = nullptr;
+}
+
+QUrl DetailsViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Details/qml/DetailsView.qml"));
+}
+
+void DetailsViewController::configure(DetailsModel model)
+{
+    m_deviceModel = std::move(model);
+    const DevicePtr& device = m_deviceModel->device;
+    setTitle(device && device->name ? *device->name : QString());
+    m_detailsViewModel.idSelectedDevice =
+        device ? std::optional<QUuid>(device->id) : std::optional<QUuid>();
+    setFavourite(m_deviceModel->isTracking);
+}
+
+QString DetailsViewController::adviceText() const
+{
+    return Localizable::text("details.move");
+}
+
+QString DetailsViewController::foundTitle() const
+{
+    return Localizable::text("action.found");
+}
+
+void DetailsViewController::viewDidLoad()
+{
+    m_detailsViewModel.delegate = this;
+}
+
+void DetailsViewController::viewWillAppear(bool /*animated*/)
+{
+    m_locationManager->viewControllerToShow = this;
+    m_locationManager->checkLocationAuthorization();
+    // The device is followed from fresh discoveries.
+    m_services.devices.clearScannedPeripherals();
+    setAnimationPlaying(true);
+    if (const std::optional<bool> offered = FindRules::offersFindSound(advertisedName())) {
+        if (*offered != m_soundOffered) {
+            m_soundOffered = *offered;
+            emit soundOfferedChanged();
+        }
+    }
+}
+
+void DetailsViewController::viewWillDisappear(bool /*animated*/)
+{
+    setAnimationPlaying(false);
+    stopFindSound();
+}
+
+void DetailsViewController::deviceDidUpdate(const Device& device)
+{
+    if (!device.rssi) {
+        return;
+    }
+    const SignalLevel level = FindRules::signalLevel(*device.rssi);
+    if (level != m_signal) {
+        m_signal = level;
+        emit signalChanged();
+    }
+}
+
+void DetailsViewController::deviceDidRename(const QString& name)
+{
+    setTitle(name);
+    setFavourite(true);
+}
+
+void DetailsViewController::favouritesTapped()
+{
+    if (!m_deviceModel || !m_deviceModel->device) {
+        return;
+    }
+    const Device& device = *m_deviceModel->device;
+    m_locationManager->checkLocationAuthorization();
+    setFavourite(!m_favourite);
+
+    // The store decides, not the button: the device may have been saved or forgotten elsewhere.
+    const std::unique_ptr<DeviceRepository> repository = m_services.devices.makeRepository();
+    const QList<DevicePtr> saved = repository->fetchAll();
+    const bool isSaved = std::any_of(saved.cbegin(), saved.cend(), [&](const DevicePtr& entry) {
+        return entry && entry->id == device.id;
+    });
+    if (isSaved) {
+        repository->remove(device);
+    } else {
+        repository->add(device);
+    }
+
+    if (!m_favourite) {
+        const QString id = NotificationSaveDeviceManager::identifier(device.id);
+        m_services.devices.notifyLists().removeNotify(id);
+        m_services.devices.notifyLists().removeSent(id);
+    }
+}
+
+void DetailsViewController::foundTapped()
+{
+    const QString foundClick = key(SettingsKeys::foundClickCount);
+    m_services.defaults.setInteger(foundClick, m_countFoundClick);
+    if (m_services.defaults.integer(foundClick) < 1) {
+        // Stored at the next tap: a second tap in this visit ends the rating requests.
+        ++m_countFoundClick;
+        m_services.scheduler.post([self = QPointer(this)] {
+            if (self) {
+                self->askForRating();
+            }
+        });
+    } else {
+        m_services.scheduler.post([self = QPointer(this)] {
+            if (self) {
+                self->m_services.alerts.showFoundAlert(self->m_services.navigation);
+            }
+        });
+    }
+    stopFindSound();
+}
+
+void DetailsViewController::askForRating()
+{
+    if (m_rateUsValue == QStringLiteral("1")) {
+        m_services.alerts.showRatingQuestion(m_services.navigation,
+                                             AlertManager::RatingVariant::find);
+    } else if (m_services.isInForeground()) {
+        m_services.scheduler.post([alerts = &m_services.alerts] { alerts->requestReviewPrompt(); });
+    }
+}
+
+void DetailsViewController::soundTapped()
+{
+    setSoundOn(!m_soundOn);
+    if (!m_soundOn) {
+        stopFindSound();
+        return;
+    }
+    const QPointer self(this);
+    m_services.navigation.presentAlert(Alert{
+        Localizable::text("alert.highVolume"),
+        Localizable::text("alert.highVolumeSubtext"),
+        {
+            AlertAction{Localizable::text("alert.ok"),
+                        AlertAction::Style::normal,
+                        {},
+                        [self] {
+                            if (self) {
+                                self->m_soundManager.playFindSound(self->advertisedName(), true);
+                            }
+                        }},
+            AlertAction{Localizable::text("alert.cancel"), AlertAction::Style::cancel, {}, {}},
+        },
+        0});
+}
+
+void DetailsViewController::backTapped()
+{
+    if (NavigationStack* stack = navigationController(); stack && stack->topController() == this) {
+        stack->pop(true);
+    }
+}
+
+void DetailsViewController::leftEdgeSwipeEnded()
+{
+    backTapped();
+}
+
+void DetailsViewController::setFavourite(bool favourite)
+{
+    if (favourite != m_favourite) {
+        m_favourite = favourite;
+        m_favouritesButton->setSelected(favourite);
+        emit favouriteChanged();
+    }
+}
+
+void DetailsViewController::setSoundOn(bool on)
+{
+    if (on != m_soundOn) {
+        m_soundOn = on;
+        emit soundOnChanged();
+    }
+}
+
+void DetailsViewController::setAnimationPlaying(bool playing)
+{
+    if (playing != m_animationPlaying) {
+        m_animationPlaying = playing;
+        emit animationPlayingChanged();
+    }
+}
+
+void DetailsViewController::stopFindSound()
+{
+    m_soundManager.playFindSound(std::nullopt, false);
+}
+
+std::optional<QString> DetailsViewController::advertisedName() const
+{
+    return m_deviceModel && m_deviceModel->device ? m_deviceModel->device->oldName : std::nullopt;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "BaseUi/ViewController.h"
+#include "DetailsViewModel.h"
+#include "FindRules.h"
+#include "Models/DetailsModel.h"
+#include "SoundManager.h"
+
+#include <memory>
+#include <optional>
+
+#include <QUrl>
+
+struct AppServices;
+class BarButtonItem;
+class LocationManager;
+
+/// The find screen: follows one device while the user walks about, its signal as a percentage in
+/// a circle that grows with it. From here the device is saved or forgotten, made to ring, and
+/// marked as found.
+class DetailsViewController : public ViewController, public DetailsViewModelDelegate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the screens that open a device.")
+    Q_PROPERTY(QString signalText READ signalText NOTIFY signalChanged)
+    /// The circle's scale; the view animates each change over `circleAnimation`.
+    Q_PROPERTY(double circleScale READ circleScale NOTIFY signalChanged)
+    Q_PROPERTY(int circleAnimationMs READ circleAnimationMs CONSTANT)
+    Q_PROPERTY(bool favourite READ isFavourite NOTIFY favouriteChanged)
+    Q_PROPERTY(bool soundOffered READ isSoundOffered NOTIFY soundOfferedChanged)
+    Q_PROPERTY(bool soundOn READ isSoundOn NOTIFY soundOnChanged)
+    Q_PROPERTY(bool animationPlaying READ isAnimationPlaying NOTIFY animationPlayingChanged)
+    Q_PROPERTY(QString adviceText READ adviceText CONSTANT)
+    Q_PROPERTY(QString foundTitle READ foundTitle CONSTANT)
+
+public:
+    static constexpr std::chrono::seconds circleAnimation{3};
+
+    explicit DetailsViewController(AppServices& services, QObject* parent = nullptr);
+    ~DetailsViewController() override;
+
+    QUrl viewUrl() const override;
+
+    /// Follows the device of `model`: the title becomes its name and the favourites button shows
+    /// whether it was saved. Called once, before the screen is shown.
+    void configure(DetailsModel model);
+    const std::optional<DetailsModel>& deviceModel() const { return m_deviceModel; }
+
+    QString signalText() const { return m_signal.text; }
+    double circleScale() const { return m_signal.circleScale; }
+    static int circleAnimationMs()
+    {
+        return static_cast<int>(std::chrono::milliseconds(circleAnimation).count());
+    }
+    /// The favourites button is selected: as far as the screen knows, the device is saved.
+    bool isFavourite() const { return m_favourite; }
+    bool isSoundOffered() const { return m_soundOffered; }
+    /// The sound button is selected.
+    bool isSoundOn() const { return m_soundOn; }
+    bool isAnimationPlaying() const { return m_animationPlaying; }
+    QString adviceText() const;
+    QString foundTitle() const;
+    const SoundManager& soundManager() const { return m_soundManager; }
+
+    void deviceDidUpdate(const Device& device) override;
+    /// After a rename in the device's settings: the new title, and the device is saved.
+    void deviceDidRename(const QString& name);
+
+    /// Saves the device, or forgets it when the store holds it, whatever the button showed.
+    Q_INVOKABLE void favouritesTapped();
+    Q_INVOKABLE void foundTapped();
+    Q_INVOKABLE void soundTapped();
+    Q_INVOKABLE void backTapped();
+    /// The swipe from the screen's left edge has ended.
+    Q_INVOKABLE void leftEdgeSwipeEnded();
+
+signals:
+    void signalChanged();
+    void favouriteChanged();
+    void soundOfferedChanged();
+    void soundOnChanged();
+    void animationPlayingChanged();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void setFavourite(bool favourite);
+    void setSoundOn(bool on);
+    void setAnimationPlaying(bool playing);
+    void stopFindSound();
+    void askForRating();
+    std::optional<QString> advertisedName() const;
+
+    AppServices& m_services;
+    const std::optional<QString> m_rateUsValue;
+    qint64 m_countFoundClick = 0;
+    DetailsViewModel m_detailsViewModel;
+    std::optional<DetailsModel> m_deviceModel;
+    const std::unique_ptr<LocationManager> m_locationManager;
+    SoundManager m_soundManager;
+    BarButtonItem* m_favouritesButton = nullptr;
+    SignalLevel m_signal{QStringLiteral("0%"), FindRules::initialCircleScale};
+    bool m_favourite = false;
+    bool m_soundOffered = true;
+    bool m_soundOn = false;
+    bool m_animationPlaying = true;
+};

@@ -1,0 +1,17 @@
+#include "DetailsViewModel.h"
+
+#include "Managers/DeviceManager.h"
+
+DetailsViewModel::DetailsViewModel(DeviceManager& deviceManager)
+    : m_lists(deviceManager.allDevices.subscribe([this](const DeviceManager::DeviceList& list) {
+        if (!idSelectedDevice || !delegate) {
+            return;
+        }
+        for (const DeviceTrackedModel& entry : list) {
+            if (entry.device && entry.device->id == *idSelectedDevice) {
+                delegate->deviceDidUpdate(*entry.device);
+                return;
+            }
+        }
+    }))
+{}

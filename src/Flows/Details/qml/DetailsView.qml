@@ -1,0 +1,158 @@
+import QtQuick
+import Qt.labs.lottieqt
+import Wendlebrook
+
+// The find screen: the advice, the searching circle that grows with the signal and the
+// percentage in it, the find sound, and "I found it!". A swipe in from the left edge goes back.
+Rectangle {
+    id: screen
+
+    required property DetailsViewController controller
+    required property Navigation navigation
+
+    readonly property real screenHeight: Style.screenHeight
+
+    color: Style.backgroundColor
+
+    Text {
+        id: descriptionLabel
+        objectName: "descriptionLabel"
+        anchors { left: parent.left; right: parent.right; leftMargin: 50; rightMargin: 50 }
+        anchors { top: parent.top; topMargin: screen.screenHeight < 800 ? 15 : 0.09 * screen.screenHeight }
+        height: 54
+        text: screen.controller.adviceText
+        textFormat: Text.PlainText
+        font: Style.semibold(19)
+        color: Style.detailsTextColor
+        opacity: 0.5
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        lineHeightMode: Text.ProportionalHeight
+        lineHeight: 1.14
+        wrapMode: Text.WordWrap
+        // Two lines may stand out of the box a little, centred on it, rather than be cut.
+        maximumLineCount: 2
+    }
+
+    Item {
+        id: viewSearch
+        anchors { top: descriptionLabel.bottom; topMargin: 36; horizontalCenter: parent.horizontalCenter }
+        width: 0.39 * screen.screenHeight
+        height: width
+
+        Image {
+            id: backgroundImage
+            anchors { fill: parent; margins: 8 }
+            source: Style.detailsBackground
+            sourceSize.width: width
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+            clip: true
+        }
+    }
+
+    Image {
+        id: circleImage
+        objectName: "circleImage"
+        anchors.fill: viewSearch
+        source: Style.blueCircle
+        sourceSize.width: width
+        sourceSize.height: height
+        fillMode: Image.PreserveAspectFit
+        scale: screen.controller.circleScale
+
+        // Each new signal starts a new animation from wherever the circle is.
+        Behavior on scale {
+            enabled: screen.navigation.animationsEnabled
+            NumberAnimation {
+                duration: screen.controller.circleAnimationMs
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
+
+    Item {
+        id: animationArea
+        anchors { top: viewSearch.top; topMargin: 3; left: viewSearch.left; right: viewSearch.right; bottom: viewSearch.bottom }
+
+        // The animation draws at its own size: it is scaled to fill its area.
+        LottieAnimation {
+            id: animationView
+            objectName: "searchAnimation"
+            anchors.centerIn: parent
+            width: implicitWidth
+            height: implicitHeight
+            scale: implicitWidth > 0 ? Math.min(animationArea.width / implicitWidth,
+                                                animationArea.height / implicitHeight) : 1
+            source: Style.searchAnimation
+            loops: LottieAnimation.Infinite
+            autoPlay: true
+            // The artwork runs at 0.6 of its own speed.
+            onStatusChanged: {
+                if (status === LottieAnimation.Ready)
+                    frameRate = Math.round(frameRate * 0.6)
+            }
+        }
+    }
+
+    Connections {
+        target: screen.controller
+        function onAnimationPlayingChanged() {
+            if (screen.controller.animationPlaying)
+                animationView.start()
+            else
+                animationView.stop()
+        }
+    }
+
+    Text {
+        id: labelRSSI
+        objectName: "labelRSSI"
+        anchors.fill: circleImage
+        text: screen.controller.signalText
+        textFormat: Text.PlainText
+        font: Style.semibold(28)
+        color: Style.white
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Buttons {
+        id: foundButton
+        objectName: "foundButton"
+        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+        anchors { bottom: parent.bottom; bottomMargin: 16 }
+        height: 52
+        buttonStyle: ButtonStyle.Filled
+        cornerRadius: 4
+        text: screen.controller.foundTitle
+        onClicked: screen.controller.foundTapped()
+    }
+
+    Buttons {
+        id: soundButton
+        objectName: "soundButton"
+        anchors { top: viewSearch.bottom; topMargin: 4; left: parent.left; leftMargin: 36 }
+        buttonStyle: ButtonStyle.Sound
+        visible: screen.controller.soundOffered
+        checked: screen.controller.soundOn
+        onClicked: screen.controller.soundTapped()
+    }
+
+    // A swipe in from the left edge goes back, as the back button does.
+    Item {
+        objectName: "leftEdge"
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: 20
+
+        DragHandler {
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            onActiveChanged: {
+                if (!active && translation.x > 30)
+                    screen.controller.leftEdgeSwipeEnded()
+            }
+        }
+    }
+}

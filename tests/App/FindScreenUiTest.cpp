@@ -1,0 +1,131 @@
+#include "Flows/Details/DetailsViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
+#include "Managers/SettingsKeys.h"
+#include "ShellUi.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QUuid uuid(int n)
+{
+    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
+                 static_cast<uchar>(n));
+}
+
+/// The find screen in the real window, opened from the scan list.
+class FindScreenUi : public ShellUi
+{
+protected:
+    void openScanTab()
+    {
+        app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
+        app.time.advance(LoadingViewController::delay);
+        ASSERT_NE(app.top<AppTabBarController>(), nullptr);
+        app.world.setBluetoothState(CentralManagerState::poweredOn);
+    }
+
+    /// The radio hears `n`, and the next list is out.
+    void hear(int n, const QString& name, int rssi)
+    {
+        app.world.advertise(uuid(n), name, rssi, PeripheralState::disconnected);
+        app.time.advance(1s);
+    }
+
+    /// The drawn circle has reached its scale for the latest signal.
+    bool circleAt(double scale)
+    {
+        return processEventsUntil([&] {
+            QQuickItem* circle = item("circleImage");
+            return circle && std::abs(circle->scale() - scale) < 1e-6;
+        });
+    }
+};
+
+TEST_F(FindScreenUi, ARowOpensTheFindScreenWhichFollowsTheSignalAndBackKeepsTheList)
+{
+    openScanTab();
+    hear(1, QStringLiteral("Pods Pro"), -92);
+    hear(2, QStringLiteral("Kitchen Speaker"), -70);
+    ASSERT_TRUE(showsText(QStringLiteral("Pods Pro")));
+
+    tap(textItem(QStringLiteral("Pods Pro")));
+    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    EXPECT_TRUE(showsText(QStringLiteral("Move around so that the \nsignal increases")));
+    EXPECT_TRUE(showsText(QStringLiteral("I found it!")));
+    EXPECT_FALSE(textsOnScreen().contains(QStringLiteral("Kitchen Speaker")));
+    ASSERT_NE(item("soundButton"), nullptr);
+    EXPECT_TRUE(item("soundButton")->isVisible()) << "a name with \"Pod\" offers the sound";
+
+    hear(1, QStringLiteral("Pods Pro"), -92);
+    EXPECT_TRUE(showsText(QStringLiteral("10%")));
+    EXPECT_TRUE(circleAt(0.383));
+    screenshot("9-find-weak-signal");
+
+    hear(1, QStringLiteral("Pods Pro"), -45);
+    EXPECT_TRUE(showsText(QStringLiteral("100%")));
+    EXPECT_TRUE(circleAt(0.95));
+    screenshot("10-find-strong-signal");
+
+    tap("leftBarButton");
+    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    // The list starts afresh from new discoveries.
+    app.time.runDue();
+    hear(2, QStringLiteral("Kitchen Speaker"), -70);
+    EXPECT_TRUE(showsText(QStringLiteral("Kitchen Speaker")));
+    EXPECT_FALSE(textsOnScreen().contains(QStringLiteral("I found it!")));
+}
+
+TEST_F(FindScreenUi, TheFavouritesButtonSavesTheDevice)
+{
+    openScanTab();
+    hear(1, QStringLiteral("Galaxy Watch"), -60);
+    ASSERT_TRUE(showsText(QStringLiteral("Galaxy Watch")));
+    tap(textItem(QStringLiteral("Galaxy Watch")));
+    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    ASSERT_NE(item("soundButton"), nullptr);
+    EXPECT_FALSE(item("soundButton")->isVisible());
+    tap("rightBarButton");
+    auto* details = qobject_cast<DetailsViewController*>(
+        app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isFavourite());
+    EXPECT_TRUE(item("rightBarButton")->property("checked").toBool());
+}
+
+TEST_F(FindScreenUi, ALongHostileNameStaysInTheTitle)
+{
+    openScanTab();
+    const QString name = QStringLiteral("<b>Buds</b>\u202E") + QString(240, QLatin1Char('W'));
+    hear(1, name, -60);
+    ASSERT_TRUE(showsText(name));
+    tap(textItem(name));
+    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    QQuickItem* title = textItem(name);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("textFormat").toInt(), Qt::PlainText);
+    const QRectF drawn = title->mapRectToScene(title->boundingRect());
+    EXPECT_LE(drawn.right(), window->width());
+    EXPECT_GE(drawn.left(), 0);
+    screenshot("11-find-hostile-name");
+}
+
+TEST_F(FindScreenUi, WithoutAnAdapterTheScanTabSaysWhatIsMissing)
+{
+    app.world.setBluetoothState(CentralManagerState::unknown, RadioAbsence::noAdapter);
+    app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
+    app.time.advance(LoadingViewController::delay);
+    EXPECT_TRUE(showsText(QStringLiteral("Bluetooth is Not Available")));
+    EXPECT_TRUE(showsText(QStringLiteral("No Bluetooth adapter was found. Plug one in or switch it "
+                                         "on to see the devices around you.")));
+    screenshot("12-scan-no-adapter");
+    app.navigation().chooseAlertAction(0);
+    EXPECT_TRUE(showsText(QStringLiteral("Give the App Bluetooth Access to Continue")));
+
+    // An adapter appears: the list comes back.
+    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    hear(1, QStringLiteral("Pods Pro"), -60);
+    EXPECT_TRUE(showsText(QStringLiteral("Pods Pro")));
+}
+
+} // namespace

@@ -1,0 +1,373 @@
+#include "Flows/Details/DetailsViewController.h"
+
+#include "AppFixture.h"
+#include "BaseUi/BarButtonItem.h"
+#include "Flows/DeviceScaner/ScansViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/SettingsKeys.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QUuid uuid(int n)
+{
+    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
+                 static_cast<uchar>(n));
+}
+
+QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+struct SignalCase
+{
+    const char* label;
+    int rssi;
+    const char* text;
+    double scale;
+};
+
+class SignalLevels : public ::testing::TestWithParam<SignalCase>
+{};
+
+TEST_P(SignalLevels, EachBoundaryFallsOnItsSide)
+{
+    const SignalLevel level = FindRules::signalLevel(GetParam().rssi);
+    EXPECT_EQ(level.text, QString::fromLatin1(GetParam().text));
+    EXPECT_NEAR(level.circleScale, GetParam().scale, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, SignalLevels,
+                         ::testing::Values(SignalCase{"below the range", -101, "0%", 0.32},
+                                           SignalCase{"weakest", -100, "0%", 0.32},
+                                           SignalCase{"last of nothing", -95, "0%", 0.32},
+                                           SignalCase{"first tenth", -94, "10%", 0.383},
+                                           SignalCase{"last tenth", -90, "10%", 0.383},
+                                           SignalCase{"two tenths", -89, "20%", 0.446},
+                                           SignalCase{"middle", -72, "50%", 0.635},
+                                           SignalCase{"last of nine tenths", -50, "90%", 0.887},
+                                           SignalCase{"full", -49, "100%", 0.95},
+                                           SignalCase{"positive", 0, "100%", 0.95},
+                                           SignalCase{"top of the range", 90, "100%", 0.95},
+                                           SignalCase{"above the range", 91, "0%", 0.32},
+                                           SignalCase{"no strength available", 127, "0%", 0.32}),
+                         LabelName());
+
+struct SoundNameCase
+{
+    const char* label;
+    std::optional<const char*> name;
+    std::optional<bool> offered;
+};
+
+class SoundNames : public ::testing::TestWithParam<SoundNameCase>
+{};
+
+TEST_P(SoundNames, OnlyNamesOfHeadphonesAndSpeakersOfferTheSound)
+{
+    const std::optional<QString> name =
+        GetParam().name ? std::optional(QString::fromUtf8(*GetParam().name)) : std::nullopt;
+    EXPECT_EQ(FindRules::offersFindSound(name), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SoundNames,
+                         ::testing::Values(SoundNameCase{"Pod", "Alex's AirPods Pro", true},
+                                           SoundNameCase{"pod in lower case", "my pod", false},
+                                           SoundNameCase{"Nothing alone", "Nothing Phone", false},
+                                           SoundNameCase{"Nothing Ear", "Nothing Ear (2)", true},
+                                           SoundNameCase{"speaker brand", "JBL Flip 6", true},
+                                           SoundNameCase{"headphones", "WH-1000XM4 headphones",
+                                                         true},
+                                           SoundNameCase{"Technics", "Technics EAH-AZ80", true},
+                                           SoundNameCase{"a watch", "Galaxy Watch", false},
+                                           SoundNameCase{"empty", "", false},
+                                           SoundNameCase{"no name", std::nullopt, std::nullopt}),
+                         LabelName());
+
+/// The find screen opened from a row of the scan tab, on the simulated radio.
+class FindScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.defaults.setBoolean(key(SettingsKeys::onboardingDone), true);
+        app.audioSession.outputs = {QStringLiteral("Built-in Audio"), QStringLiteral("Pods Pro")};
+        app.launchAndWaitForLoading();
+        app.delegate->setLifecycleState(AppDelegate::LifecycleState::active);
+        tabBar = app.top<AppTabBarController>();
+        ASSERT_NE(tabBar, nullptr);
+        stack = tabBar->stack(AppTabBarController::scan);
+        scans = qobject_cast<ScansViewController*>(stack->topController());
+        ASSERT_NE(scans, nullptr);
+        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.time.runDue();
+    }
+
+    void save(int n, const QString& name)
+    {
+        ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(n), name)));
+    }
+
+    void hear(int n, const QString& name, int rssi, std::chrono::milliseconds wait = 1s)
+    {
+        app.world.advertise(uuid(n), name, rssi, PeripheralState::disconnected);
+        app.time.advance(wait);
+    }
+
+    bool isSaved(int n)
+    {
+        const QList<DevicePtr> saved = app.devices.makeRepository()->fetchAll();
+        return std::any_of(saved.cbegin(), saved.cend(),
+                           [n](const DevicePtr& device) { return device->id == uuid(n); });
+    }
+
+    /// Taps the first row of the other devices, or of the saved ones.
+    DetailsViewController* openRow(bool saved = false)
+    {
+        if (saved) {
+            scans->selectMyDevice(0);
+        } else {
+            scans->selectOtherDevice(0);
+        }
+        auto* details = qobject_cast<DetailsViewController*>(stack->topController());
+        if (details) {
+            app.time.runDue();
+        }
+        return details;
+    }
+
+    void goBack(DetailsViewController* details)
+    {
+        details->backTapped();
+        app.time.runDue();
+    }
+
+    const Alert* alert() { return app.navigation().currentAlert(); }
+
+    AppFixture app;
+    AppTabBarController* tabBar = nullptr;
+    NavigationStack* stack = nullptr;
+    ScansViewController* scans = nullptr;
+};
+
+TEST_F(FindScreen, ARowOpensTheFindScreenForItsDeviceWithItsSavedFlag)
+{
+    save(7, QStringLiteral("Keys"));
+    hear(1, QStringLiteral("Speaker"), -70);
+
+    DetailsViewController* other = openRow();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->title(), QStringLiteral("Speaker"));
+    EXPECT_FALSE(other->isFavourite());
+    EXPECT_TRUE(other->hidesTabBar());
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_FALSE(scans->isVisible());
+    goBack(other);
+    EXPECT_EQ(stack->topController(), scans);
+    EXPECT_TRUE(scans->isVisible());
+
+    hear(1, QStringLiteral("Speaker"), -70);
+    DetailsViewController* mine = openRow(true);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->title(), QStringLiteral("Keys"));
+    EXPECT_TRUE(mine->isFavourite());
+    EXPECT_TRUE(mine->rightBarButtonItem()->isSelected());
+}
+
+TEST_F(FindScreen, TheCircleFollowsTheDevicesSignalAndKeepsItWithoutOne)
+{
+    hear(1, QStringLiteral("Buds"), -70);
+    hear(2, QStringLiteral("Watch"), -40);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->signalText(), QStringLiteral("0%"));
+    EXPECT_NEAR(details->circleScale(), FindRules::initialCircleScale, 1e-9);
+
+    hear(1, QStringLiteral("Buds"), -60);
+    EXPECT_EQ(details->signalText(), QStringLiteral("70%"));
+    // Another device's signal is not this one's.
+    hear(2, QStringLiteral("Watch"), -45);
+    EXPECT_EQ(details->signalText(), QStringLiteral("70%"));
+    hear(1, QStringLiteral("Buds"), -48);
+    EXPECT_EQ(details->signalText(), QStringLiteral("100%"));
+    EXPECT_NEAR(details->circleScale(), 0.95, 1e-9);
+}
+
+TEST_F(FindScreen, FavouritesFollowTheStoreNotTheButton)
+{
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+
+    details->favouritesTapped();
+    EXPECT_TRUE(details->isFavourite());
+    EXPECT_TRUE(isSaved(1));
+
+    // Saved elsewhere meanwhile: the screen thinks it unsaved, the tap still removes it.
+    details->favouritesTapped();
+    ASSERT_FALSE(isSaved(1));
+    save(1, QStringLiteral("Buds"));
+    details->favouritesTapped();
+    EXPECT_TRUE(details->isFavourite());
+    EXPECT_FALSE(isSaved(1));
+}
+
+TEST_F(FindScreen, UnsavingForgetsTheDevicesLossAlerts)
+{
+    save(7, QStringLiteral("Keys"));
+    const QString id = NotificationSaveDeviceManager::identifier(uuid(7));
+    app.devices.notifyLists().addNotify(id);
+    app.devices.notifyLists().addSent(id);
+    hear(1, QStringLiteral("Speaker"), -70);
+    DetailsViewController* details = openRow(true);
+    ASSERT_NE(details, nullptr);
+
+    details->favouritesTapped();
+    EXPECT_FALSE(details->isFavourite());
+    EXPECT_FALSE(isSaved(7));
+    EXPECT_FALSE(app.devices.notifyLists().notifyList().contains(id));
+    EXPECT_FALSE(app.devices.notifyLists().sentList().contains(id));
+}
+
+TEST_F(FindScreen, FoundAsksForARatingAtTheFirstTapOfEachVisitUntilAVisitHadTwo)
+{
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* first = openRow();
+    ASSERT_NE(first, nullptr);
+    first->foundTapped();
+    app.time.runDue();
+    EXPECT_EQ(app.urlOpener.reviewRequests.size(), 1);
+    EXPECT_EQ(alert(), nullptr);
+    goBack(first);
+
+    // One tap in the last visit: this visit asks again, then its second tap is thanked.
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* second = openRow();
+    ASSERT_NE(second, nullptr);
+    second->foundTapped();
+    app.time.runDue();
+    EXPECT_EQ(app.urlOpener.reviewRequests.size(), 2);
+    second->foundTapped();
+    app.time.runDue();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title, QStringLiteral("\U0001F642\U0001F44D"));
+    app.navigation().chooseAlertAction(0);
+    goBack(second);
+
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* third = openRow();
+    ASSERT_NE(third, nullptr);
+    third->foundTapped();
+    app.time.runDue();
+    EXPECT_EQ(app.urlOpener.reviewRequests.size(), 2);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title, QStringLiteral("\U0001F642\U0001F44D"));
+}
+
+TEST_F(FindScreen, TheRatingQuestionWhenSwitchedOnAndNoPromptOutOfTheForeground)
+{
+    app.defaults.setString(key(SettingsKeys::rateUs), QStringLiteral("1"));
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* asking = openRow();
+    ASSERT_NE(asking, nullptr);
+    asking->foundTapped();
+    app.time.runDue();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title, QStringLiteral("Do You Like Wendlebrook?"));
+    app.navigation().chooseAlertAction(0);
+    app.time.runDue();
+    EXPECT_EQ(app.urlOpener.reviewRequests.size(), 1);
+    goBack(asking);
+
+    app.defaults.remove(key(SettingsKeys::rateUs));
+    app.defaults.remove(key(SettingsKeys::foundClickCount));
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* hidden = openRow();
+    ASSERT_NE(hidden, nullptr);
+    app.delegate->setLifecycleState(AppDelegate::LifecycleState::inactive);
+    hidden->foundTapped();
+    app.time.runDue();
+    EXPECT_EQ(app.urlOpener.reviewRequests.size(), 1);
+    EXPECT_EQ(alert(), nullptr);
+}
+
+TEST_F(FindScreen, TheSoundPlaysThroughTheDeviceAfterTheWarningAndStopsOnEveryWayOut)
+{
+    hear(1, QStringLiteral("Pods Pro"), -60);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isSoundOffered());
+
+    details->soundTapped();
+    EXPECT_TRUE(details->isSoundOn());
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title, QStringLiteral("High volume warning"));
+    EXPECT_TRUE(app.audioPlayers.opened.empty());
+    app.navigation().chooseAlertAction(0);
+    ASSERT_EQ(app.audioPlayers.opened.size(), 1u);
+    EXPECT_TRUE(app.audioPlayers.opened.back()->playing);
+    EXPECT_EQ(app.audioPlayers.opened.back()->output, QStringLiteral("Pods Pro"));
+    EXPECT_EQ(app.audioPlayers.opened.back()->loops, AudioFilePlayer::untilStopped);
+
+    // "I found it!" stops it.
+    details->foundTapped();
+    EXPECT_FALSE(app.audioPlayers.opened.front()->playing);
+
+    // Cancel leaves the button on and silent; the next tap turns it off.
+    details->soundTapped();
+    EXPECT_FALSE(details->isSoundOn());
+    details->soundTapped();
+    app.time.runDue();
+    while (alert() && alert()->title != QStringLiteral("High volume warning")) {
+        app.navigation().chooseAlertAction(0);
+    }
+    ASSERT_NE(alert(), nullptr);
+    app.navigation().chooseAlertAction(1);
+    EXPECT_TRUE(details->isSoundOn());
+    EXPECT_TRUE(std::none_of(app.audioPlayers.opened.cbegin(), app.audioPlayers.opened.cend(),
+                             [](const auto& playback) { return playback->playing; }));
+    details->soundTapped();
+    EXPECT_FALSE(details->isSoundOn());
+
+    // Leaving the screen silences it.
+    details->soundTapped();
+    app.navigation().chooseAlertAction(0);
+    ASSERT_TRUE(app.audioPlayers.opened.back()->playing);
+    goBack(details);
+    EXPECT_TRUE(std::none_of(app.audioPlayers.opened.cbegin(), app.audioPlayers.opened.cend(),
+                             [](const auto& playback) { return playback->playing; }));
+}
+
+TEST_F(FindScreen, TheSoundIsOfferedOnlyForHeadphonesAndSpeakers)
+{
+    hear(1, QStringLiteral("Galaxy Watch"), -60);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(details->isSoundOffered());
+}
+
+TEST_F(FindScreen, BackAndTheLeftEdgeSwipeGoBack)
+{
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+    details->leftBarButtonItem()->trigger();
+    EXPECT_EQ(stack->topController(), scans);
+    EXPECT_TRUE(scans->isVisible());
+    app.time.runDue();
+
+    hear(1, QStringLiteral("Buds"), -60);
+    details = openRow();
+    ASSERT_NE(details, nullptr);
+    details->leftEdgeSwipeEnded();
+    EXPECT_EQ(stack->topController(), scans);
+}
+
+} // namespace
