@@ -48,6 +48,7 @@ set(wendlebrook_icon_images
     "Map/location|round|crosshairs-gps|${_accent}|${_white}"
     # Find screen.
     "Scanner/soundButton|round|volume-high|${_accent}|${_white}"
+    "Scanner/soundButtonOn|round|volume-high|${_white}|${_accent}"
     "Scanner/infoButton|round|information-variant|${_accent}|${_white}"
     "Scanner/fav|glyph|heart-outline|${_accent}|"
     "Scanner/favPressed|glyph|heart|${_accent}|"

@@ -41,8 +41,13 @@ ButtonLook ButtonLook::of(ButtonStyle::Style style, const QString& languageCode)
         look.font = Style::semibold(17);
         return look;
     }
-    case ButtonStyle::Sound:
-        return imageButton("Scanner/soundButton", {48, 48});
+    case ButtonStyle::Sound: {
+        // Filled while the sound plays.
+        ButtonLook look = imageButton("Scanner/soundButton", {48, 48});
+        look.selectedImage =
+            Resources::image(QStringLiteral("Scanner/soundButtonOn")).value_or(QUrl());
+        return look;
+    }
     case ButtonStyle::Info:
         return imageButton("Scanner/infoButton", {48, 48});
     case ButtonStyle::Favourite: {

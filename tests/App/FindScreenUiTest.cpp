@@ -62,6 +62,14 @@ TEST_F(FindScreenUi, ARowOpensTheFindScreenWhichFollowsTheSignalAndBackKeepsTheL
     EXPECT_TRUE(circleAt(0.383));
     screenshot("9-find-weak-signal");
 
+    // The sound after the warning; its button shows that it plays.
+    tap("soundButton");
+    EXPECT_TRUE(showsText(QStringLiteral("High volume warning")));
+    app.navigation().chooseAlertAction(0);
+    EXPECT_TRUE(item("soundButton")->property("checked").toBool());
+    ASSERT_FALSE(app.audioPlayers.opened.empty());
+    EXPECT_TRUE(app.audioPlayers.opened.back()->playing);
+
     hear(1, QStringLiteral("Pods Pro"), -45);
     EXPECT_TRUE(showsText(QStringLiteral("100%")));
     EXPECT_TRUE(circleAt(0.95));

@@ -358,7 +358,7 @@ TEST_P(Look, DrawsWithExistingImagesOrTheTypefaceInValidColours)
 INSTANTIATE_TEST_SUITE_P(
     Styles, Look,
     ::testing::Values(LookCase{"filled", ButtonStyle::Filled, false, false, true},
-                      LookCase{"sound", ButtonStyle::Sound, true, false, false},
+                      LookCase{"sound", ButtonStyle::Sound, true, true, false},
                       LookCase{"info", ButtonStyle::Info, true, false, false},
                       LookCase{"favourite", ButtonStyle::Favourite, true, true, false},
                       LookCase{"back", ButtonStyle::Back, true, false, false},
