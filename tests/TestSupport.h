@@ -5,8 +5,16 @@
 #include <string>
 
 #include <QString>
+#include <QUuid>
 
 #include <gtest/gtest.h>
+
+/// A fixed identifier per number, so that a test names its devices 1, 2, 3.
+inline QUuid numberedUuid(int n)
+{
+    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
+                 static_cast<uchar>(n));
+}
 
 /// Failures show texts as text rather than as bytes.
 inline void PrintTo(const QString& text, std::ostream* out)

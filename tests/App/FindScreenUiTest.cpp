@@ -7,12 +7,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QUuid uuid(int n)
-{
-    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
-                 static_cast<uchar>(n));
-}
-
 /// The find screen in the real window, opened from the scan list.
 class FindScreenUi : public ShellUi
 {
@@ -28,7 +22,7 @@ protected:
     /// The radio hears `n`, and the next list is out.
     void hear(int n, const QString& name, int rssi)
     {
-        app.world.advertise(uuid(n), name, rssi, PeripheralState::disconnected);
+        app.world.advertise(numberedUuid(n), name, rssi, PeripheralState::disconnected);
         app.time.advance(1s);
     }
 

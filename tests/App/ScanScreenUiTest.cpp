@@ -10,12 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QUuid uuid(int n)
-{
-    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
-                 static_cast<uchar>(n));
-}
-
 /// The scan tab in the real window.
 class ScanScreenUi : public ShellUi
 {
@@ -30,7 +24,7 @@ protected:
     void hear(int n, const QString& name, int rssi,
               PeripheralState state = PeripheralState::disconnected)
     {
-        app.world.advertise(uuid(n), name, rssi, state);
+        app.world.advertise(numberedUuid(n), name, rssi, state);
     }
     /// The list's second passes.
     void nextList() { app.time.advance(1s); }
@@ -38,8 +32,10 @@ protected:
 
 TEST_F(ScanScreenUi, ListsTheDevicesAroundInTwoSections)
 {
-    ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(100), QStringLiteral("My Pods"))));
-    ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(101), QStringLiteral("Keys"))));
+    ASSERT_TRUE(
+        app.devices.makeRepository()->add(Device(numberedUuid(100), QStringLiteral("My Pods"))));
+    ASSERT_TRUE(
+        app.devices.makeRepository()->add(Device(numberedUuid(101), QStringLiteral("Keys"))));
     openScanTab();
     app.world.setBluetoothState(CentralManagerState::poweredOn);
     const char* names[] = {"Pods Pro", "Kitchen Speaker", "Watch 5",     "Tag",

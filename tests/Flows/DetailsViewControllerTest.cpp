@@ -15,12 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QUuid uuid(int n)
-{
-    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
-                 static_cast<uchar>(n));
-}
-
 QString key(const char* name)
 {
     return QString::fromLatin1(name);
@@ -112,12 +106,12 @@ protected:
 
     void save(int n, const QString& name)
     {
-        ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(n), name)));
+        ASSERT_TRUE(app.devices.makeRepository()->add(Device(numberedUuid(n), name)));
     }
 
     void hear(int n, const QString& name, int rssi, std::chrono::milliseconds wait = 1s)
     {
-        app.world.advertise(uuid(n), name, rssi, PeripheralState::disconnected);
+        app.world.advertise(numberedUuid(n), name, rssi, PeripheralState::disconnected);
         app.time.advance(wait);
     }
 
@@ -125,7 +119,7 @@ protected:
     {
         const QList<DevicePtr> saved = app.devices.makeRepository()->fetchAll();
         return std::any_of(saved.cbegin(), saved.cend(),
-                           [n](const DevicePtr& device) { return device->id == uuid(n); });
+                           [n](const DevicePtr& device) { return device->id == numberedUuid(n); });
     }
 
     /// Taps the first row of the other devices, or of the saved ones.
@@ -222,7 +216,7 @@ TEST_F(FindScreen, FavouritesFollowTheStoreNotTheButton)
 TEST_F(FindScreen, UnsavingForgetsTheDevicesLossAlerts)
 {
     save(7, QStringLiteral("Keys"));
-    const QString id = NotificationSaveDeviceManager::identifier(uuid(7));
+    const QString id = NotificationSaveDeviceManager::identifier(numberedUuid(7));
     app.devices.notifyLists().addNotify(id);
     app.devices.notifyLists().addSent(id);
     hear(1, QStringLiteral("Speaker"), -70);

@@ -8,12 +8,6 @@
 
 namespace {
 
-QUuid uuid(int n)
-{
-    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
-                 static_cast<uchar>(n));
-}
-
 /// A device as the device manager lists it: `n` names it, the rest is what the row shows.
 struct Entry
 {
@@ -31,8 +25,8 @@ QList<DeviceTrackedModel> listOf(const std::vector<Entry>& entries)
     QList<DeviceTrackedModel> list;
     for (const Entry& entry : entries) {
         const QString name = QString::fromUtf8(entry.name);
-        auto device =
-            std::make_shared<Device>(uuid(entry.n), name, entry.rssi, std::nullopt, 0, name);
+        auto device = std::make_shared<Device>(numberedUuid(entry.n), name, entry.rssi,
+                                               std::nullopt, 0, name);
         if (entry.minutesSinceSeen) {
             device->lastScanned = now.addSecs(-60 * *entry.minutesSinceSeen);
         }
@@ -120,7 +114,7 @@ TEST_P(DeviceRowModelChanges, AnnounceOnlyWhatChangedForTheRowsItChangedIn)
     // Whatever was announced, the rows are now those of the new list.
     ASSERT_EQ(model.rowCount(), static_cast<int>(change.after.size()));
     for (int row = 0; row < model.rowCount(); ++row) {
-        EXPECT_EQ(model.device(row)->id, uuid(change.after[static_cast<size_t>(row)].n));
+        EXPECT_EQ(model.device(row)->id, numberedUuid(change.after[static_cast<size_t>(row)].n));
         EXPECT_EQ(model.data(model.index(row), DeviceRowModel::NameRole).toString(),
                   QString::fromUtf8(change.after[static_cast<size_t>(row)].name));
     }
@@ -172,7 +166,7 @@ TEST(DeviceRowModel, RowsShowTheTextsThatTheRulesMake)
         return model.data(model.index(row), role);
     };
     EXPECT_EQ(role(0, DeviceRowModel::IdentifierRole).toString(),
-              uuid(1).toString(QUuid::WithoutBraces).toUpper());
+              numberedUuid(1).toString(QUuid::WithoutBraces).toUpper());
     EXPECT_EQ(role(0, DeviceRowModel::DistanceTextRole).toString(), QStringLiteral("3ft"));
     EXPECT_TRUE(role(0, DeviceRowModel::InRangeRole).toBool());
     EXPECT_EQ(role(0, DeviceRowModel::LastSeenTextRole).toString(), QStringLiteral("Online"));

@@ -13,12 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 using Section = ScansViewSection;
 
-QUuid uuid(int n)
-{
-    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
-                 static_cast<uchar>(n));
-}
-
 /// The scan tab as the user reaches it after the loading screen, on the simulated radio.
 class ScanScreen : public ::testing::Test
 {
@@ -43,13 +37,13 @@ protected:
 
     void save(int n, const QString& name)
     {
-        ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(n), name)));
+        ASSERT_TRUE(app.devices.makeRepository()->add(Device(numberedUuid(n), name)));
     }
 
     /// The radio hears `n`, and the list's second passes.
     void hear(int n, const QString& name, int rssi)
     {
-        app.world.advertise(uuid(n), name, rssi, PeripheralState::disconnected);
+        app.world.advertise(numberedUuid(n), name, rssi, PeripheralState::disconnected);
         app.time.advance(1s);
     }
 
