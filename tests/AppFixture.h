@@ -5,6 +5,7 @@
 #include "Managers/DevicePipeline.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Simulated/FixedSystemInfo.h"
+#include "Platform/Simulated/InMemoryAudioOutputUnit.h"
 #include "Platform/Simulated/InMemoryAudioSession.h"
 #include "Platform/Simulated/InMemoryMailComposer.h"
 #include "Platform/Simulated/InMemoryNotificationCenter.h"
@@ -26,9 +27,9 @@ struct AppFixture
     {
         AppAddresses addresses = AppAddresses::fromSettings(defaults);
         addresses.reviewPage = QUrl(QStringLiteral("appstream://wendlebrook.desktop"));
-        delegate = std::make_unique<AppDelegate>(
-            AppDelegate::Platform{defaults, time, urlOpener, mailComposer, remoteConfig, system,
-                                  audioSession, notificationCenter, addresses, devices});
+        delegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
+            defaults, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
+            notificationCenter, addresses, devices, audioUnits});
     }
 
     /// Launches and lets the five seconds of the loading screen pass.
@@ -54,6 +55,7 @@ struct AppFixture
     InMemoryRemoteConfig remoteConfig{time};
     FixedSystemInfo system;
     InMemoryAudioSession audioSession;
+    InMemoryAudioOutputUnitFactory audioUnits{audioSession};
     InMemoryNotificationCenter notificationCenter{time};
     QTemporaryDir dataFolder;
     SimulatedWorld world{time};

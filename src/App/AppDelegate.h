@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
+class AudioOutputUnitFactory;
 class AudioSession;
 class DevicePipeline;
 class MailComposer;
@@ -59,6 +60,7 @@ public:
         NotificationCenter& notificationCenter;
         AppAddresses addresses;
         DevicePipeline& devices;
+        AudioOutputUnitFactory& audioUnits;
     };
 
     static constexpr Qt::ScreenOrientations orientationLock = Qt::PortraitOrientation;

@@ -1,6 +1,8 @@
 #pragma once
 
 class AlertManager;
+class AudioOutputUnitFactory;
+class AudioSession;
 class DevicePipeline;
 class MailManager;
 class Navigation;
@@ -17,4 +19,8 @@ struct AppServices
     MailManager& mail;
     /// The scanner, the device manager, the saved devices and the left-behind check.
     DevicePipeline& devices;
+    /// The output that the application's sound goes to, and the units that make sound as it
+    /// plays (the speaker test's tone).
+    AudioSession& audioSession;
+    AudioOutputUnitFactory& audioUnits;
 };
