@@ -35,7 +35,11 @@ std::optional<Wav> readWav(const QString& path)
     }
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
-    Wav wav{bytes.mid(0, 4), bytes.mid(8, 4), bytes.mid(12, 4), bytes.mid(36, 4)};
+    Wav wav;
+    wav.riff = bytes.mid(0, 4);
+    wav.wave = bytes.mid(8, 4);
+    wav.fmt = bytes.mid(12, 4);
+    wav.data = bytes.mid(36, 4);
     wav.riffSize = u32(4);
     wav.fmtSize = u32(16);
     wav.format = u16(20);

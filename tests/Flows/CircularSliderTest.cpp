@@ -100,9 +100,9 @@ TEST(CircularTrigTest, PlacesPointsOnTheCircleRoundedToWholePoints)
     EXPECT_EQ(CircularTrig::pointOnCircle(124, 270), QPointF(-124, 0));
     // 124 × sin 12° = 25.78, 124 × cos 12° = 121.29.
     EXPECT_EQ(CircularTrig::pointOnCircle(124, 12), QPointF(26, -121));
-    // Halves go away from zero: 1 × cos 60° = 0.5.
-    EXPECT_EQ(CircularTrig::pointOnCircle(1, 150).x(), 1);
-    EXPECT_EQ(CircularTrig::pointOnCircle(1, 210).x(), -1);
+    // Halves go away from zero.
+    EXPECT_EQ(CircularTrig::pointOnCircle(0.5, 90), QPointF(1, 0));
+    EXPECT_EQ(CircularTrig::pointOnCircle(0.5, 270), QPointF(-1, 0));
 }
 
 TEST_F(SpeakerSlider, MapsValuesToAnglesAndBack)

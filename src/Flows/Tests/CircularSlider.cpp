@@ -210,24 +210,32 @@ void CircularSlider::paint(QPainter* painter)
 void CircularSlider::mousePressEvent(QMouseEvent* event)
 {
     // Tracking starts; the handle moves only once the touch moves.
+    m_tracking = true;
     setKeepMouseGrab(true);
     event->accept();
 }
 
 void CircularSlider::mouseMoveEvent(QMouseEvent* event)
 {
+    // A finger that went down elsewhere and slides over the slider does not move it.
+    if (!m_tracking) {
+        event->ignore();
+        return;
+    }
     continueTracking(event->position());
     event->accept();
 }
 
 void CircularSlider::mouseReleaseEvent(QMouseEvent* event)
 {
+    m_tracking = false;
     setKeepMouseGrab(false);
     event->accept();
 }
 
 void CircularSlider::mouseUngrabEvent()
 {
+    m_tracking = false;
     setKeepMouseGrab(false);
 }
 

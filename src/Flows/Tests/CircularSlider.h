@@ -117,4 +117,6 @@ private:
     LineCap m_filledArcLineCap = LineCap::butt;
     int m_angleFromNorth = 0;
     double m_radius = -1;
+    /// A touch that went down on the slider is being followed.
+    bool m_tracking = false;
 };
