@@ -76,7 +76,7 @@ std::optional<double> soxCpuSeconds(int seconds)
 } // namespace
 
 /// One second of the tone, in buffers of the size given (Qt's PulseAudio sink asks for 882
-/// frames at a time, 20 ms).
+/// frames at a time, 20 ms): the time of an iteration is the cost of a second of audio.
 static void BM_ToneRenderOneSecond(benchmark::State& state)
 {
     RenderOnly units;
@@ -88,10 +88,6 @@ static void BM_ToneRenderOneSecond(benchmark::State& state)
     for (auto _ : state) {
         renderSeconds(tone, samples, bufferFrames, 1);
     }
-    // Elapsed time over iterations, each a second of audio, in per cent.
-    state.counters["realtime_percent"] =
-        benchmark::Counter(double(state.iterations()) / 100.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ToneRenderOneSecond)->Arg(512)->Arg(882)->Unit(benchmark::kMicrosecond);
 

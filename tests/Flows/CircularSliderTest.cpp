@@ -1,5 +1,6 @@
-#include "BaseUi/NamedColors.h"
 #include "Flows/Tests/CircularSlider.h"
+
+#include "BaseUi/NamedColors.h"
 
 #include <cmath>
 

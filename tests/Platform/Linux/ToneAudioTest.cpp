@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <QProcess>
 
@@ -203,8 +202,7 @@ TEST_F(TonePlayback, TheScreensGeneratorPlays1000HzOnTheDefaultOutput)
     EXPECT_NEAR(tone->frequency, 1000, 1);
     EXPECT_GT(tone->peak, 0.99) << "played at the amplitude 32766";
     EXPECT_EQ(tone->oddPeriods, 0) << "dropouts";
-    std::printf("Measured %.4f Hz over 2 s of a 1000 Hz tone recorded from the sink\n",
-                tone->frequency);
+    RecordProperty("measuredHz", QString::number(tone->frequency, 'f', 4).toStdString());
     EXPECT_TRUE(silentFrom(headsetMonitor, headsetFrom));
 
     screen.testButtonClick();
