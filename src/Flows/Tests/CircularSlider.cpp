@@ -30,24 +30,6 @@ CircularSlider::CircularSlider(QQuickItem* parent)
     updateImplicitSize();
 }
 
-void CircularSlider::setMinimumValue(int value)
-{
-    m_minimumValue = value;
-    update();
-}
-
-void CircularSlider::setMaximumValue(int value)
-{
-    m_maximumValue = value;
-    update();
-}
-
-void CircularSlider::setMaximumAngle(double angle)
-{
-    m_maximumAngle = angle;
-    update();
-}
-
 void CircularSlider::setLineWidth(int width)
 {
     m_lineWidth = width;
@@ -59,30 +41,6 @@ void CircularSlider::setRadius(double radius)
 {
     m_radius = radius;
     updateImplicitSize();
-    update();
-}
-
-void CircularSlider::setFilledGradientColors(const QList<QColor>& colors)
-{
-    m_filledGradientColors = colors;
-    update();
-}
-
-void CircularSlider::setUnfilledColor(const QColor& color)
-{
-    m_unfilledColor = color;
-    update();
-}
-
-void CircularSlider::setUnfilledArcLineCap(LineCap cap)
-{
-    m_unfilledArcLineCap = cap;
-    update();
-}
-
-void CircularSlider::setFilledArcLineCap(LineCap cap)
-{
-    m_filledArcLineCap = cap;
     update();
 }
 

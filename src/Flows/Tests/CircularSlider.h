@@ -36,11 +36,11 @@ public:
     explicit CircularSlider(QQuickItem* parent = nullptr);
 
     int minimumValue() const { return m_minimumValue; }
-    void setMinimumValue(int value);
+    void setMinimumValue(int value) { redrawWith(m_minimumValue, value); }
     int maximumValue() const { return m_maximumValue; }
-    void setMaximumValue(int value);
+    void setMaximumValue(int value) { redrawWith(m_maximumValue, value); }
     double maximumAngle() const { return m_maximumAngle; }
-    void setMaximumAngle(double angle);
+    void setMaximumAngle(double angle) { redrawWith(m_maximumAngle, angle); }
     int lineWidth() const { return m_lineWidth; }
     void setLineWidth(int width);
     /// -1: computed from the bounds (see `effectiveRadius`).
@@ -53,13 +53,16 @@ public:
     QColor handleColor() const { return m_handleColor; }
     CircularSliderHandleType handleType() const { return m_handleType; }
     QList<QColor> filledGradientColors() const { return m_filledGradientColors; }
-    void setFilledGradientColors(const QList<QColor>& colors);
+    void setFilledGradientColors(const QList<QColor>& colors)
+    {
+        redrawWith(m_filledGradientColors, colors);
+    }
     QColor unfilledColor() const { return m_unfilledColor; }
-    void setUnfilledColor(const QColor& color);
+    void setUnfilledColor(const QColor& color) { redrawWith(m_unfilledColor, color); }
     LineCap unfilledArcLineCap() const { return m_unfilledArcLineCap; }
-    void setUnfilledArcLineCap(LineCap cap);
+    void setUnfilledArcLineCap(LineCap cap) { redrawWith(m_unfilledArcLineCap, cap); }
     LineCap filledArcLineCap() const { return m_filledArcLineCap; }
-    void setFilledArcLineCap(LineCap cap);
+    void setFilledArcLineCap(LineCap cap) { redrawWith(m_filledArcLineCap, cap); }
 
     /// (maximum − minimum) × angle ÷ whole degrees of the arc, in integers; the minimum is not
     /// added back.
@@ -101,6 +104,13 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    /// Every field of the slider's look asks for a redraw when it is set.
+    template <typename T>
+    void redrawWith(T& field, const T& value)
+    {
+        field = value;
+        update();
+    }
     void updateImplicitSize();
 
     int m_minimumValue = 0;

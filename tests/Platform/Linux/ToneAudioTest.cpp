@@ -3,6 +3,7 @@
 #include "Platform/Linux/QtAudioOutputUnit.h"
 #include "Support/PrivateBus.h"
 #include "Support/PulseServer.h"
+#include "Support/SpeakerAndHeadset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,35 +13,17 @@
 #include <gtest/gtest.h>
 
 // The speaker test's tone played by QtMultimedia through a PulseAudio server of the test's own,
-// recorded from the monitors of its sinks and measured.
+// with a speaker and a headset, recorded from the monitors of its sinks and measured.
 
 namespace {
 
-const QString speaker = QStringLiteral("speaker");
-const QString headset = QStringLiteral("headset");
-const QString speakerDescription = QStringLiteral("Built-in Speaker");
-const QString headsetDescription = QStringLiteral("Pod Headphones");
 constexpr double rate = 44100;
 
-PulseServer* server = nullptr;
-
-/// One server for the whole process: QtMultimedia connects once, to the server it finds first.
-class SoundServer : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = new PulseServer({{speaker, speakerDescription}, {headset, headsetDescription}});
-    }
-    void TearDown() override
-    {
-        delete server;
-        server = nullptr;
-    }
-};
+using namespace SpeakerAndHeadset;
 
 [[maybe_unused]] ::testing::Environment* const soundServer =
-    ::testing::AddGlobalTestEnvironment(new SoundServer);
+    ::testing::AddGlobalTestEnvironment(new SpeakerAndHeadset::Environment);
+PulseServer*& server = SpeakerAndHeadset::instance();
 
 /// The first sample from `from` on whose level is above silence; none while all is silent.
 std::optional<double> onset(const MonitorRecording& monitor, double from)
@@ -116,9 +99,7 @@ class TonePlayback : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server && server->isRunning())
-            << "The test sound server did not start:\n"
-            << (server ? server->log().toStdString() : std::string());
+        ASSERT_TRUE(started());
         ASSERT_TRUE(waitUntil([this] {
             return speakerMonitor.seconds() > 0 && headsetMonitor.seconds() > 0;
         })) << "The monitors are not recorded";
