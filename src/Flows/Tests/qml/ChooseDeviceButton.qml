@@ -14,45 +14,44 @@ AbstractButton {
         radius: 4
     }
 
-    contentItem: Item {
-        Image {
-            id: imageBtn
-            x: 16
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            sourceSize.width: 24
-            sourceSize.height: 24
-            fillMode: Image.Pad
-            source: button.image
-        }
-        Image {
-            id: chevronBtn
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            sourceSize.width: 24
-            sourceSize.height: 24
-            fillMode: Image.Pad
-            source: button.chevron
-        }
-        Text {
-            id: labelBtn
-            anchors.left: imageBtn.right
-            anchors.leftMargin: 16
-            anchors.right: chevronBtn.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            height: 24
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignLeft
-            elide: Text.ElideRight
-            text: button.text
-            textFormat: Text.PlainText
-            font: Style.medium(20)
-            color: Style.mainTextColor
-        }
+    // Its own children rather than a content item, which is made late and may hold no ids.
+    Image {
+        id: imageBtn
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        sourceSize.width: 24
+        sourceSize.height: 24
+        fillMode: Image.Pad
+        source: button.image
+    }
+    Image {
+        id: chevronBtn
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        sourceSize.width: 24
+        sourceSize.height: 24
+        fillMode: Image.Pad
+        source: button.chevron
+    }
+    Text {
+        id: labelBtn
+        anchors.left: imageBtn.right
+        anchors.leftMargin: 16
+        anchors.right: chevronBtn.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        height: 24
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignLeft
+        elide: Text.ElideRight
+        text: button.text
+        textFormat: Text.PlainText
+        font: Style.medium(20)
+        color: Style.mainTextColor
     }
 }

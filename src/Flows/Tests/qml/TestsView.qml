@@ -139,7 +139,7 @@ Rectangle {
 
                 Repeater {
                     model: screen.controller.outputs
-                    delegate: ItemDelegate {
+                    delegate: AbstractButton {
                         id: row
                         required property int index
                         required property string description
@@ -152,32 +152,30 @@ Rectangle {
 
                         background: Rectangle {
                             color: row.down ? Style.backgroundColor : "transparent"
-                            Rectangle {
-                                anchors { left: parent.left; right: parent.right; top: parent.top }
-                                height: 1
-                                color: Style.backgroundColor
-                            }
                         }
-                        contentItem: Item {
-                            Text {
-                                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                                anchors.right: check.left
-                                anchors.rightMargin: 8
-                                elide: Text.ElideRight
-                                text: row.description
-                                textFormat: Text.PlainText
-                                font: Style.medium(17)
-                                color: Style.mainTextColor
-                            }
-                            Text {
-                                id: check
-                                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                                visible: row.chosen
-                                text: "\u2713"
-                                textFormat: Text.PlainText
-                                font: Style.semibold(17)
-                                color: Style.mainBlue
-                            }
+                        Rectangle {
+                            anchors { left: parent.left; right: parent.right; top: parent.top }
+                            height: 1
+                            color: Style.backgroundColor
+                        }
+                        Text {
+                            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                            anchors.right: check.left
+                            anchors.rightMargin: 8
+                            elide: Text.ElideRight
+                            text: row.description
+                            textFormat: Text.PlainText
+                            font: Style.medium(17)
+                            color: Style.mainTextColor
+                        }
+                        Text {
+                            id: check
+                            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                            visible: row.chosen
+                            text: "\u2713"
+                            textFormat: Text.PlainText
+                            font: Style.semibold(17)
+                            color: Style.mainBlue
                         }
                     }
                 }
