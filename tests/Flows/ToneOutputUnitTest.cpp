@@ -256,6 +256,30 @@ TEST_F(ToneRender, AnAmplitudeOfZeroIsSilentAndDoesNotCountDown)
     EXPECT_EQ(tone.phY.load(), 0.0);
 }
 
+struct NyquistCase
+{
+    const char* label;
+    double hz;
+    bool sounds;
+};
+
+class ToneNyquist : public ToneRender, public ::testing::WithParamInterface<NyquistCase>
+{};
+
+TEST_P(ToneNyquist, AToneFromHalfTheSampleRateOnIsSilentInsteadOfALowerOne)
+{
+    tone.f0 = GetParam().hz;
+    tone.v0 = 32766;
+    tone.toneCount = 512;
+    EXPECT_EQ(!silent(render(512)), GetParam().sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, ToneNyquist,
+                         ::testing::Values(NyquistCase{"22000 Hz", 22000, true},
+                                           NyquistCase{"22050 Hz", 22050, false},
+                                           NyquistCase{"25000 Hz", 25000, false}),
+                         LabelName());
+
 TEST_F(ToneRender, ZeroHertzIsAConstantSample)
 {
     tone.f0 = 0;
@@ -406,9 +430,9 @@ TEST_F(ToneOutput, ACreationThatFailsIsPrintedAndTriedAgain)
     EXPECT_NE(tone.auAudioUnit(), nullptr);
 }
 
-TEST_F(ToneOutput, AFormatThatFailsKeepsTheUnitWithoutItsCallback)
+TEST_F(ToneOutput, AFormatThatFailsIsPrintedAndTheNextStartMakesANewUnit)
 {
-    // The record is made by the factory; its format step fails once.
+    // The factory's first unit refuses its format.
     struct FailingFormat : AudioOutputUnitFactory
     {
         explicit FailingFormat(InMemoryAudioOutputUnitFactory& inner)
@@ -417,7 +441,9 @@ TEST_F(ToneOutput, AFormatThatFailsKeepsTheUnitWithoutItsCallback)
         std::unique_ptr<AudioOutputUnit> create(QString* error) override
         {
             std::unique_ptr<AudioOutputUnit> unit = inner.create(error);
-            inner.last()->formatError = QStringLiteral("bad format");
+            if (inner.created.size() == 1) {
+                inner.last()->formatError = QStringLiteral("bad format");
+            }
             return unit;
         }
         InMemoryAudioOutputUnitFactory& inner;
@@ -429,13 +455,13 @@ TEST_F(ToneOutput, AFormatThatFailsKeepsTheUnitWithoutItsCallback)
         EXPECT_EQ(console.lines(), QStringList{QStringLiteral("error 2 bad format")});
     }
     EXPECT_FALSE(failingTone.audioRunning());
-    EXPECT_NE(failingTone.auAudioUnit(), nullptr);
+    EXPECT_EQ(failingTone.auAudioUnit(), nullptr);
+    EXPECT_TRUE(units.created.front()->released);
 
-    // Creation is not tried again: the unit starts, with no callback to render.
     failingTone.startOutput();
     EXPECT_TRUE(failingTone.audioRunning());
-    EXPECT_EQ(units.created.size(), 1u);
-    EXPECT_FALSE(units.last()->provider);
+    ASSERT_EQ(units.created.size(), 2u);
+    EXPECT_TRUE(units.last()->provider) << "the new unit renders the tone";
 }
 
 struct StartFailure

@@ -39,10 +39,11 @@ void ToneOutputUnit::startOutput()
             report(error);
             return;
         }
-        // The unit is kept from here on, also when its set-up fails: only its creation is
-        // tried again.
         error = m_auAudioUnit->setFormat(outputFormat());
         if (!error.isEmpty()) {
+            // A unit kept without its format and callback would start and play nothing, and
+            // look as if it played: the next start makes a new one.
+            m_auAudioUnit.reset();
             report(error);
             return;
         }
@@ -96,15 +97,18 @@ void ToneOutputUnit::render(ToneOutputUnit& tone, int frameCount,
     }
     const AudioBuffer& buffer = buffers.front();
     const double v0 = tone.v0.load(std::memory_order_relaxed);
-    if (!(v0 > 0) || tone.toneCount.load(std::memory_order_relaxed) < 1) {
+    const double f0 = tone.f0.load(std::memory_order_relaxed);
+    const double sampleRate = tone.sampleRate.load(std::memory_order_relaxed);
+    // From half the sample rate on, the samples would spell a lower tone than the one asked for
+    // (25000 Hz would sound as 19100 Hz): such a tone cannot be played, and is not.
+    if (!(v0 > 0) || tone.toneCount.load(std::memory_order_relaxed) < 1 || !(f0 < sampleRate / 2)) {
         if (buffer.data) {
             std::memset(buffer.data, 0, buffer.byteSize);
         }
         return;
     }
     const double amplitude = std::min(v0, 32767.0);
-    const double delta = tone.f0.load(std::memory_order_relaxed) * twoPi /
-                         tone.sampleRate.load(std::memory_order_relaxed);
+    const double delta = f0 * twoPi / sampleRate;
     double phase = tone.phY.load(std::memory_order_relaxed);
     // Frames that do not fit the buffer are computed, so the phase moves on, but not written.
     const std::size_t fitting = buffer.data ? buffer.byteSize / 4 : 0;

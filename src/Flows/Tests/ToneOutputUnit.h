@@ -33,9 +33,10 @@ public:
     void routeChanged();
 
     /// Fills `buffers[0]`, interleaved 16-bit stereo, with `frameCount` frames of the tone while
-    /// `v0` > 0 and `toneCount` ≥ 1, counting `toneCount` down by `frameCount` (past zero too);
-    /// with silence otherwise. Frames beyond the buffer's size are computed but not written. A
-    /// plain function of the generator's fields: it neither allocates, locks nor prints.
+    /// `v0` > 0, `toneCount` ≥ 1 and `f0` is below half the sample rate, counting `toneCount`
+    /// down by `frameCount` (past zero too); with silence otherwise. Frames beyond the buffer's
+    /// size are computed but not written. A plain function of the generator's fields: it neither
+    /// allocates, locks nor prints.
     static void render(ToneOutputUnit& tone, int frameCount, std::span<const AudioBuffer> buffers);
     /// One sample: `amplitude` × sin(`phase`) + 0.5, truncated toward zero.
     static std::int16_t sample(double amplitude, double phase);
