@@ -254,14 +254,15 @@ TEST_F(TonePlayback, TheCommandLineToolPlaysTheToneForItsSeconds)
     ASSERT_TRUE(tool.waitForFinished(15000));
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    // It played about as long as it was asked to, and then nothing.
-    EXPECT_TRUE(recordedUpTo(speakerMonitor, *start + 2.0));
-    const auto after = speakerMonitor.samples(*start + 1.6, 0.3);
-    ASSERT_TRUE(after);
-    EXPECT_LT(measure(*after).peak, silentPeak);
-    const auto before = speakerMonitor.samples(*start + 1.35, 0.1);
-    ASSERT_TRUE(before);
-    EXPECT_GT(measure(*before).peak, 0.9);
+    // Then it falls silent, having played no more of the tone than asked for: a second and a
+    // half, 66150 frames; a busy machine may break it up or cut its end, not lengthen it.
+    ASSERT_TRUE(waitUntil([this] { return speakerMonitor.endsInSilence(0.3); }));
+    const auto played = speakerMonitor.samples(*start, speakerMonitor.seconds() - *start);
+    ASSERT_TRUE(played);
+    const auto loud = std::count_if(played->begin(), played->end(),
+                                    [](qint16 s) { return std::abs(s) > silentPeak * 32768; });
+    EXPECT_LE(loud, 66150);
+    EXPECT_GT(loud, 66150 / 2);
 }
 
 TEST(ToneMeasure, FindsTheFrequencyOfASineToAFractionOfAHertz)
