@@ -6,6 +6,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/Simulated/FixedSystemInfo.h"
 #include "Platform/Simulated/InMemoryAudioFilePlayer.h"
+#include "Platform/Simulated/InMemoryAudioOutputUnit.h"
 #include "Platform/Simulated/InMemoryAudioSession.h"
 #include "Platform/Simulated/InMemoryMailComposer.h"
 #include "Platform/Simulated/InMemoryNotificationCenter.h"
@@ -29,7 +30,7 @@ struct AppFixture
         addresses.reviewPage = QUrl(QStringLiteral("appstream://wendlebrook.desktop"));
         delegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             defaults, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            audioPlayers, notificationCenter, addresses, devices});
+            audioPlayers, notificationCenter, addresses, devices, audioUnits});
     }
 
     /// Launches and lets the five seconds of the loading screen pass.
@@ -56,6 +57,7 @@ struct AppFixture
     FixedSystemInfo system;
     InMemoryAudioSession audioSession;
     InMemoryAudioFilePlayerFactory audioPlayers{audioSession};
+    InMemoryAudioOutputUnitFactory audioUnits{audioSession};
     InMemoryNotificationCenter notificationCenter{time};
     QTemporaryDir dataFolder;
     SimulatedWorld world{time};

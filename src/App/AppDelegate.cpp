@@ -34,6 +34,7 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
                  m_platform.devices,
                  m_platform.audioSession,
                  m_platform.audioPlayers,
+                 m_platform.audioUnits,
                  [this] { return m_lifecycleState == LifecycleState::active; }}
 {
     // The scanner and the location services raise their alerts over whatever is on screen.

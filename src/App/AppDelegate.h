@@ -17,6 +17,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AudioFilePlayerFactory;
+class AudioOutputUnitFactory;
 class AudioSession;
 class DevicePipeline;
 class MailComposer;
@@ -61,6 +62,7 @@ public:
         NotificationCenter& notificationCenter;
         AppAddresses addresses;
         DevicePipeline& devices;
+        AudioOutputUnitFactory& audioUnits;
     };
 
     static constexpr Qt::ScreenOrientations orientationLock = Qt::PortraitOrientation;

@@ -19,11 +19,13 @@
 #include "Platform/Linux/LinuxSystemInfo.h"
 #include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtAudioFilePlayer.h"
+#include "Platform/Linux/QtAudioOutputUnit.h"
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
 #include "Platform/Linux/TerminationSignals.h"
 #include "RealPlatform.h"
 #include "Simulation.h"
+#include "ToneTool.h"
 
 #include <cstdio>
 #include <memory>
@@ -86,6 +88,17 @@ int run(int argc, char* argv[])
     }
     const LaunchOptions& options = commandLine.options;
 
+    // The tone needs neither a display nor the application's data.
+    if (options.toneHz) {
+        const QCoreApplication app(argc, argv);
+        if (!options.toneOutput.isEmpty()) {
+            const QString error = ToneTool::writeWav(*options.toneHz, options.seconds.value_or(0),
+                                                     options.toneOutput);
+            return error.isEmpty() ? 0 : fail(error);
+        }
+        return ToneTool::play(*options.toneHz, options.seconds);
+    }
+
     // The terminal view and the watcher need no display.
     const std::unique_ptr<QCoreApplication> app =
         options.list || options.background ? std::make_unique<QCoreApplication>(argc, argv)
@@ -146,6 +159,7 @@ int run(int argc, char* argv[])
     LinuxSystemInfo system;
     PulseAudioSession audioSession;
     QtAudioFilePlayerFactory audioPlayers(audioSession);
+    QtAudioOutputUnitFactory audioUnits(audioSession);
     // Set once the window exists; the notification centre outlives both.
     const AppDelegate* shownDelegate = nullptr;
     QQuickWindow* window = nullptr;
@@ -202,7 +216,7 @@ int run(int argc, char* argv[])
             [folder = paths.dataFolder()] { return BackgroundWatcher::isRunning(folder); });
         appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            audioPlayers, *notificationCenter, addresses, devices});
+            audioPlayers, *notificationCenter, addresses, devices, audioUnits});
         appDelegate->didFinishLaunching();
 
         engine = std::make_unique<QQmlApplicationEngine>();

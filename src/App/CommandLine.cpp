@@ -4,6 +4,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace {
+
+constexpr double maximumToneHz = 25000;
+constexpr double maximumToneSeconds = 20000;
+
+} // namespace
+
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -57,6 +64,18 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         QStringLiteral("exit-when-scenario-ends"),
         QStringLiteral("Stop once the scenario has played to its end."));
     parser.addOption(exitOption);
+    const QCommandLineOption toneOption(
+        QStringLiteral("tone"),
+        QStringLiteral("Play the speaker test's sine tone of <hz> hertz (0 to 25000), for "
+                       "--seconds or until stopped, instead of opening the window."),
+        QStringLiteral("hz"));
+    parser.addOption(toneOption);
+    const QCommandLineOption outputOption(
+        QStringLiteral("output"),
+        QStringLiteral("With --tone and --seconds: write the tone to the WAV file <file> (16-bit "
+                       "stereo, 44100 Hz) instead of playing it."),
+        QStringLiteral("file"));
+    parser.addOption(outputOption);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -134,6 +153,34 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     options.exitWhenScenarioEnds = parser.isSet(exitOption);
     if (options.exitWhenScenarioEnds && !options.simulated()) {
         return refuse(QStringLiteral("--exit-when-scenario-ends needs --scenario or --demo."));
+    }
+    if (parser.isSet(outputOption)) {
+        options.toneOutput = parser.value(outputOption);
+        if (options.toneOutput.isEmpty()) {
+            return refuse(QStringLiteral("--output needs a file."));
+        }
+        if (!parser.isSet(toneOption)) {
+            return refuse(QStringLiteral("--output goes with --tone."));
+        }
+    }
+    if (parser.isSet(toneOption)) {
+        bool ok = false;
+        const double hz = parser.value(toneOption).toDouble(&ok);
+        if (!ok || !(hz >= 0) || hz > maximumToneHz) {
+            return refuse(QStringLiteral("--tone needs a frequency from 0 to 25000 hertz."));
+        }
+        options.toneHz = hz;
+        if (options.simulated() || !options.nmeaPath.isEmpty() || options.list ||
+            options.background || !options.dataDir.isEmpty()) {
+            return refuse(QStringLiteral(
+                "--tone only plays a tone; use it with --seconds and --output alone."));
+        }
+        if (options.seconds && *options.seconds > maximumToneSeconds) {
+            return refuse(QStringLiteral("--tone plays for at most 20000 seconds."));
+        }
+        if (!options.toneOutput.isEmpty() && !options.seconds) {
+            return refuse(QStringLiteral("--output needs --seconds: how long the tone is."));
+        }
     }
     return result;
 }

@@ -26,6 +26,10 @@ struct LaunchOptions
     std::optional<double> seconds{};
     /// Stop once a scenario that does not repeat has played to its end.
     bool exitWhenScenarioEnds = false;
+    /// Play a sine tone of this many hertz instead of starting the application.
+    std::optional<double> toneHz{};
+    /// With `toneHz`: write the tone, `seconds` long, to this WAV file instead of playing it.
+    QString toneOutput{};
 
     bool simulated() const { return demo || !scenarioPath.isEmpty(); }
 };

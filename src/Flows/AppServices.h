@@ -4,6 +4,7 @@
 
 class AlertManager;
 class AudioFilePlayerFactory;
+class AudioOutputUnitFactory;
 class AudioSession;
 class DevicePipeline;
 class MailManager;
@@ -21,9 +22,11 @@ struct AppServices
     MailManager& mail;
     /// The scanner, the device manager, the saved devices and the left-behind check.
     DevicePipeline& devices;
-    /// The audio output and the players of sound files on it.
-    AudioSession& audio;
+    /// The output that the application's sound goes to, the players of sound files on it, and
+    /// the units that make sound as it plays (the speaker test's tone).
+    AudioSession& audioSession;
     AudioFilePlayerFactory& audioPlayers;
+    AudioOutputUnitFactory& audioUnits;
     /// The application is in front and focused.
     std::function<bool()> isInForeground;
 };

@@ -264,6 +264,23 @@ std::optional<double> MonitorRecording::onset(double from) const
     return end - values->value(QStringLiteral("Length (seconds)"));
 }
 
+std::optional<std::vector<qint16>> MonitorRecording::samples(double from, double length) const
+{
+    const auto first = static_cast<qint64>(from * sampleRate);
+    const auto count = static_cast<qint64>(length * sampleRate);
+    QFile file(m_file);
+    if (from < 0 || count <= 0 || !file.open(QIODevice::ReadOnly) ||
+        file.size() / 2 < first + count || !file.seek(first * 2)) {
+        return std::nullopt;
+    }
+    std::vector<qint16> values(static_cast<std::size_t>(count));
+    const qint64 size = count * 2;
+    if (file.read(reinterpret_cast<char*>(values.data()), size) != size) {
+        return std::nullopt;
+    }
+    return values;
+}
+
 bool MonitorRecording::endsInSilence(double length) const
 {
     const std::optional<SoundLevel> tail = level(seconds() - length, length);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QList>
 #include <QProcess>
@@ -82,6 +83,9 @@ public:
     std::optional<double> onset(double from) const;
     /// Whether the last `length` seconds are silent.
     bool endsInSilence(double length) const;
+    /// The samples of [from, from + length), read without sox, so quickly; none when that is not
+    /// all recorded yet.
+    std::optional<std::vector<qint16>> samples(double from, double length) const;
 
 private:
     QStringList soxInput() const;

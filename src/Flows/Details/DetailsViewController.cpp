@@ -33,7 +33,7 @@ DetailsViewController::DetailsViewController(AppServices& services, QObject* par
     , m_countFoundClick(services.defaults.integer(key(SettingsKeys::foundClickCount)))
     , m_detailsViewModel(services.devices.deviceManager())
     , m_locationManager(services.devices.makeLocationManager())
-    , m_soundManager(services.audio, services.audioPlayers)
+    , m_soundManager(services.audioSession, services.audioPlayers)
 {
     setHidesTabBar(true);
     m_favouritesButton = new BarButtonItem(

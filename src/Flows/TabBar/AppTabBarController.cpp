@@ -4,6 +4,7 @@
 #include "BaseUi/Style.h"
 #include "Flows/AppServices.h"
 #include "Flows/DeviceScaner/ScansViewController.h"
+#include "Flows/Tests/TestsViewController.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
 #include "TabPlaceholderViewController.h"
@@ -30,6 +31,9 @@ ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
 {
     if (tab == AppTabBarController::scan) {
         return new ScansViewController(services);
+    }
+    if (tab == AppTabBarController::test) {
+        return new TestsViewController(services);
     }
     return new TabPlaceholderViewController(Localizable::text(tabItems[tab].titleKey));
 }

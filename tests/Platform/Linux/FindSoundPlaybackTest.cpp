@@ -4,6 +4,7 @@
 #include "Platform/Linux/RepeatingStream.h"
 #include "Support/PrivateBus.h"
 #include "Support/PulseServer.h"
+#include "Support/SpeakerAndHeadset.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -11,41 +12,22 @@
 
 #include <gtest/gtest.h>
 
-// The find sound played by QtMultimedia through a PulseAudio server of the test's own: a speaker,
-// the default output, and a headset that the server names after the device, as it does for a
-// Bluetooth headset. What each plays is recorded from its monitor.
+// The find sound played by QtMultimedia through a PulseAudio server of the test's own, with a
+// speaker and a headset. What each plays is recorded from its monitor.
 
 namespace {
 
-const QString speaker = QStringLiteral("speaker");
-const QString headset = QStringLiteral("headset");
-const QString speakerDescription = QStringLiteral("Built-in Speaker");
-const QString headsetDescription = QStringLiteral("Pod Headphones");
 /// The longest break in the find sound, its rest where a loop starts it again, lasts about a
 /// third of a second. A break this long is a sound that stopped or stalled.
 constexpr double restLength = 0.75;
 /// Any stretch of the playing sound as long as `restLength` is far louder than this.
 constexpr double soundingRms = 0.05;
 
-PulseServer* server = nullptr;
-
-/// One server for the whole process: QtMultimedia connects once, to the server it finds first.
-class SoundServer : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = new PulseServer({{speaker, speakerDescription}, {headset, headsetDescription}});
-    }
-    void TearDown() override
-    {
-        delete server;
-        server = nullptr;
-    }
-};
+using namespace SpeakerAndHeadset;
 
 [[maybe_unused]] ::testing::Environment* const soundServer =
-    ::testing::AddGlobalTestEnvironment(new SoundServer);
+    ::testing::AddGlobalTestEnvironment(new SpeakerAndHeadset::Environment);
+PulseServer*& server = SpeakerAndHeadset::instance();
 
 /// The find sound, copied out of the resources for sox to read.
 QString findSoundFile()
@@ -62,9 +44,7 @@ class FindSoundPlayback : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server && server->isRunning())
-            << "The test sound server did not start:\n"
-            << (server ? server->log().toStdString() : std::string());
+        ASSERT_TRUE(started());
         const std::optional<double> length = soundFileLength(findSoundFile());
         ASSERT_TRUE(length);
         soundLength = *length;

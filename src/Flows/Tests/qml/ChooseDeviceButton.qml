@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import Wendlebrook
+
+// "Select Device": the output image, the title and a chevron on a white bar.
+AbstractButton {
+    id: button
+
+    required property url image
+    required property url chevron
+
+    background: Rectangle {
+        color: Style.white
+        radius: 4
+    }
+
+    // Its own children rather than a content item, which is made late and may hold no ids.
+    Image {
+        id: imageBtn
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        sourceSize.width: 24
+        sourceSize.height: 24
+        fillMode: Image.Pad
+        source: button.image
+    }
+    Image {
+        id: chevronBtn
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        sourceSize.width: 24
+        sourceSize.height: 24
+        fillMode: Image.Pad
+        source: button.chevron
+    }
+    Text {
+        id: labelBtn
+        anchors.left: imageBtn.right
+        anchors.leftMargin: 16
+        anchors.right: chevronBtn.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        height: 24
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignLeft
+        elide: Text.ElideRight
+        text: button.text
+        textFormat: Text.PlainText
+        font: Style.medium(20)
+        color: Style.mainTextColor
+    }
+}
