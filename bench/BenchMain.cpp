@@ -1,8 +1,12 @@
 #include "Models/Localizable.h"
 
 #include <QGuiApplication>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
+
+// The scan list's frames draw the application's own QML types.
+Q_IMPORT_QML_PLUGIN(WendlebrookPlugin)
 
 int main(int argc, char* argv[])
 {
