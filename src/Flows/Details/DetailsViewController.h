@@ -45,7 +45,6 @@ public:
     /// Follows the device of `model`: the title becomes its name and the favourites button shows
     /// whether it was saved. Called once, before the screen is shown.
     void configure(DetailsModel model);
-    const std::optional<DetailsModel>& deviceModel() const { return m_deviceModel; }
 
     QString signalText() const { return m_signal.text; }
     double circleScale() const { return m_signal.circleScale; }
@@ -61,7 +60,6 @@ public:
     bool isAnimationPlaying() const { return m_animationPlaying; }
     QString adviceText() const;
     QString foundTitle() const;
-    const SoundManager& soundManager() const { return m_soundManager; }
 
     void deviceDidUpdate(const Device& device) override;
     /// After a rename in the device's settings: the new title, and the device is saved.
