@@ -2,14 +2,17 @@
 
 #include "App/AppDelegate.h"
 #include "Flows/Loading/LoadingViewController.h"
+#include "Flows/Map/MapServices.h"
 #include "Managers/DevicePipeline.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/Simulated/CannedGeocoder.h"
 #include "Platform/Simulated/FixedSystemInfo.h"
 #include "Platform/Simulated/InMemoryAudioSession.h"
 #include "Platform/Simulated/InMemoryMailComposer.h"
 #include "Platform/Simulated/InMemoryNotificationCenter.h"
 #include "Platform/Simulated/InMemoryRemoteConfig.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
+#include "Platform/Simulated/RecordingShareSheet.h"
 #include "Platform/Simulated/RecordingUrlOpener.h"
 #include "Platform/Simulated/SimulatedWorld.h"
 #include "Platform/Simulated/VirtualTime.h"
@@ -28,7 +31,7 @@ struct AppFixture
         addresses.reviewPage = QUrl(QStringLiteral("appstream://wendlebrook.desktop"));
         delegate = std::make_unique<AppDelegate>(
             AppDelegate::Platform{defaults, time, urlOpener, mailComposer, remoteConfig, system,
-                                  audioSession, notificationCenter, addresses, devices});
+                                  audioSession, notificationCenter, addresses, devices, &map});
     }
 
     /// Launches and lets the five seconds of the loading screen pass.
@@ -66,5 +69,10 @@ struct AppFixture
                   .makeLocationManager = [this] { return world.makeLocationManager(); }},
         .notificationCenter = &notificationCenter,
     }};
+    CannedGeocoder geocoder{time};
+    RecordingShareSheet shareSheet;
+    /// Without tiles unless a test gives some.
+    MapServices map{geocoder, shareSheet, nullptr,
+                    QUrl(QStringLiteral("https://maps.example.com"))};
     std::unique_ptr<AppDelegate> delegate;
 };

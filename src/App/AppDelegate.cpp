@@ -26,8 +26,8 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
     , m_alertManager(m_platform.urlOpener, m_platform.scheduler, m_mailManager,
                      m_platform.addresses.reviewPage)
     , m_remoteSettingsManager(m_platform.remoteConfig, m_platform.defaults, m_platform.scheduler)
-    , m_services{m_platform.defaults, m_platform.scheduler, m_navigation,
-                 m_alertManager,      m_mailManager,        m_platform.devices}
+    , m_services{m_platform.defaults, m_platform.scheduler, m_navigation,  m_alertManager,
+                 m_mailManager,       m_platform.devices,   m_platform.map}
 {
     // The scanner and the location services raise their alerts over whatever is on screen.
     m_platform.devices.setPermissionAlerts(&m_permissionAlerts);

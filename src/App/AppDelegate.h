@@ -59,6 +59,7 @@ public:
         NotificationCenter& notificationCenter;
         AppAddresses addresses;
         DevicePipeline& devices;
+        MapServices* map = nullptr;
     };
 
     static constexpr Qt::ScreenOrientations orientationLock = Qt::PortraitOrientation;

@@ -9,6 +9,7 @@
 #include "DeviceListPrinter.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
+#include "MapPlatform.h"
 #include "Models/Localizable.h"
 #include "OrderlyQuit.h"
 #include "Platform/Linux/DesktopMailComposer.h"
@@ -140,6 +141,7 @@ int run(int argc, char* argv[])
     const AppAddresses addresses = AppAddresses::fromSettings(settings);
     QNetworkAccessManager network;
     HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});
+    MapPlatform map(network, scheduler, addresses, options.tilesPath, options.simulated());
     DesktopUrlOpener urlOpener;
     DesktopMailComposer mailComposer;
     LinuxSystemInfo system;
@@ -198,9 +200,9 @@ int run(int argc, char* argv[])
         // notify each one a second time.
         devices.setWatchedElsewhere(
             [folder = paths.dataFolder()] { return BackgroundWatcher::isRunning(folder); });
-        appDelegate = std::make_unique<AppDelegate>(
-            AppDelegate::Platform{settings, scheduler, urlOpener, mailComposer, remoteConfig,
-                                  system, audioSession, *notificationCenter, addresses, devices});
+        appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
+            settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
+            *notificationCenter, addresses, devices, &map.services()});
         appDelegate->didFinishLaunching();
 
         engine = std::make_unique<QQmlApplicationEngine>();

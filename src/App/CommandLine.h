@@ -26,6 +26,8 @@ struct LaunchOptions
     std::optional<double> seconds{};
     /// Stop once a scenario that does not repeat has played to its end.
     bool exitWhenScenarioEnds = false;
+    /// Draw the map from this MBTiles file instead of the web.
+    QString tilesPath{};
 
     bool simulated() const { return demo || !scenarioPath.isEmpty(); }
 };

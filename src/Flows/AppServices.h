@@ -4,6 +4,7 @@ class AlertManager;
 class DevicePipeline;
 class MailManager;
 class Navigation;
+struct MapServices;
 class Scheduler;
 class SettingsStore;
 
@@ -17,4 +18,6 @@ struct AppServices
     MailManager& mail;
     /// The scanner, the device manager, the saved devices and the left-behind check.
     DevicePipeline& devices;
+    /// The map's tiles, geocoder and sharing; none shows no map.
+    MapServices* map = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "BaseUi/Style.h"
 #include "Flows/AppServices.h"
 #include "Flows/DeviceScaner/ScansViewController.h"
+#include "Flows/Map/MapsViewController.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
 #include "TabPlaceholderViewController.h"
@@ -30,6 +31,9 @@ ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
 {
     if (tab == AppTabBarController::scan) {
         return new ScansViewController(services);
+    }
+    if (tab == AppTabBarController::map && services.map) {
+        return new MapsViewController(services, *services.map);
     }
     return new TabPlaceholderViewController(Localizable::text(tabItems[tab].titleKey));
 }

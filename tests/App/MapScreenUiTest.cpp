@@ -1,0 +1,109 @@
+#include "Flows/Map/InformationMapViewController.h"
+#include "Flows/Map/MapsViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/SettingsKeys.h"
+#include "MbTilesFixture.h"
+#include "Platform/Linux/MbTilesTileSource.h"
+#include "ShellUi.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QUuid uuid(int n)
+{
+    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
+                 static_cast<uchar>(n));
+}
+
+const Location tower{48.8584, 2.2945};
+const Location nearTower{48.8570, 2.2970};
+
+/// The map tab in the real window.
+class MapScreenUi : public ShellUi
+{
+protected:
+    void save(int n, const QString& name, const Location& place)
+    {
+        ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(n), name, {}, place)));
+    }
+
+    void openMapTab()
+    {
+        app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
+        app.world.setAuthorization(AuthorizationStatus::authorizedWhenInUse);
+        app.world.updatePositions({Location{48.8578, 2.2950}});
+        app.geocoder.answer = [](const Location&) {
+            return std::optional(
+                Placemark{QStringLiteral("Avenue Gustave Eiffel"), QStringLiteral("Paris")});
+        };
+        app.time.advance(LoadingViewController::delay);
+        auto* tabBar = app.top<AppTabBarController>();
+        ASSERT_NE(tabBar, nullptr);
+        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.advertise(uuid(99), QStringLiteral("Stranger"), -70,
+                            PeripheralState::disconnected);
+        app.time.advance(1s);
+        tabBar->selectTab(AppTabBarController::map);
+        app.time.runDue();
+        ASSERT_TRUE(processEventsUntil([this] { return settled(); }));
+    }
+};
+
+TEST_F(MapScreenUi, ShowsPinsOverTilesAndOpensTheCard)
+{
+    QTemporaryDir folder;
+    const QString tiles = folder.filePath(QStringLiteral("paris.mbtiles"));
+    ASSERT_TRUE(writeMbTiles(tiles, tower, 16, 2));
+    MbTilesTileSource source(tiles);
+    app.map.tiles = &source;
+    app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::mapTutorialDismissed), true);
+    save(1, QStringLiteral("Pods Pro"), tower);
+    save(2, QStringLiteral("<b>Kitchen</b> Speaker with a very long name indeed"), nearTower);
+    openMapTab();
+
+    ASSERT_NE(item("pin0"), nullptr);
+    ASSERT_NE(item("pin1"), nullptr);
+    EXPECT_TRUE(showsText(QStringLiteral("Select Device")));
+    EXPECT_FALSE(textsOnScreen().contains(QStringLiteral("No map tiles are available")));
+    screenshot("map-pins-over-tiles");
+
+    tap("deviceButton");
+    EXPECT_TRUE(showsText(QStringLiteral("All Devices")));
+    QQuickItem* hostile =
+        textItem(QStringLiteral("<b>Kitchen</b> Speaker with a very long name indeed"));
+    ASSERT_NE(hostile, nullptr);
+    EXPECT_EQ(hostile->property("textFormat").toInt(), Qt::PlainText);
+    screenshot("map-device-list");
+    tap("chooseRow1");
+    EXPECT_TRUE(showsText(QStringLiteral("Pods Pro")));
+    tap("deviceButton");
+
+    tap("pin0");
+    ASSERT_EQ(app.navigation().presentedControllers().size(), 1);
+    app.time.runDue();
+    EXPECT_TRUE(showsText(QStringLiteral("Device Name")));
+    EXPECT_TRUE(showsText(QStringLiteral("Paris, Avenue Gustave Eiffel")));
+    EXPECT_TRUE(showsText(QStringLiteral("Share Location")));
+    screenshot("map-information-card");
+    tap("sharedButton");
+    EXPECT_EQ(app.shareSheet.shared.size(), 1);
+}
+
+TEST_F(MapScreenUi, WithoutTilesTheTutorialShowsOverAPlainMap)
+{
+    save(1, QStringLiteral("Pods Pro"), tower);
+    openMapTab();
+    EXPECT_TRUE(showsText(QStringLiteral("Tap to see detailed information about the device")));
+    screenshot("map-tutorial");
+    tap("tutorial");
+    EXPECT_FALSE(app.top<AppTabBarController>() == nullptr);
+    EXPECT_TRUE(showsText(QStringLiteral("No map tiles are available")));
+    ASSERT_NE(item("pin0"), nullptr);
+    screenshot("map-without-tiles");
+}
+
+} // namespace
