@@ -12,7 +12,7 @@ TEST(MapGeometry, ProjectsAndReadsBackPlaces)
 {
     // The tile of a known place at zoom 16, as tile servers number it.
     const QPointF tower = worldPoint({48.8584, 2.2945}, 16) / tileSize;
-    EXPECT_EQ(static_cast<int>(tower.x()), 33189);
+    EXPECT_EQ(static_cast<int>(tower.x()), 33185);
     EXPECT_EQ(static_cast<int>(tower.y()), 22545);
     EXPECT_DOUBLE_EQ(worldPoint({0, 0}, 0).x(), 128);
     EXPECT_NEAR(worldPoint({0, 0}, 0).y(), 128, 1e-9);
@@ -36,8 +36,9 @@ TEST(MapGeometry, FitsARegionIntoTheView)
     // The narrower side decides, so the whole region shows.
     EXPECT_NEAR(metersPerPoint(0, zoomToFit({0, 0}, 500, 500, QSizeF(700, 390))), 500.0 / 390,
                 1e-9);
-    // Further north a metre takes more points: a deeper zoom for the same region.
-    EXPECT_GT(zoomToFit({60, 0}, 500, 500, QSizeF(390, 700)), zoom);
+    // At 60 degrees north a tile covers half the metres it covers at the equator: one zoom
+    // level shallower for the same region.
+    EXPECT_NEAR(zoomToFit({60, 0}, 500, 500, QSizeF(390, 700)), zoom - 1, 1e-9);
     EXPECT_EQ(zoomToFit({0, 0}, 500, 500, QSizeF()), minimumZoom);
     EXPECT_EQ(zoomToFit({0, 0}, 0.001, 0.001, QSizeF(390, 700)), maximumZoom);
 }
@@ -63,13 +64,15 @@ TEST_P(ScaleBarLength, IsTheLongestRoundLengthThatFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ScaleBarLength,
-                         ::testing::Values(ScaleCase{1.28, false, 50 / 1.28, "50 m"},
+                         ::testing::Values(ScaleCase{1.28, false, 100 / 1.28, "100 m"},
+                                           ScaleCase{0.6, false, 50 / 0.6, "50 m"},
                                            ScaleCase{1, false, 100, "100 m"},
                                            ScaleCase{3, false, 200 / 3.0, "200 m"},
                                            ScaleCase{12, false, 1000 / 12.0, "1 km"},
                                            ScaleCase{30, false, 2000 / 30.0, "2 km"},
                                            ScaleCase{1, true, 200 * 0.3048, "200 ft"},
-                                           ScaleCase{100, true, 1609.344 / 100, "1 mi"}));
+                                           ScaleCase{20, true, 1609.344 / 20, "1 mi"},
+                                           ScaleCase{100, true, 5 * 1609.344 / 100, "5 mi"}));
 
 TEST(MapGeometry, NoScaleBarWithoutAScale)
 {

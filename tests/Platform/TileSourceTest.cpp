@@ -35,11 +35,11 @@ TEST(MbTilesTileSource, ReadsTilesCountedFromTheNorth)
     EXPECT_EQ(source.maximumZoom(), 16);
 
     Answers answers(source);
-    source.requestTile(16, 33189, 22545);
+    source.requestTile(16, 33185, 22545);
     ASSERT_EQ(answers.loaded.size(), 1);
     EXPECT_EQ(answers.loaded.at(0).at(3).value<QImage>().size(), QSize(256, 256));
     // A row the file does not hold, and the same row counted from the south.
-    source.requestTile(16, 33189, (1 << 16) - 1 - 22545);
+    source.requestTile(16, 33185, (1 << 16) - 1 - 22545);
     source.requestTile(15, 0, 0);
     EXPECT_EQ(answers.failed.size(), 2);
 }
@@ -89,7 +89,7 @@ struct Http
 TEST(HttpTileSource, FetchesTilesByTheAddressTemplate)
 {
     LoopbackHttpServer server({200, png(), false});
-    Http http(server.url(QStringLiteral("/tiles/{z}/{x}/{y}.png")).toString());
+    Http http(server.url(QString()).toString() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
     EXPECT_EQ(http.source.tileAddress(16, 33189, 22545),
               server.url(QStringLiteral("/tiles/16/33189/22545.png")));
     Answers answers(http.source);
@@ -103,7 +103,7 @@ TEST(HttpTileSource, FetchesTilesByTheAddressTemplate)
 TEST(HttpTileSource, AServerThatGivesNoTilesBecomesUnavailable)
 {
     LoopbackHttpServer server({404, "no", false});
-    Http http(server.url(QStringLiteral("/{z}/{x}/{y}.png")).toString());
+    Http http(server.url(QString()).toString() + QStringLiteral("/{z}/{x}/{y}.png"));
     Answers answers(http.source);
     QSignalSpy availability(&http.source, &TileSource::availableChanged);
     for (int x = 0; x < 4; ++x) {
