@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 /// Where a map's square tiles come from, addressed as web maps do (zoom, column x, row y from
 /// the north-west corner). Answers arrive by signal on the main thread, possibly before
@@ -10,7 +9,6 @@
 class TileSource : public QObject
 {
     Q_OBJECT
-    QML_ANONYMOUS
 
 public:
     using QObject::QObject;

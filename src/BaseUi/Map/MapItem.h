@@ -12,6 +12,16 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
+/// Names the tile source port in QML, so that map views can declare a property of its type; the
+/// port itself stays free of QML.
+struct TileSourceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TileSource)
+    QML_NAMED_ELEMENT(TileSource)
+    QML_UNCREATABLE("Tile sources are made at launch.")
+};
+
 /// A slippy map: square Web Mercator tiles from a tile source under the items placed on it
 /// (`MapMarker`s), moved by panning and zooming, re-centred on a region with or without
 /// animation, with the length of a scale bar that fits the current zoom. Without a source, or
