@@ -135,8 +135,10 @@ TEST(NominatimGeocoder, AsksAtMostOnceASecondAndRemembersAnswers)
     geocoding.ask({48.8600, 2.3000});
     // Ten metres from the first: the same street.
     geocoding.ask({48.85842, 2.29451});
-    ASSERT_TRUE(geocoding.waitFor(1));
+    // The third is answered from the first at once, not behind the second.
+    ASSERT_TRUE(geocoding.waitFor(2));
     EXPECT_EQ(server.requests().size(), 1) << "the second waits for its second";
+    EXPECT_EQ(geocoding.answers.size(), 2);
     geocoding.time.advance(1s);
     ASSERT_TRUE(geocoding.waitFor(3));
     EXPECT_EQ(server.requests().size(), 2) << "the third was answered from the first";

@@ -45,7 +45,9 @@ NominatimGeocoder::Key NominatimGeocoder::keyOf(const Location& location)
 void NominatimGeocoder::reverseGeocodeLocation(const Location& location, Completion completion)
 {
     m_queue.push_back({location, std::move(completion)});
-    if (!m_coolingDown) {
+    if (m_coolingDown) {
+        answerKnown();
+    } else {
         sendNext();
     }
 }
@@ -76,17 +78,22 @@ NominatimGeocoder::parse(const QByteArray& answer)
     return {{place}, std::nullopt};
 }
 
+void NominatimGeocoder::answerKnown()
+{
+    // Answers already known cost the server nothing and go out at once, wherever they wait.
+    std::erase_if(m_queue, [this](const Request& request) {
+        const auto known = m_answers.constFind(keyOf(request.location));
+        if (known == m_answers.cend()) {
+            return false;
+        }
+        finish(request, {*known}, std::nullopt);
+        return true;
+    });
+}
+
 void NominatimGeocoder::sendNext()
 {
-    // Answers already known cost the server nothing and go out at once.
-    while (!m_queue.empty()) {
-        const auto known = m_answers.constFind(keyOf(m_queue.front().location));
-        if (known == m_answers.cend()) {
-            break;
-        }
-        finish(m_queue.front(), {*known}, std::nullopt);
-        m_queue.pop_front();
-    }
+    answerKnown();
     if (m_queue.empty()) {
         return;
     }
@@ -120,10 +127,11 @@ void NominatimGeocoder::sendNext()
                                        QStringLiteral("The geocoder could not be reached."));
                      }
                      const auto [places, error] = parse(std::get<QByteArray>(result));
+                     finish(request, places, error);
                      if (!places.isEmpty()) {
                          m_answers.insert(keyOf(request.location), places.constFirst());
+                         answerKnown();
                      }
-                     finish(request, places, error);
                  });
 
     m_coolingDown = true;

@@ -47,6 +47,8 @@ private:
     using Key = std::pair<qint64, qint64>;
     static Key keyOf(const Location& location);
 
+    /// Answers every waiting request whose answer is already known.
+    void answerKnown();
     void sendNext();
     void finish(const Request& request, const QList<Placemark>& placemarks,
                 std::optional<QString> error);
