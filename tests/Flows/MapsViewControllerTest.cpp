@@ -198,7 +198,8 @@ TEST_F(MapScreen, PinsGetStreetCityAndDistance)
     EXPECT_EQ(devices[0]->distanceCoordinate, 0);
     EXPECT_FALSE(devices[1]->streetName);
     EXPECT_FALSE(devices[1]->cityName);
-    EXPECT_NEAR(devices[1]->distanceCoordinate.value_or(0), 3190, 20);
+    // The great-circle distance from the tower to the museum on the mean Earth sphere.
+    EXPECT_NEAR(devices[1]->distanceCoordinate.value_or(0), 3162.5, 1);
     EXPECT_TRUE(console.lines().contains(QStringLiteral("Location Information not found")));
 }
 
