@@ -67,6 +67,19 @@ TEST_F(MapScreenUi, ShowsPinsOverTilesAndOpensTheCard)
 
     ASSERT_NE(item("pin0"), nullptr);
     ASSERT_NE(item("pin1"), nullptr);
+    // Each pin's tip stands on its place: the map is centred on the second device, and the
+    // tower lies 156 m north and 183 m west of it on the projection's sphere, at 500 m to the map's
+    // 390 points.
+    const QQuickItem* map = item("map");
+    ASSERT_NE(map, nullptr);
+    const auto tip = [](const QQuickItem* pin) {
+        return pin->position() + QPointF(pin->width() / 2, pin->height());
+    };
+    const QPointF center(map->width() / 2, map->height() / 2);
+    EXPECT_NEAR(tip(item("pin1")).x(), center.x(), 1);
+    EXPECT_NEAR(tip(item("pin1")).y(), center.y(), 1);
+    EXPECT_NEAR(tip(item("pin0")).x(), center.x() - 183.0 * 390 / 500, 2);
+    EXPECT_NEAR(tip(item("pin0")).y(), center.y() - 155.8 * 390 / 500, 2);
     EXPECT_TRUE(showsText(QStringLiteral("Select Device")));
     EXPECT_FALSE(textsOnScreen().contains(QStringLiteral("No map tiles are available")));
     screenshot("map-pins-over-tiles");

@@ -8,8 +8,10 @@ MapMarker {
 
     required property int index
     required property string uuidString
-    required property real latitude
-    required property real longitude
+    // The marker's own place, filled by the model: a new property of the same name would hide
+    // it and leave the pin where it started.
+    required latitude
+    required longitude
     required property url image
 
     signal tapped(string uuidString)
