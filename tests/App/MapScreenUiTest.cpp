@@ -26,6 +26,18 @@ const Location nearTower{48.8570, 2.2970};
 class MapScreenUi : public ShellUi
 {
 protected:
+    /// A finger pressed at `from`, moved in steps to `to` and lifted there.
+    void drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        constexpr int steps = 10;
+        for (int step = 1; step <= steps; ++step) {
+            QTest::mouseMove(window, from + (to - from) * step / steps);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+        QCoreApplication::processEvents();
+    }
+
     void save(int n, const QString& name, const Location& place)
     {
         ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(n), name, {}, place)));
@@ -104,6 +116,25 @@ TEST_F(MapScreenUi, ShowsPinsOverTilesAndOpensTheCard)
     screenshot("map-information-card");
     tap("sharedButton");
     EXPECT_EQ(app.shareSheet.shared.size(), 1);
+
+    // The card is modal: a sideways drag over it leaves the map beneath where it was.
+    const double longitude = map->property("centerLongitude").toDouble();
+    drag(QPoint(40, 720), QPoint(350, 720));
+    // From the share button to outside it: no share either.
+    drag(QPoint(100, 790), QPoint(389, 790));
+    EXPECT_EQ(map->property("centerLongitude").toDouble(), longitude);
+    EXPECT_EQ(app.navigation().presentedControllers().size(), 1);
+    EXPECT_EQ(app.shareSheet.shared.size(), 1);
+
+    // Swiped down, it goes.
+    drag(QPoint(195, 460), QPoint(195, 700));
+    EXPECT_TRUE(processEventsUntil([this] { return settled(); }));
+    EXPECT_TRUE(app.navigation().presentedControllers().isEmpty());
+    EXPECT_EQ(map->property("centerLongitude").toDouble(), longitude);
+
+    // With the card gone, dragging the map to the right shows what lies west.
+    drag(QPoint(100, 600), QPoint(300, 600));
+    EXPECT_LT(map->property("centerLongitude").toDouble(), longitude);
 }
 
 TEST_F(MapScreenUi, WithoutTilesTheTutorialShowsOverAPlainMap)

@@ -33,9 +33,13 @@ Item {
         feet: mapView.feet
         backgroundColor: Style.backgroundColor
 
+        // Neither handler takes a finger that an item or handler over the map holds (a button,
+        // the list, the card and its swipe), so dragging on those leaves the map where it is.
+        // Only a pinch may take over from the map's own drag.
         DragHandler {
             id: drag
             target: null
+            grabPermissions: PointerHandler.ApprovesTakeOverByAnything
             property point last: Qt.point(0, 0)
             onActiveChanged: last = Qt.point(0, 0)
             onTranslationChanged: {
@@ -46,6 +50,8 @@ Item {
 
         PinchHandler {
             target: null
+            grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType
+                             | PointerHandler.ApprovesTakeOverByAnything
             property real last: 1
             onActiveChanged: last = 1
             onActiveScaleChanged: {

@@ -10,22 +10,32 @@ Item {
     required property InformationMapViewController controller
     required property Navigation navigation
 
+    // The card is modal: presses, drags and the wheel anywhere stop here instead of moving the
+    // map beneath; a tap above the card dismisses it.
     Rectangle {
         anchors.fill: parent
         color: Qt.alpha(Style.black, 0.25)
-        TapHandler {
-            onTapped: screen.controller.dismissCard()
+        MouseArea {
+            anchors.fill: parent
+            onClicked: screen.controller.dismissCard()
+            onWheel: (wheel) => wheel.accepted = true
         }
     }
 
+    // 400 points show; the rounded lower corners lie below the screen's edge.
     Rectangle {
         id: sheet
         objectName: "informationCard"
         anchors { left: parent.left; right: parent.right }
-        y: parent.height - height + Math.max(0, drag.translation.y)
+        y: parent.height - 400 + Math.max(0, drag.translation.y)
         height: 400 + radius
         radius: 12
         color: Style.backgroundColor
+
+        MouseArea {
+            anchors.fill: parent
+            onWheel: (wheel) => wheel.accepted = true
+        }
 
         DragHandler {
             id: drag
