@@ -31,7 +31,9 @@ Item {
         anchors.fill: parent
         tileSource: mapView.tileSource
         feet: mapView.feet
-        backgroundColor: Style.backgroundColor
+        // A shade apart from the screen's, so that a map without tiles still reads as a map
+        // and the controls over it as controls.
+        backgroundColor: Qt.tint(Style.backgroundColor, Qt.alpha(Style.separatorTableColor, 0.5))
 
         // Neither handler takes a finger that an item or handler over the map holds (a button,
         // the list, the card and its swipe), so dragging on those leaves the map where it is.
