@@ -140,6 +140,8 @@ TEST_F(MapScreenUi, ShowsPinsOverTilesAndOpensTheCard)
 TEST_F(MapScreenUi, WithoutTilesTheTutorialShowsOverAPlainMap)
 {
     save(1, QStringLiteral("Pods Pro"), tower);
+    const QString hostile = QStringLiteral("<b>Kitchen</b> Speaker with a very long name indeed");
+    save(2, hostile, nearTower);
     openMapTab();
     EXPECT_TRUE(showsText(QStringLiteral("Tap to see detailed information about the device")));
     screenshot("map-tutorial");
@@ -148,6 +150,15 @@ TEST_F(MapScreenUi, WithoutTilesTheTutorialShowsOverAPlainMap)
     EXPECT_TRUE(showsText(QStringLiteral("No map tiles are available")));
     ASSERT_NE(item("pin0"), nullptr);
     screenshot("map-without-tiles");
+
+    // A long name from the radio on the card: plain text, cut before it reaches its title.
+    tap("pin1");
+    ASSERT_EQ(app.navigation().presentedControllers().size(), 1);
+    QQuickItem* name = textItem(hostile);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_TRUE(name->property("truncated").toBool());
+    screenshot("map-card-long-name");
 }
 
 } // namespace
