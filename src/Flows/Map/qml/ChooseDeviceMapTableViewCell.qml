@@ -9,6 +9,8 @@ Item {
     required property int index
     required property string title
     required property bool checked
+    // The last row draws no separator: it would cut across the panel's rounded corners.
+    property bool last: false
 
     signal chosen(int row)
 
@@ -41,6 +43,7 @@ Item {
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
+        visible: !cell.last
         color: Style.separatorTableColor
     }
 

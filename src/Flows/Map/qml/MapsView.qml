@@ -61,12 +61,14 @@ Rectangle {
         clip: true
 
         ListView {
+            id: list
             anchors.fill: parent
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             model: screen.controller.chooseMapDeviceView
             delegate: ChooseDeviceMapTableViewCell {
                 width: chooseMapDeviceView.width
+                last: index === list.count - 1
                 onChosen: (row) => screen.controller.chooseMapDeviceView.choose(row)
             }
         }
