@@ -2,8 +2,10 @@
 
 #include "App/AppDelegate.h"
 #include "Flows/Loading/LoadingViewController.h"
+#include "Flows/Map/MapServices.h"
 #include "Managers/DevicePipeline.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/Simulated/CannedGeocoder.h"
 #include "Platform/Simulated/FixedSystemInfo.h"
 #include "Platform/Simulated/InMemoryAudioFilePlayer.h"
 #include "Platform/Simulated/InMemoryAudioOutputUnit.h"
@@ -12,6 +14,7 @@
 #include "Platform/Simulated/InMemoryNotificationCenter.h"
 #include "Platform/Simulated/InMemoryRemoteConfig.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
+#include "Platform/Simulated/RecordingShareSheet.h"
 #include "Platform/Simulated/RecordingUrlOpener.h"
 #include "Platform/Simulated/SimulatedWorld.h"
 #include "Platform/Simulated/VirtualTime.h"
@@ -30,7 +33,7 @@ struct AppFixture
         addresses.reviewPage = QUrl(QStringLiteral("appstream://wendlebrook.desktop"));
         delegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             defaults, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            audioPlayers, notificationCenter, addresses, devices, audioUnits});
+            audioPlayers, notificationCenter, addresses, devices, audioUnits, &map});
     }
 
     /// Launches and lets the five seconds of the loading screen pass.
@@ -70,5 +73,10 @@ struct AppFixture
                   .makeLocationManager = [this] { return world.makeLocationManager(); }},
         .notificationCenter = &notificationCenter,
     }};
+    CannedGeocoder geocoder{time};
+    RecordingShareSheet shareSheet;
+    /// Without tiles unless a test gives some.
+    MapServices map{geocoder, shareSheet, nullptr,
+                    QUrl(QStringLiteral("https://maps.example.com"))};
     std::unique_ptr<AppDelegate> delegate;
 };

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 /// An HTTP server on the loopback address that answers every request with one canned
-/// response, or holds the connection open without answering.
+/// response, or one chosen by the request, or holds the connection open without answering.
 class LoopbackHttpServer
 {
 public:
@@ -20,9 +20,15 @@ public:
         /// Accept the request and never answer it.
         bool silent = false;
     };
+    /// Chooses the response from the request's head (request line and headers).
+    using Responder = std::function<Response(const QByteArray& head)>;
 
     explicit LoopbackHttpServer(Response response)
-        : m_response(std::move(response))
+        : LoopbackHttpServer(Responder([response](const QByteArray&) { return response; }))
+    {}
+
+    explicit LoopbackHttpServer(Responder responder)
+        : m_responder(std::move(responder))
     {
         m_server.listen(QHostAddress::LocalHost);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
@@ -39,24 +45,50 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
     int connections() const { return m_connections; }
+    /// The heads of the requests answered so far, oldest first.
+    QList<QByteArray> requests() const { return m_heads; }
+    QByteArray lastRequestLine() const
+    {
+        return m_heads.isEmpty() ? QByteArray() : m_heads.constLast().split('\r').constFirst();
+    }
+    /// The value of header `name` (lower case) in the last request.
+    QByteArray lastHeader(const QByteArray& name) const
+    {
+        for (const QByteArray& line : m_heads.value(m_heads.size() - 1).split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == name) {
+                return line.mid(colon + 1).trimmed();
+            }
+        }
+        return {};
+    }
 
 private:
     void answer(QTcpSocket* socket)
     {
         QByteArray& request = m_requests[socket];
         request += socket->readAll();
-        if (!request.contains("\r\n\r\n") || m_response.silent) {
+        const qsizetype end = request.indexOf("\r\n\r\n");
+        if (end < 0) {
             return;
         }
-        const QByteArray head = "HTTP/1.1 " + QByteArray::number(m_response.status) +
+        const QByteArray requestHead = request.left(end);
+        const Response response = m_responder(requestHead);
+        if (response.silent) {
+            return;
+        }
+        m_heads.append(requestHead);
+        request.clear();
+        const QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) +
                                 " Canned\r\nContent-Type: application/json\r\nContent-Length: " +
-                                QByteArray::number(m_response.body.size()) +
+                                QByteArray::number(response.body.size()) +
                                 "\r\nConnection: close\r\n\r\n";
-        socket->write(head + m_response.body);
+        socket->write(head + response.body);
         socket->disconnectFromHost();
     }
 
-    Response m_response;
+    Responder m_responder;
+    QList<QByteArray> m_heads;
     QTcpServer m_server;
     QHash<QTcpSocket*, QByteArray> m_requests;
     int m_connections = 0;

@@ -201,6 +201,10 @@ signal increases</translation>
         <source>All Devices</source>
         <translation>All Devices</translation>
     </message>
+    <message id="map.noTiles">
+        <source>No map tiles are available</source>
+        <translation>No map tiles are available</translation>
+    </message>
     <message id="map.tutorialDetails">
         <source>Tap to see detailed information about the device</source>
         <translation>Tap to see detailed information about the device</translation>

@@ -33,5 +33,11 @@ AppAddresses AppAddresses::fromSettings(const SettingsStore& settings)
     addresses.termsOfUse =
         urlOr(settings, termsOfUseKey, QStringLiteral("https://wendlebrook.example/terms"));
     addresses.remoteConfig = urlOr(settings, remoteConfigKey, QString());
+    addresses.mapTiles = textOr(settings, mapTilesKey,
+                                QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"));
+    addresses.mapTilesFile = textOr(settings, mapTilesFileKey, QString());
+    addresses.geocoder =
+        urlOr(settings, geocoderKey, QStringLiteral("https://nominatim.openstreetmap.org/reverse"));
+    addresses.mapShare = urlOr(settings, mapShareKey, QStringLiteral("https://maps.google.com"));
     return addresses;
 }

@@ -15,6 +15,10 @@ struct AppAddresses
     static constexpr auto privacyPolicyKey = "privacyPolicyAddress";
     static constexpr auto termsOfUseKey = "termsOfUseAddress";
     static constexpr auto remoteConfigKey = "remoteConfigAddress";
+    static constexpr auto mapTilesKey = "mapTileAddress";
+    static constexpr auto mapTilesFileKey = "mapTilesFile";
+    static constexpr auto geocoderKey = "geocoderAddress";
+    static constexpr auto mapShareKey = "mapShareAddress";
 
     /// The defaults, overridden by the values the settings hold.
     static AppAddresses fromSettings(const SettingsStore& settings);
@@ -26,4 +30,12 @@ struct AppAddresses
     QUrl termsOfUse;
     /// None by default: without one, every fetch of remote values fails.
     QUrl remoteConfig;
+    /// Web map tiles: an address with {z}, {x} and {y}.
+    QString mapTiles;
+    /// An MBTiles file to draw the map from instead of the web; empty for none.
+    QString mapTilesFile;
+    /// A Nominatim-compatible reverse geocoding endpoint.
+    QUrl geocoder;
+    /// The web map that shared locations link to.
+    QUrl mapShare;
 };

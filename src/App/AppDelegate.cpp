@@ -35,7 +35,8 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
                  m_platform.audioSession,
                  m_platform.audioPlayers,
                  m_platform.audioUnits,
-                 [this] { return m_lifecycleState == LifecycleState::active; }}
+                 [this] { return m_lifecycleState == LifecycleState::active; },
+                 m_platform.map}
 {
     // The scanner and the location services raise their alerts over whatever is on screen.
     m_platform.devices.setPermissionAlerts(&m_permissionAlerts);

@@ -63,6 +63,7 @@ public:
         AppAddresses addresses;
         DevicePipeline& devices;
         AudioOutputUnitFactory& audioUnits;
+        MapServices* map = nullptr;
     };
 
     static constexpr Qt::ScreenOrientations orientationLock = Qt::PortraitOrientation;

@@ -9,6 +9,7 @@
 #include "DeviceListPrinter.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
+#include "MapPlatform.h"
 #include "Models/Localizable.h"
 #include "OrderlyQuit.h"
 #include "Platform/Linux/DesktopMailComposer.h"
@@ -154,6 +155,7 @@ int run(int argc, char* argv[])
     const AppAddresses addresses = AppAddresses::fromSettings(settings);
     QNetworkAccessManager network;
     HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});
+    MapPlatform map(network, scheduler, addresses, options.tilesPath, options.simulated());
     DesktopUrlOpener urlOpener;
     DesktopMailComposer mailComposer;
     LinuxSystemInfo system;
@@ -216,7 +218,7 @@ int run(int argc, char* argv[])
             [folder = paths.dataFolder()] { return BackgroundWatcher::isRunning(folder); });
         appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            audioPlayers, *notificationCenter, addresses, devices, audioUnits});
+            audioPlayers, *notificationCenter, addresses, devices, audioUnits, &map.services()});
         appDelegate->didFinishLaunching();
 
         engine = std::make_unique<QQmlApplicationEngine>();

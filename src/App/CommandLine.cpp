@@ -76,6 +76,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                        "stereo, 44100 Hz) instead of playing it."),
         QStringLiteral("file"));
     parser.addOption(outputOption);
+    const QCommandLineOption tilesOption(
+        QStringLiteral("tiles"),
+        QStringLiteral("Draw the map from the MBTiles <file> instead of fetching tiles from the "
+                       "web."),
+        QStringLiteral("file"));
+    parser.addOption(tilesOption);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -149,6 +155,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
             return refuse(QStringLiteral("--seconds needs a number of seconds greater than 0."));
         }
         options.seconds = seconds;
+    }
+    if (parser.isSet(tilesOption)) {
+        options.tilesPath = parser.value(tilesOption);
+        if (options.tilesPath.isEmpty()) {
+            return refuse(QStringLiteral("--tiles needs a file."));
+        }
     }
     options.exitWhenScenarioEnds = parser.isSet(exitOption);
     if (options.exitWhenScenarioEnds && !options.simulated()) {

@@ -30,6 +30,8 @@ struct LaunchOptions
     std::optional<double> toneHz{};
     /// With `toneHz`: write the tone, `seconds` long, to this WAV file instead of playing it.
     QString toneOutput{};
+    /// Draw the map from this MBTiles file instead of the web.
+    QString tilesPath{};
 
     bool simulated() const { return demo || !scenarioPath.isEmpty(); }
 };

@@ -9,6 +9,7 @@ class AudioSession;
 class DevicePipeline;
 class MailManager;
 class Navigation;
+struct MapServices;
 class Scheduler;
 class SettingsStore;
 
@@ -29,4 +30,6 @@ struct AppServices
     AudioOutputUnitFactory& audioUnits;
     /// The application is in front and focused.
     std::function<bool()> isInForeground;
+    /// The map's tiles, geocoder and sharing; none shows no map.
+    MapServices* map = nullptr;
 };

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include <QDir>
-#include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -143,14 +143,11 @@ protected:
 
     void tap(QQuickItem* target)
     {
-        const QPointF point =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, point, window->mapToGlobal(point), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &event);
-        }
+        const QPoint point =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        // Through the platform, as a real click comes: an event sent straight to the window
+        // has no press position, so that drag handlers take every press for a long drag.
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
         QCoreApplication::processEvents();
     }
 

@@ -4,6 +4,7 @@
 #include "BaseUi/Style.h"
 #include "Flows/AppServices.h"
 #include "Flows/DeviceScaner/ScansViewController.h"
+#include "Flows/Map/MapsViewController.h"
 #include "Flows/Tests/TestsViewController.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
@@ -31,6 +32,9 @@ ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
 {
     if (tab == AppTabBarController::scan) {
         return new ScansViewController(services);
+    }
+    if (tab == AppTabBarController::map && services.map) {
+        return new MapsViewController(services, *services.map);
     }
     if (tab == AppTabBarController::test) {
         return new TestsViewController(services);

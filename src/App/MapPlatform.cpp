@@ -1,0 +1,64 @@
+#include "MapPlatform.h"
+
+#include "AppAddresses.h"
+#include "Platform/Linux/ClipboardShareSheet.h"
+#include "Platform/Linux/HttpTileSource.h"
+#include "Platform/Linux/MbTilesTileSource.h"
+#include "Platform/Linux/NominatimGeocoder.h"
+#include "Platform/Simulated/CannedGeocoder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QStandardPaths>
+
+MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
+                         const AppAddresses& addresses, const QString& tilesFile, bool simulated)
+    : m_shareSheet(std::make_unique<ClipboardShareSheet>())
+{
+    const QString file = tilesFile.isEmpty() ? addresses.mapTilesFile : tilesFile;
+    if (!file.isEmpty()) {
+        auto mbtiles = std::make_unique<MbTilesTileSource>(file);
+        if (!mbtiles->isAvailable()) {
+            qWarning("The map tiles cannot be read: %s", qUtf8Printable(mbtiles->error()));
+        }
+        m_tiles = std::move(mbtiles);
+    } else {
+        // Tiles fetched once are drawn from the disk afterwards, as tile servers ask.
+        auto* cache = new QNetworkDiskCache(&network);
+        cache->setCacheDirectory(
+            QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                .filePath(QStringLiteral("tiles")));
+        network.setCache(cache);
+        m_tiles = std::make_unique<HttpTileSource>(
+            network, scheduler, HttpTileSource::Options{addresses.mapTiles, userAgent(), 19});
+    }
+
+    if (simulated) {
+        auto canned = std::make_unique<CannedGeocoder>(scheduler);
+        canned->answer = [](const Location&) {
+            return std::optional(
+                Placemark{QStringLiteral("Simulated Street"), QStringLiteral("Simulated City")});
+        };
+        m_geocoder = std::move(canned);
+    } else {
+        m_geocoder = std::make_unique<NominatimGeocoder>(
+            network, scheduler,
+            NominatimGeocoder::Options{addresses.geocoder, userAgent(),
+                                       QLocale().uiLanguages().join(QLatin1Char(','))});
+    }
+    m_services = std::make_unique<MapServices>(
+        MapServices{*m_geocoder, *m_shareSheet, m_tiles.get(), addresses.mapShare});
+}
+
+MapPlatform::~MapPlatform() = default;
+
+QByteArray MapPlatform::userAgent()
+{
+    return QStringLiteral("%1/%2 (Linux; Qt %3)")
+        .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+             QString::fromLatin1(qVersion()))
+        .toUtf8();
+}

@@ -1,0 +1,256 @@
+#include "MapsViewController.h"
+
+#include "BaseUi/Navigation.h"
+#include "BaseUi/Resources.h"
+#include "Flows/AppServices.h"
+#include "Flows/DeviceScaner/DeviceScannerViewModel.h"
+#include "Managers/DevicePipeline.h"
+#include "Managers/SettingsFileManager.h"
+#include "Managers/SettingsKeys.h"
+#include "Models/Localizable.h"
+#include "Platform/Geocoder.h"
+#include "Platform/SettingsStore.h"
+
+MapsViewController::MapsViewController(AppServices& services, MapServices& map, QObject* parent)
+    : ViewController(parent)
+    , m_services(services)
+    , m_map(map)
+    , m_locationManager(services.devices.makeLocationManager())
+    , m_deviceManager(std::make_unique<DeviceScannerViewModel>(
+          services.devices.deviceManager(), services.scheduler, services.devices.clock(),
+          services.defaults))
+    , m_deviceButtonTitle(Localizable::text("action.select"))
+{
+    m_locationManager->delegate = this;
+    m_chooseMapDeviceView.delegate = this;
+}
+
+MapsViewController::~MapsViewController()
+{
+    m_locationManager->delegate = nullptr;
+}
+
+QUrl MapsViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Map/qml/MapsView.qml"));
+}
+
+QUrl MapsViewController::imageUrl(const char* name)
+{
+    return Resources::image(QString::fromLatin1(name)).value_or(QUrl());
+}
+
+QString MapsViewController::noTilesText() const
+{
+    return Localizable::text("map.noTiles");
+}
+
+QUrl MapsViewController::deviceButtonImage() const
+{
+    return imageUrl(m_deviceButtonSelected ? "Map/chevroneUp" : "Map/chevroneDown");
+}
+
+QString MapsViewController::tutorialDetails() const
+{
+    return Localizable::text("map.tutorialDetails");
+}
+
+QString MapsViewController::tutorialDisplay() const
+{
+    return Localizable::text("map.tutorialDisplay");
+}
+
+void MapsViewController::viewDidLoad()
+{
+    centerOnUser();
+    setTitle(Localizable::text("tabBar.map"));
+    if (m_services.defaults.boolean(QString::fromLatin1(SettingsKeys::mapTutorialDismissed))) {
+        m_tutorialShown = false;
+        emit tutorialShownChanged();
+    }
+}
+
+void MapsViewController::viewWillAppear(bool /*animated*/)
+{
+    m_locationManager->viewControllerToShow = this;
+    m_locationManager->checkLocationAuthorization();
+    m_pins.removeAll();
+    m_chooseMapDeviceView.clear();
+    const QString select = Localizable::text("action.select");
+    m_feet = SettingsFileManager(m_services.defaults).readDistanceType() == DistanceType::feet;
+    if (!m_deviceManager->hasFavorite()) {
+        setDeviceButton(false, m_deviceButtonSelected, select);
+        return;
+    }
+    DeviceRowModel& favorite = *m_deviceManager->myDevices();
+    QList<DevicePtr> saved;
+    for (int row = 0; row < favorite.count(); ++row) {
+        saved.append(favorite.device(row));
+    }
+    m_chooseMapDeviceView.setDevices(saved);
+    m_allDevicesHeight = (saved.size() + 1) * ChooseDeviceMapView::rowHeight;
+    emit allDevicesHeightChanged();
+    centerOnUser();
+    setDeviceButton(true, false, select);
+}
+
+void MapsViewController::viewDidAppear(bool /*animated*/)
+{
+    m_chooseMapDeviceView.setCheckedRow(m_chooseMapDeviceView.count() > 0 ? 0 : -1);
+    m_devices = m_chooseMapDeviceView.allDevices();
+    for (const DevicePtr& device : std::as_const(m_devices)) {
+        placePin(device);
+    }
+}
+
+void MapsViewController::viewDidDisappear(bool /*animated*/)
+{
+    setListShown(false);
+}
+
+void MapsViewController::locationButtonTapped()
+{
+    centerOnUser();
+}
+
+void MapsViewController::deviceButtonTapped()
+{
+    setListShown(!m_listShown);
+    setDeviceButton(m_deviceButtonShown, !m_deviceButtonSelected, m_deviceButtonTitle);
+}
+
+void MapsViewController::imageViewTapped()
+{
+    m_services.defaults.setBoolean(QString::fromLatin1(SettingsKeys::mapTutorialDismissed), true);
+    if (m_tutorialShown) {
+        m_tutorialShown = false;
+        emit tutorialShownChanged();
+    }
+}
+
+void MapsViewController::didChooseDevice(const DevicePtr& device)
+{
+    setDeviceButton(m_deviceButtonShown, m_deviceButtonSelected, device->name.value_or(QString()));
+    m_pins.removeAll();
+    m_devices = {device};
+    placePin(device);
+}
+
+void MapsViewController::didChooseAllDevices(const QList<DevicePtr>& devices)
+{
+    setDeviceButton(m_deviceButtonShown, m_deviceButtonSelected,
+                    Localizable::text("map.allDevices"));
+    m_devices = devices;
+    // Placed anew: adding to the pins there would stack a second pin on the device shown.
+    m_pins.removeAll();
+    for (const DevicePtr& device : devices) {
+        placePin(device);
+    }
+}
+
+void MapsViewController::selectPin(const QString& uuidString)
+{
+    setSelectedPin(uuidString);
+    const QUuid id = QUuid::fromString(uuidString);
+    if (id.isNull()) {
+        return;
+    }
+    const auto found = std::find_if(m_devices.cbegin(), m_devices.cend(),
+                                    [&id](const DevicePtr& device) { return device->id == id; });
+    if (found == m_devices.cend()) {
+        return;
+    }
+    auto* card = new InformationMapViewController(m_services, m_map);
+    card->setDevice(*found);
+    card->delegate = this;
+    connect(this, &MapsViewController::placeFound, card, &InformationMapViewController::placeFound);
+    m_services.navigation.present(card, true);
+    // Deselected at once, so that the same pin can be tapped again.
+    setSelectedPin({});
+}
+
+void MapsViewController::informationDidDismiss()
+{
+    setSelectedPin({});
+}
+
+void MapsViewController::userLocationDidUpdate(const Location& location)
+{
+    if (location != m_userLocation) {
+        m_userLocation = location;
+        emit userLocationChanged();
+    }
+}
+
+void MapsViewController::placePin(const DevicePtr& device)
+{
+    if (!device->location) {
+        return;
+    }
+    const Location place = *device->location;
+    m_map.geocoder.reverseGeocodeLocation(
+        place, [this, self = QPointer(this), device](const QList<Placemark>& placemarks,
+                                                     const std::optional<QString>& error) {
+            if (error || placemarks.isEmpty()) {
+                qWarning("Location Information not found");
+                return;
+            }
+            const Placemark& found = placemarks.constFirst();
+            device->streetName = found.thoroughfare.value_or(QString());
+            device->cityName = found.locality.value_or(QString());
+            if (self) {
+                emit placeFound(device->id);
+            }
+        });
+    device->distanceCoordinate =
+        m_locationManager->distanceFromUser(place.latitude, place.longitude);
+    const MapPinsModel::Pin pin = MapPinsModel::pinOf(*device);
+    centerOn(place);
+    m_pins.append(pin);
+}
+
+void MapsViewController::centerOn(const Location& center)
+{
+    m_regionCenter = center;
+    ++m_regionRevision;
+    emit regionChanged(true);
+}
+
+void MapsViewController::centerOnUser()
+{
+    if (const std::optional<Location> user = m_locationManager->locationManager->location()) {
+        userLocationDidUpdate(*user);
+        centerOn(*user);
+    }
+    if (!m_showsScale) {
+        m_showsScale = true;
+        emit showsScaleChanged();
+    }
+}
+
+void MapsViewController::setDeviceButton(bool shown, bool selected, const QString& title)
+{
+    if (shown != m_deviceButtonShown || selected != m_deviceButtonSelected ||
+        title != m_deviceButtonTitle) {
+        m_deviceButtonShown = shown;
+        m_deviceButtonSelected = selected;
+        m_deviceButtonTitle = title;
+        emit deviceButtonChanged();
+    }
+}
+
+void MapsViewController::setListShown(bool shown)
+{
+    if (shown != m_listShown) {
+        m_listShown = shown;
+        emit listShownChanged();
+    }
+}
+
+void MapsViewController::setSelectedPin(const QString& pin)
+{
+    if (pin != m_selectedPin) {
+        m_selectedPin = pin;
+        emit selectedPinChanged();
+    }
+}

@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Wendlebrook
+
+// The map of saved devices: their pins, the user's position, the device list that narrows the
+// map to one device, the button that centres on the user and, on a first visit, the tutorial.
+Rectangle {
+    id: screen
+
+    required property MapsViewController controller
+    required property Navigation navigation
+
+    function followRegion(animated: bool) {
+        if (controller.regionRevision > 0)
+            mapView.showRegion(controller.regionLatitude, controller.regionLongitude, 500,
+                               animated && navigation.animationsEnabled)
+    }
+
+    color: Style.backgroundColor
+    Component.onCompleted: followRegion(false)
+
+    Connections {
+        target: screen.controller
+        function onRegionChanged(animated: bool) {
+            screen.followRegion(animated)
+        }
+    }
+
+    MapView {
+        id: mapView
+        objectName: "mapView"
+        anchors.fill: parent
+        tileSource: screen.controller.tileSource
+        feet: screen.controller.feet
+        showsScale: screen.controller.showsScale
+        userLocationKnown: screen.controller.userLocationKnown
+        userLatitude: screen.controller.userLatitude
+        userLongitude: screen.controller.userLongitude
+        noTilesText: screen.controller.noTilesText
+        overlayTopMargin: 72
+
+        Repeater {
+            model: screen.controller.pins
+            delegate: CustomAnnotationView {
+                map: mapView.map
+                onTapped: (uuidString) => screen.controller.selectPin(uuidString)
+            }
+        }
+    }
+
+    // The list panel, under the device button.
+    Rectangle {
+        id: chooseMapDeviceView
+        objectName: "chooseMapDeviceView"
+        anchors { top: parent.top; topMargin: 72; horizontalCenter: parent.horizontalCenter }
+        width: 280
+        height: screen.controller.allDevicesHeight
+        radius: 14
+        color: Qt.alpha(Style.backgroundColor, 0.9)
+        visible: screen.controller.listShown
+        clip: true
+
+        ListView {
+            id: list
+            anchors.fill: parent
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            model: screen.controller.chooseMapDeviceView
+            delegate: ChooseDeviceMapTableViewCell {
+                width: chooseMapDeviceView.width
+                last: index === list.count - 1
+                onChosen: (row) => screen.controller.chooseMapDeviceView.choose(row)
+            }
+        }
+    }
+
+    MapButton {
+        objectName: "deviceButton"
+        anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+        width: 206
+        height: 40
+        visible: screen.controller.deviceButtonShown
+        title: screen.controller.deviceButtonTitle
+        image: screen.controller.deviceButtonImage
+        onClicked: screen.controller.deviceButtonTapped()
+    }
+
+    Buttons {
+        objectName: "locationButton"
+        anchors { right: parent.right; rightMargin: 22; bottom: parent.bottom; bottomMargin: 44 }
+        buttonStyle: ButtonStyle.Location
+        onClicked: screen.controller.locationButtonTapped()
+    }
+
+    TutorialBlurView {
+        objectName: "tutorial"
+        anchors.fill: parent
+        visible: screen.controller.tutorialShown
+        controller: screen.controller
+    }
+}

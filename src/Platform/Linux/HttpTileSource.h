@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/TileSource.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QNetworkAccessManager;
+class Scheduler;
+
+/// Tiles from a web tile server, by an address template with {z}, {x} and {y}. Every request
+/// names the application in its user agent and is kept in the network's disk cache, as public
+/// tile servers ask.
+class HttpTileSource final : public TileSource
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        /// "https://tile.example.org/{z}/{x}/{y}.png"
+        QString addressTemplate;
+        QByteArray userAgent;
+        int maximumZoom = 19;
+    };
+
+    /// `network` should have a disk cache.
+    HttpTileSource(QNetworkAccessManager& network, Scheduler& scheduler, Options options,
+                   QObject* parent = nullptr);
+
+    void requestTile(int zoom, int x, int y) override;
+    int maximumZoom() const override { return m_options.maximumZoom; }
+    bool isAvailable() const override;
+
+    /// The address of one tile; invalid when the template makes no http or https address.
+    QUrl tileAddress(int zoom, int x, int y) const;
+
+private:
+    void setFailuresInARow(int failures);
+
+    QNetworkAccessManager& m_network;
+    Scheduler& m_scheduler;
+    Options m_options;
+    int m_failuresInARow = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Platform/Geocoder.h"
+#include "Platform/Scheduler.h"
+
+#include <deque>
+
+/// Answers every position with the place that `answer` gives for it (none: "not found"),
+/// after a turn of the scheduler; while `holding`, answers wait until `release` sends them.
+class CannedGeocoder final : public Geocoder
+{
+public:
+    explicit CannedGeocoder(Scheduler& scheduler)
+        : m_scheduler(scheduler)
+    {}
+
+    void reverseGeocodeLocation(const Location& location, Completion completion) override
+    {
+        requests.append(location);
+        m_waiting.push_back({location, std::move(completion)});
+        if (!holding) {
+            release();
+        }
+    }
+
+    /// Sends the waiting answers, the newest first when `newestFirst`.
+    void release(bool newestFirst = false)
+    {
+        while (!m_waiting.empty()) {
+            Waiting next = newestFirst ? std::move(m_waiting.back()) : std::move(m_waiting.front());
+            newestFirst ? m_waiting.pop_back() : m_waiting.pop_front();
+            m_scheduler.post([next = std::move(next), found = answer(next.location)] {
+                if (found) {
+                    next.completion({*found}, std::nullopt);
+                } else {
+                    next.completion({}, QStringLiteral("No place is known there."));
+                }
+            });
+        }
+    }
+
+    std::function<std::optional<Placemark>(const Location&)> answer = [](const Location&) {
+        return std::optional<Placemark>();
+    };
+    bool holding = false;
+    QList<Location> requests;
+
+private:
+    struct Waiting
+    {
+        Location location;
+        Completion completion;
+    };
+    Scheduler& m_scheduler;
+    std::deque<Waiting> m_waiting;
+};
