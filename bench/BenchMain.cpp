@@ -10,9 +10,13 @@ Q_IMPORT_QML_PLUGIN(WendlebrookPlugin)
 
 int main(int argc, char* argv[])
 {
-    // The list's frames are drawn offscreen, also where there is a display.
+    // The list's frames are drawn offscreen, also where there is a display, by the software
+    // renderer: the offscreen platform has no OpenGL, and without it nothing would be drawn.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        qputenv("QT_QUICK_BACKEND", "software");
     }
     QGuiApplication app(argc, argv);
     Localizable::install();

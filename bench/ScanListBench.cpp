@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -118,11 +119,18 @@ void BM_ScanListFrames(benchmark::State& state)
         return;
     }
     window->show();
+    // The first frame makes the delegates; the benchmark is about the frames after it.
+    QImage previous = window->grabWindow();
     auto* list = window->findChild<QQuickItem*>(QStringLiteral("list"));
     const qreal end = list->property("contentHeight").toReal() - window->height();
+    if (end <= 0) {
+        state.SkipWithError("the list is no higher than the window, so it cannot scroll");
+        return;
+    }
 
     qint64 longest = 0;
     int frame = 0;
+    int unchanged = 0;
     QElapsedTimer timer;
     for (auto _ : state) {
         timer.start();
@@ -131,10 +139,20 @@ void BM_ScanListFrames(benchmark::State& state)
         }
         const qreal y = std::fmod(frame * 24.0, std::max<qreal>(end, 1));
         list->setProperty("contentY", y);
-        benchmark::DoNotOptimize(window->grabWindow());
+        const QImage image = window->grabWindow();
         longest = std::max(longest, timer.nsecsElapsed());
+        state.PauseTiming();
+        if (image.isNull()) {
+            state.SkipWithError("the window could not be drawn");
+            return;
+        }
+        // Every frame scrolls, so a frame equal to the one before was not drawn again.
+        unchanged += image == previous ? 1 : 0;
+        previous = image;
+        state.ResumeTiming();
     }
     state.counters["longest_ms"] = static_cast<double>(longest) / 1e6;
+    state.counters["unchanged_frames"] = unchanged;
 }
 BENCHMARK(BM_ScanListFrames)->Unit(benchmark::kMillisecond)->Iterations(600);
 

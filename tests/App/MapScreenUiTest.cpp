@@ -6,18 +6,13 @@
 #include "MbTilesFixture.h"
 #include "Platform/Linux/MbTilesTileSource.h"
 #include "ShellUi.h"
+#include "TestSupport.h"
 
 #include <QTemporaryDir>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-QUuid uuid(int n)
-{
-    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
-                 static_cast<uchar>(n));
-}
 
 const Location tower{48.8584, 2.2945};
 const Location nearTower{48.8570, 2.2970};
@@ -40,7 +35,7 @@ protected:
 
     void save(int n, const QString& name, const Location& place)
     {
-        ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(n), name, {}, place)));
+        ASSERT_TRUE(app.devices.makeRepository()->add(Device(numberedUuid(n), name, {}, place)));
     }
 
     void openMapTab()
@@ -56,7 +51,7 @@ protected:
         auto* tabBar = app.top<AppTabBarController>();
         ASSERT_NE(tabBar, nullptr);
         app.world.setBluetoothState(CentralManagerState::poweredOn);
-        app.world.advertise(uuid(99), QStringLiteral("Stranger"), -70,
+        app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
                             PeripheralState::disconnected);
         app.time.advance(1s);
         tabBar->selectTab(AppTabBarController::map);

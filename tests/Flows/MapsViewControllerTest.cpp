@@ -6,18 +6,13 @@
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/SettingsKeys.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-QUuid uuid(int n)
-{
-    return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
-                 static_cast<uchar>(n));
-}
 
 const Location tower{48.8584, 2.2945};
 const Location museum{48.8606, 2.3376};
@@ -28,7 +23,7 @@ class MapScreen : public ::testing::Test
 protected:
     void save(int n, const QString& name, std::optional<Location> place)
     {
-        ASSERT_TRUE(app.devices.makeRepository()->add(Device(uuid(n), name, {}, place)));
+        ASSERT_TRUE(app.devices.makeRepository()->add(Device(numberedUuid(n), name, {}, place)));
     }
 
     /// A list is published (an unsaved device is heard) and the map tab is opened.
@@ -40,7 +35,7 @@ protected:
         tabBar = app.top<AppTabBarController>();
         ASSERT_NE(tabBar, nullptr);
         app.world.setBluetoothState(CentralManagerState::poweredOn);
-        app.world.advertise(uuid(99), QStringLiteral("Stranger"), -70,
+        app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
                             PeripheralState::disconnected);
         app.time.advance(1s);
         tabBar->selectTab(AppTabBarController::map);
@@ -75,7 +70,7 @@ protected:
         }
         return ids;
     }
-    static QString pinId(int n) { return uuid(n).toString(QUuid::WithoutBraces).toUpper(); }
+    static QString pinId(int n) { return numberedUuid(n).toString(QUuid::WithoutBraces).toUpper(); }
 
     AppFixture app;
     AppTabBarController* tabBar = nullptr;
@@ -141,8 +136,9 @@ TEST_F(MapScreen, NoSavedDeviceHidesTheButton)
     save(1, QStringLiteral("Buds"), tower);
     open();
     ASSERT_TRUE(screen->deviceButtonShown());
-    ASSERT_TRUE(app.devices.makeRepository()->remove(Device(uuid(1))));
-    app.world.advertise(uuid(99), QStringLiteral("Stranger"), -71, PeripheralState::disconnected);
+    ASSERT_TRUE(app.devices.makeRepository()->remove(Device(numberedUuid(1))));
+    app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -71,
+                        PeripheralState::disconnected);
     reopen();
     EXPECT_FALSE(screen->deviceButtonShown());
     EXPECT_TRUE(pinIds().isEmpty());
@@ -213,7 +209,7 @@ TEST_F(MapScreen, TappingAPinOpensTheCardOfItsDevice)
     auto* card =
         qobject_cast<InformationMapViewController*>(app.navigation().presentedControllers()[0]);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->device()->id, uuid(2));
+    EXPECT_EQ(card->device()->id, numberedUuid(2));
     EXPECT_TRUE(screen->selectedPin().isEmpty()) << "deselected at once";
 
     card->dismissCard();

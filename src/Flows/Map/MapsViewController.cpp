@@ -163,6 +163,8 @@ void MapsViewController::selectPin(const QString& uuidString)
     auto* card = new InformationMapViewController(m_services, m_map);
     card->setDevice(*found);
     card->delegate = this;
+    // The card may outlive the map screen when the window closes with it up.
+    connect(this, &QObject::destroyed, card, [card] { card->delegate = nullptr; });
     connect(this, &MapsViewController::placeFound, card, &InformationMapViewController::placeFound);
     m_services.navigation.present(card, true);
     // Deselected at once, so that the same pin can be tapped again.
