@@ -4,6 +4,7 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 
 namespace {
 
@@ -16,7 +17,21 @@ const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
 LogindSleep::LogindSleep(const QDBusConnection& bus, QObject* parent)
     : QObject(parent)
     , m_bus(bus)
+    , m_watcher(
+          new QDBusServiceWatcher(service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this))
 {
+    // A new logind knows nothing of the old one's lock, and a sleep that the old one announced
+    // is over: there will be no wake-up from it.
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) {
+                m_lock = QDBusUnixFileDescriptor();
+                if (std::exchange(m_sleeping, false)) {
+                    emit woke();
+                }
+                if (!owner.isEmpty()) {
+                    takeDelayLock();
+                }
+            });
     // Naming the service makes the bus library pass on only what logind's owner sends.
     m_bus.connect(service, path, manager, QStringLiteral("PrepareForSleep"), this,
                   SLOT(prepareForSleep(bool)));

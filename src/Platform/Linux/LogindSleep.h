@@ -4,9 +4,11 @@
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
 
+class QDBusServiceWatcher;
+
 /// Follows the computer going to sleep and waking, as logind announces them, and holds sleep
 /// back (logind's delay lock) until the application has done what must be done before it.
-/// Without logind nothing is ever announced.
+/// Without logind nothing is ever announced; a logind that starts later is followed.
 class LogindSleep final : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ private:
     void takeDelayLock();
 
     QDBusConnection m_bus;
+    QDBusServiceWatcher* m_watcher;
     QDBusUnixFileDescriptor m_lock;
     /// A lock asked for before sleep arrives after it: it is let go at once.
     bool m_sleeping = false;

@@ -13,7 +13,8 @@ namespace {
 const QString loginPath = QStringLiteral("/org/freedesktop/login1");
 const QString loginManager = QStringLiteral("org.freedesktop.login1.Manager");
 
-/// logind (the mock) on a private system bus, and our follower of its sleep announcements.
+/// logind (the mock) on a private system bus, and our follower of its sleep announcements, made
+/// before logind starts.
 class LogindSleepTest : public ::testing::Test
 {
 protected:
@@ -76,6 +77,20 @@ TEST_F(LogindSleepTest, AnnouncementFromAnyoneButLogindIsIgnored)
     ASSERT_TRUE(waitUntil([this] { return !events.isEmpty(); }));
     QTest::qWait(200);
     EXPECT_EQ(events, QStringList{QStringLiteral("sleep")});
+}
+
+TEST_F(LogindSleepTest, ARestartedLogindEndsTheSleepTheOldOneAnnounced)
+{
+    ASSERT_TRUE(waitUntil([this] { return sleep.holdsDelayLock(); }));
+    logind.prepareForSleep(true);
+    ASSERT_TRUE(waitUntil([this] { return events.size() == 1; }));
+
+    logind.stop();
+    ASSERT_TRUE(logind.start()) << bus.log().toStdString();
+    ASSERT_TRUE(waitUntil([this] { return events.size() == 2; }));
+    EXPECT_EQ(events.constLast(), QStringLiteral("woke"));
+    EXPECT_TRUE(waitUntil([this] { return logind.sleepDelayLocks().size() == 1; }))
+        << "the new logind's next sleep waits for us";
 }
 
 TEST(LogindSleepAbsent, WithoutLogindNothingIsAnnounced)
