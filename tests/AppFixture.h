@@ -19,6 +19,7 @@
 #include "Platform/Simulated/SimulatedWorld.h"
 #include "Platform/Simulated/VirtualTime.h"
 
+#include <functional>
 #include <memory>
 
 #include <QTemporaryDir>
@@ -64,12 +65,16 @@ struct AppFixture
     InMemoryNotificationCenter notificationCenter{time};
     QTemporaryDir dataFolder;
     SimulatedWorld world{time};
+    /// The radio the scanner is made with, when it should not be the simulated one; set before
+    /// the scanner is first asked for.
+    std::function<std::unique_ptr<CentralManager>()> makeRadio;
     DevicePipeline devices{{
         .scheduler = time,
         .clock = time,
         .settings = defaults,
         .store = DeviceDatabase(dataFolder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
-        .radio = {.makeCentralManager = [this] { return world.makeCentralManager(); },
+        .radio = {.makeCentralManager =
+                      [this] { return makeRadio ? makeRadio() : world.makeCentralManager(); },
                   .makeLocationManager = [this] { return world.makeLocationManager(); }},
         .notificationCenter = &notificationCenter,
     }};

@@ -103,6 +103,8 @@ void AppDelegate::setLifecycleState(LifecycleState state)
         return;
     }
     m_lifecycleState = state;
+    // Out of sight, nobody looks at live devices: the scanner goes to bursts.
+    m_platform.devices.scanSchedule().setInSight(state != LifecycleState::background);
     if (state == LifecycleState::active) {
         applicationDidBecomeActive();
     } else if (state == LifecycleState::background) {

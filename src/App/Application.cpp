@@ -18,6 +18,7 @@
 #include "Platform/Linux/HttpRemoteConfig.h"
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Linux/LinuxSystemInfo.h"
+#include "Platform/Linux/LogindSleep.h"
 #include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtAudioFilePlayer.h"
 #include "Platform/Linux/QtAudioOutputUnit.h"
@@ -198,13 +199,22 @@ int run(int argc, char* argv[])
         simulation->seed(devices);
     }
 
+    // Discovery stops and what waits is stored before the computer sleeps.
+    const LogindSleep systemSleep(QDBusConnection::systemBus());
+    QObject::connect(&systemSleep, &LogindSleep::aboutToSleep,
+                     [&devices] { devices.prepareForSleep(); });
+    QObject::connect(&systemSleep, &LogindSleep::woke, [&devices] { devices.wake(); });
+
     // Quitting this way also lets the positions still waiting to be written reach the store.
     const OrderlyQuit quit(notificationCenter.get(), [] { QCoreApplication::quit(); });
     const TerminationSignals terminationSignals(quit);
     std::unique_ptr<AppDelegate> appDelegate;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<DeviceListPrinter> printer;
+    std::optional<ScanSchedule::LiveView> liveList;
     if (options.list) {
+        // The terminal shows live devices for as long as it runs, as a screen does.
+        liveList = devices.scanSchedule().showLiveDevices();
         printer = std::make_unique<DeviceListPrinter>(
             devices.deviceManager().allDevices, scheduler, clock, settings,
             options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,

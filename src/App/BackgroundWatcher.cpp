@@ -1,6 +1,7 @@
 #include "BackgroundWatcher.h"
 
 #include "Managers/DevicePipeline.h"
+#include "Managers/ScanSchedule.h"
 #include "Platform/NotificationCenter.h"
 
 #include <cstdio>
@@ -83,4 +84,20 @@ void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notif
     });
     say(QStringLiteral("Watching for devices left behind; saved devices are in %1")
             .arg(m_dataFolder));
+    ScanSchedule& schedule = devices.scanSchedule();
+    const ScanBursts& bursts = schedule.bursts();
+    if (bursts.length < bursts.period) {
+        say(QStringLiteral("Scanning for %1 s every %2 s.")
+                .arg(double(bursts.length.count()) / 1000)
+                .arg(double(bursts.period.count()) / 1000));
+    } else {
+        say(QStringLiteral("Scanning without pause."));
+    }
+    schedule.onModeChanged = [](ScanSchedule::Mode mode) {
+        if (mode == ScanSchedule::Mode::asleep) {
+            say(QStringLiteral("The computer goes to sleep: scanning stops."));
+        } else {
+            say(QStringLiteral("The computer woke: scanning goes on."));
+        }
+    };
 }

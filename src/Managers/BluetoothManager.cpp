@@ -64,6 +64,18 @@ void BluetoothManager::clearPeripherals()
     m_indexById.clear();
 }
 
+void BluetoothManager::setScanning(bool scanning)
+{
+    if (scanning == std::exchange(m_scanning, scanning) || !centralManager) {
+        return;
+    }
+    if (!scanning) {
+        centralManager->stopScan();
+    } else if (centralManager->state() == CentralManagerState::poweredOn) {
+        centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
+    }
+}
+
 void BluetoothManager::centralManagerDidUpdateState()
 {
     if (centralManager->state() != CentralManagerState::poweredOn) {
@@ -76,13 +88,18 @@ void BluetoothManager::centralManagerDidUpdateState()
     if (delegate) {
         delegate->didChangeBluetoothAvailability(true);
     }
-    centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
+    if (m_scanning) {
+        centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
+    }
 }
 
 void BluetoothManager::didDiscoverPeripheral(
     const std::shared_ptr<const BluetoothPeripheral>& peripheral, int rssi)
 {
-    centralManager->scanForPeripherals(CentralManager::ScanOptions::noDuplicates);
+    // An advertisement still on its way when scanning stopped must not start it again.
+    if (m_scanning) {
+        centralManager->scanForPeripherals(CentralManager::ScanOptions::noDuplicates);
+    }
     if (!peripheral->name) {
         return;
     }

@@ -52,6 +52,11 @@ public:
     /// Empties the list; the next discoveries fill it again.
     void clearPeripherals();
 
+    /// Whether the radio is to scan; it scans from the moment it is on unless told otherwise.
+    /// Stopping ends the radio's scan, and starting asks again whenever the radio is on.
+    void setScanning(bool scanning);
+    bool isScanning() const { return m_scanning; }
+
     BluetoothManagerDelegate* delegate = nullptr;
     /// The screen the Bluetooth alert is shown over; forgotten when the screen goes away.
     QPointer<QObject> viewControllerToShow;
@@ -68,6 +73,7 @@ private:
     PermissionAlerts* m_alerts;
     /// The last check found the radio still finding out; its answer finishes the check.
     bool m_checkWaiting = false;
+    bool m_scanning = true;
     QList<Peripheral> m_peripherals;
     QHash<QUuid, qsizetype> m_indexById;
     /// Discoveries the listener has yet to be told of.

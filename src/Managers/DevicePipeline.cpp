@@ -12,6 +12,7 @@
 
 DevicePipeline::DevicePipeline(Ports ports)
     : m_ports(std::move(ports))
+    , m_scanSchedule(m_ports.scheduler, ScanBursts::fromSettings(m_ports.settings))
 {}
 
 DevicePipeline::~DevicePipeline() = default;
@@ -21,6 +22,7 @@ BluetoothManager& DevicePipeline::bluetoothManager()
     if (!m_bluetoothManager) {
         m_bluetoothManager = std::make_unique<BluetoothManager>(m_ports.radio.makeCentralManager(),
                                                                 m_ports.scheduler, m_alerts);
+        m_scanSchedule.drive(*m_bluetoothManager);
     }
     return *m_bluetoothManager;
 }
@@ -93,4 +95,16 @@ void DevicePipeline::writePendingPositions()
     if (m_deviceManager) {
         m_deviceManager->writePendingPositions();
     }
+}
+
+void DevicePipeline::prepareForSleep()
+{
+    m_scanSchedule.setAsleep(true);
+    publishWaitingList();
+    writePendingPositions();
+}
+
+void DevicePipeline::wake()
+{
+    m_scanSchedule.setAsleep(false);
 }

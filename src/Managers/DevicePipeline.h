@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceDatabase.h"
+#include "ScanSchedule.h"
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,8 @@ public:
     /// Needs a notification service.
     NotificationManager& notificationManager();
     DeviceHasLeftUserRegionChecker& leftBehindChecker();
+    /// When the scanner scans; it drives the scanner once that is made.
+    ScanSchedule& scanSchedule() { return m_scanSchedule; }
 
     /// Made only where they have been asked for.
     BluetoothManager* existingBluetoothManager() const { return m_bluetoothManager.get(); }
@@ -82,6 +85,10 @@ public:
     void publishWaitingList();
     /// Writes the positions of saved devices that still wait for the store.
     void writePendingPositions();
+    /// Stops scanning and stores what waits, before the computer sleeps.
+    void prepareForSleep();
+    /// Scans again as before the sleep.
+    void wake();
 
     Clock& clock() const { return m_ports.clock; }
 
@@ -89,6 +96,7 @@ private:
     Ports m_ports;
     PermissionAlerts* m_alerts = nullptr;
     std::function<bool()> m_watchedElsewhere;
+    ScanSchedule m_scanSchedule;
     // Declared in the order they depend on one another, so each goes before what it uses.
     std::unique_ptr<BluetoothManager> m_bluetoothManager;
     std::unique_ptr<DeviceManager> m_deviceManager;

@@ -61,6 +61,8 @@ public:
     /// Starts or renews a scan for peripherals of any service. The radio stops scanning by
     /// itself when it is switched off.
     virtual void scanForPeripherals(ScanOptions options) = 0;
+    /// Ends our scan; nothing more is heard until the next request.
+    virtual void stopScan() = 0;
     /// Asks the radio to connect; only the peripheral's connection state shows the outcome. The
     /// real radio may decline to connect peripherals that are not paired with this computer: their
     /// state then only shows what the system reports.

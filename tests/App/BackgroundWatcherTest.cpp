@@ -2,12 +2,14 @@
 
 #include "ExecutableTest.h"
 #include "Managers/NotificationManager.h"
+#include "Managers/ScanSchedule.h"
 #include "Support/PrivateBus.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,53 @@ TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
     EXPECT_EQ(devices[0]->location, (Location{52.52, 13.405})) << "where it was heard";
     EXPECT_TRUE(devices[0]->lastScanned);
     EXPECT_EQ(devices[3]->location, std::nullopt);
+}
+
+TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
+{
+    // Bursts of 0.5 s every 1.5 s. "Buds" stays at home and is heard there only in bursts; the
+    // user leaves, comes back and leaves again, mostly between them.
+    ASSERT_TRUE(QDir().mkpath(dataDir));
+    QSettings settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")),
+                       QSettings::IniFormat);
+    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), 0.5);
+    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), 1.5);
+    settings.sync();
+    const QString scenario = writeScenario(R"({
+      "initial": {
+        "savedDevices": [{"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds"}],
+        "notifyWhenLost": ["A0000000-0000-4000-8000-000000000001"]
+      },
+      "events": [
+        {"at": 0, "bluetooth": "poweredOn"},
+        {"at": 0, "location": "authorizedAlways"},
+        {"at": 0.1, "position": {"latitude": 52.52, "longitude": 13.405}},
+        {"at": 0.2, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50, "every": 0.1}},
+        {"at": 1.2, "silent": {"id": "A0000000-0000-4000-8000-000000000001"}},
+        {"at": 1.3, "position": {"latitude": 52.5236, "longitude": 13.405}},
+        {"at": 1.8, "position": {"latitude": 52.5245, "longitude": 13.405}},
+        {"at": 2.2, "position": {"latitude": 52.5250, "longitude": 13.405}},
+        {"at": 3.2, "position": {"latitude": 52.5201, "longitude": 13.405}},
+        {"at": 3.3, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50, "every": 0.1}},
+        {"at": 3.6, "silent": {"id": "A0000000-0000-4000-8000-000000000001"}},
+        {"at": 3.8, "position": {"latitude": 52.5240, "longitude": 13.405}},
+        {"at": 4.7, "position": {"latitude": 52.5245, "longitude": 13.405}},
+        {"at": 5.0, "position": {"latitude": 52.5246, "longitude": 13.405}}
+      ]
+    })");
+
+    QProcess watcher;
+    start(watcher, scenario, {QStringLiteral("--exit-when-scenario-ends")});
+    ASSERT_TRUE(watcher.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(watcher.readAllStandardError());
+    ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Scanning for 0.5 s every 1.5 s.")))
+        << errors.toStdString();
+
+    EXPECT_EQ(notifications.notifications().size(), 2) << errors.toStdString();
+    const QList<DevicePtr> devices = saved();
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices[0]->location, (Location{52.5201, 13.405})) << "heard again at home";
 }
 
 TEST_F(BackgroundWatcher, OneWatcherPerDataFolderAndAStopLeavesNothingBehind)

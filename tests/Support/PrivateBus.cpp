@@ -290,6 +290,29 @@ QList<QVariantList> DbusMock::calls(const QString& path, const char* method)
     return result;
 }
 
+QStringList DbusMock::callSequence(const QString& path)
+{
+    const QDBusMessage reply = call(path, mockInterface, QStringLiteral("GetCalls"));
+    QStringList result;
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        return result;
+    }
+    // a(tsav): a time, the method and its arguments.
+    const auto calls = reply.arguments().value(0).value<QDBusArgument>();
+    calls.beginArray();
+    while (!calls.atEnd()) {
+        qulonglong time = 0;
+        QString method;
+        QVariantList arguments;
+        calls.beginStructure();
+        calls >> time >> method >> arguments;
+        calls.endStructure();
+        result.append(method);
+    }
+    calls.endArray();
+    return result;
+}
+
 int DbusMock::callCount(const QString& path, const char* method)
 {
     return int(calls(path, method).size());
@@ -325,4 +348,42 @@ QList<NotificationMock::Notification> NotificationMock::notifications()
                        arguments.value(5).toStringList(), hints});
     }
     return result;
+}
+
+LogindMock::LogindMock(PrivateBus& bus)
+    : DbusMock(bus, QStringLiteral("org.freedesktop.login1"), QStringLiteral("logind"))
+{}
+
+void LogindMock::prepareForSleep(bool sleeping)
+{
+    emitSignal(QStringLiteral("/org/freedesktop/login1"),
+               QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
+               QStringLiteral("b"), {sleeping});
+}
+
+QStringList LogindMock::sleepDelayLocks()
+{
+    const QDBusMessage reply =
+        call(QStringLiteral("/org/freedesktop/login1"),
+             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"));
+    const QDBusArgument locks = reply.arguments().value(0).value<QDBusArgument>();
+    QStringList holders;
+    locks.beginArray();
+    while (!locks.atEnd()) {
+        QString what;
+        QString who;
+        QString why;
+        QString mode;
+        uint user = 0;
+        uint process = 0;
+        locks.beginStructure();
+        locks >> what >> who >> why >> mode >> user >> process;
+        locks.endStructure();
+        if (what.split(QLatin1Char(':')).contains(QStringLiteral("sleep")) &&
+            mode == QStringLiteral("delay")) {
+            holders.append(who);
+        }
+    }
+    locks.endArray();
+    return holders;
 }

@@ -72,6 +72,8 @@ public:
     int callCount(const QString& path, const char* method);
     /// The arguments of each call of `method`.
     QList<QVariantList> calls(const QString& path, const char* method);
+    /// The methods of the object at `path` that were called, in the order of the calls.
+    QStringList callSequence(const QString& path);
     /// Replaces a method of the object at `path` with Python `code`.
     void addMethod(const QString& path, const QString& interface, const QString& name,
                    const QString& inSignature, const QString& code);
@@ -133,4 +135,17 @@ public:
     };
     /// What was asked to be shown, in order.
     QList<Notification> notifications();
+};
+
+/// python3-dbusmock's `logind` template: the login manager, which announces sleep and holds
+/// the locks that delay it.
+class LogindMock : public DbusMock
+{
+public:
+    explicit LogindMock(PrivateBus& bus);
+
+    /// Announces that the computer is about to sleep (true) or has woken (false).
+    void prepareForSleep(bool sleeping);
+    /// Who holds a lock that delays sleep now.
+    QStringList sleepDelayLocks();
 };

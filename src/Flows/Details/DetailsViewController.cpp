@@ -80,6 +80,7 @@ void DetailsViewController::viewDidLoad()
 
 void DetailsViewController::viewWillAppear(bool /*animated*/)
 {
+    m_liveScan = m_services.devices.scanSchedule().showLiveDevices();
     m_locationManager->viewControllerToShow = this;
     m_locationManager->checkLocationAuthorization();
     // The device is followed from fresh discoveries.
@@ -97,6 +98,11 @@ void DetailsViewController::viewWillDisappear(bool /*animated*/)
 {
     setAnimationPlaying(false);
     stopFindSound();
+}
+
+void DetailsViewController::viewDidDisappear(bool /*animated*/)
+{
+    m_liveScan.reset();
 }
 
 void DetailsViewController::deviceDidUpdate(const Device& device)

@@ -3,6 +3,7 @@
 #include "BaseUi/ViewController.h"
 #include "DetailsViewModel.h"
 #include "FindRules.h"
+#include "Managers/ScanSchedule.h"
 #include "Models/DetailsModel.h"
 #include "SoundManager.h"
 
@@ -84,6 +85,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     void setFavourite(bool favourite);
@@ -100,6 +102,8 @@ private:
     std::optional<DetailsModel> m_deviceModel;
     const std::unique_ptr<LocationManager> m_locationManager;
     SoundManager m_soundManager;
+    /// Scanning goes on without pause while the screen shows live devices.
+    std::optional<ScanSchedule::LiveView> m_liveScan;
     BarButtonItem* m_favouritesButton = nullptr;
     SignalLevel m_signal{QStringLiteral("0%"), FindRules::initialCircleScale};
     bool m_favourite = false;

@@ -72,6 +72,7 @@ void ScansViewController::viewDidLoad()
 
 void ScansViewController::viewWillAppear(bool /*animated*/)
 {
+    m_liveScan = m_services.devices.scanSchedule().showLiveDevices();
     m_waitingForList = true;
     emit sectionsChanged();
     if (!m_viewModel) {
@@ -88,6 +89,11 @@ void ScansViewController::viewWillAppear(bool /*animated*/)
         }
     });
     m_bleManager.checkBluetoothAccess(this);
+}
+
+void ScansViewController::viewDidDisappear(bool /*animated*/)
+{
+    m_liveScan.reset();
 }
 
 void ScansViewController::didSelectRow(ScansViewSection section, int row)

@@ -2,8 +2,10 @@
 
 #include "BaseUi/ViewController.h"
 #include "DeviceScannerViewModel.h"
+#include "Managers/ScanSchedule.h"
 
 #include <memory>
+#include <optional>
 
 struct AppServices;
 class BluetoothManager;
@@ -67,12 +69,15 @@ signals:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     AppServices& m_services;
     BluetoothManager& m_bleManager;
     const std::unique_ptr<LocationManager> m_locationManager;
     std::unique_ptr<DeviceScannerViewModel> m_viewModel;
+    /// Scanning goes on without pause while the screen shows live devices.
+    std::optional<ScanSchedule::LiveView> m_liveScan;
     bool m_waitingForList = true;
     bool m_hasFavorite = true;
     bool m_bluetoothAvailable = true;

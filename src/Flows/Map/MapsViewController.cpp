@@ -72,6 +72,7 @@ void MapsViewController::viewDidLoad()
 
 void MapsViewController::viewWillAppear(bool /*animated*/)
 {
+    m_liveScan = m_services.devices.scanSchedule().showLiveDevices();
     m_locationManager->viewControllerToShow = this;
     m_locationManager->checkLocationAuthorization();
     m_pins.removeAll();
@@ -105,6 +106,7 @@ void MapsViewController::viewDidAppear(bool /*animated*/)
 
 void MapsViewController::viewDidDisappear(bool /*animated*/)
 {
+    m_liveScan.reset();
     setListShown(false);
 }
 

@@ -4,11 +4,13 @@
 #include "ChooseDeviceMapView.h"
 #include "InformationMapViewController.h"
 #include "Managers/LocationManager.h"
+#include "Managers/ScanSchedule.h"
 #include "MapPinsModel.h"
 #include "MapServices.h"
 #include "Platform/TileSource.h"
 
 #include <memory>
+#include <optional>
 
 struct AppServices;
 class DeviceScannerViewModel;
@@ -139,6 +141,8 @@ private:
     MapServices& m_map;
     const std::unique_ptr<LocationManager> m_locationManager;
     const std::unique_ptr<DeviceScannerViewModel> m_deviceManager;
+    /// Scanning goes on without pause while the screen shows live devices.
+    std::optional<ScanSchedule::LiveView> m_liveScan;
     ChooseDeviceMapView m_chooseMapDeviceView;
     MapPinsModel m_pins;
     QList<DevicePtr> m_devices;

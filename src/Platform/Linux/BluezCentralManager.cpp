@@ -67,6 +67,13 @@ void BluezCentralManager::scanForPeripherals(ScanOptions options)
     }
 }
 
+void BluezCentralManager::stopScan()
+{
+    if (m_discovery) {
+        m_discovery->stop();
+    }
+}
+
 void BluezCentralManager::connect(const QUuid& peripheral)
 {
     const QString path = m_paths.value(peripheral);
@@ -104,6 +111,10 @@ void BluezCentralManager::ownerChanged()
     forgetDevices();
     m_adapters.clear();
     m_adapterPath.clear();
+    // Our session went with the old bluetoothd.
+    if (m_discovery) {
+        m_discovery->forget();
+    }
     delete m_discovery;
     m_discovery = nullptr;
     m_accessDenied = false;
@@ -167,6 +178,8 @@ void BluezCentralManager::interfacesRemoved(const QString& path, const QStringLi
             const bool scanning = m_discovery && m_discovery->isWanted();
             forgetDevices();
             m_adapterPath.clear();
+            // Its sessions went with it.
+            m_discovery->forget();
             delete m_discovery;
             m_discovery = nullptr;
             useFirstAdapter();

@@ -29,6 +29,7 @@ public:
     CentralManagerState state() const override { return m_state; }
     RadioAbsence absence() const override { return m_absence; }
     void scanForPeripherals(ScanOptions options) override;
+    void stopScan() override;
     void connect(const QUuid& peripheral) override;
 
 private:

@@ -27,6 +27,20 @@ BluezDiscovery::BluezDiscovery(const QDBusConnection& bus, const QString& owner,
     });
 }
 
+BluezDiscovery::~BluezDiscovery()
+{
+    if (m_session == Session::none) {
+        return;
+    }
+    // bluetoothd also ends the session of a client that leaves the bus, but a call still queued
+    // when the process ends would be lost, and the connection may outlive us.
+    QDBusMessage stop = QDBusMessage::createMethodCall(
+        m_owner, m_adapterPath,
+        QString::fromLatin1(OrgBluezAdapter1Interface::staticInterfaceName()),
+        QStringLiteral("StopDiscovery"));
+    m_bus.call(stop, QDBus::Block, finalStopTimeoutMs);
+}
+
 void BluezDiscovery::request(bool duplicateData)
 {
     m_wanted = true;
@@ -36,6 +50,17 @@ void BluezDiscovery::request(bool duplicateData)
         start(false);
     } else if (m_session == Session::active && m_sessionDuplicateData != duplicateData) {
         start(false);
+    }
+}
+
+void BluezDiscovery::stop()
+{
+    const bool hadSession = m_session != Session::none;
+    // Answers to a start still under way are dropped, so it is not carried on.
+    forget();
+    if (hadSession) {
+        OrgBluezAdapter1Interface adapter(m_owner, m_adapterPath, m_bus);
+        adapter.StopDiscovery(); // a session that never started is refused, which is as good
     }
 }
 

@@ -18,10 +18,16 @@ class BluezDiscovery final : public QObject
 public:
     BluezDiscovery(const QDBusConnection& bus, const QString& owner, const QString& adapterPath,
                    QObject* parent = nullptr);
+    /// Ends our session, if there is one, and waits for bluetoothd to hear it: the adapter is
+    /// never left discovering because of a process that has gone.
+    ~BluezDiscovery() override;
 
     /// Discovery is wanted from now on; `duplicateData` asks for every advertisement.
     void request(bool duplicateData);
-    /// Discovery is no longer wanted; bluetoothd has already ended it (the adapter went off).
+    /// Discovery is no longer wanted: our session ends.
+    void stop();
+    /// Discovery is no longer wanted; bluetoothd has already ended it (the adapter went off,
+    /// bluetoothd went away).
     void forget();
     bool isWanted() const { return m_wanted; }
     /// The adapter's Discovering property changed.
@@ -29,6 +35,8 @@ public:
 
     /// How long a failed start waits before it is tried again.
     static constexpr int retryDelayMs = 2000;
+    /// How long the last stop waits for bluetoothd when we go.
+    static constexpr int finalStopTimeoutMs = 1000;
 
 signals:
     /// The bus policy does not let this process discover.

@@ -85,6 +85,7 @@ public:
     CentralManagerState state() const override { return m_world.m_bluetoothState; }
     RadioAbsence absence() const override { return m_world.m_radioAbsence; }
     void scanForPeripherals(ScanOptions options) override;
+    void stopScan() override { m_scanning = false; }
     void connect(const QUuid& peripheral) override;
 
     bool isScanning() const { return m_scanning; }

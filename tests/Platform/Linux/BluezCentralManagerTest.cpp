@@ -9,6 +9,7 @@
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -563,6 +564,86 @@ TEST_F(BluezRadio, BluetoothdGoingAwayAndComingBackIsSurvived)
     ASSERT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Buds"), -51); }));
     ASSERT_EQ(scanner->peripherals().size(), 1);
     EXPECT_EQ(scanner->peripherals()[0].peripheral->identifier, before->identifier);
+}
+
+bool discovering(BluezMock& mock, const QString& adapter)
+{
+    return mock
+        .call(adapter, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+              {adapter1, QStringLiteral("Discovering")})
+        .arguments()
+        .value(0)
+        .value<QDBusVariant>()
+        .variant()
+        .toBool();
+}
+
+TEST_F(BluezRadio, StoppedScanEndsOurSessionAndHearsNothingUntilAskedAgain)
+{
+    startScanning();
+    const QString tag = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:10"), QStringLiteral("Tag"));
+    ASSERT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Tag"), -79); }));
+
+    scanner->setScanning(false);
+    ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StopDiscovery") == 1; }));
+    EXPECT_TRUE(waitUntil([this] { return !discovering(mock, adapter); }));
+    // bluetoothd tells of what it still hears, and its discovery ending is not ours to undo.
+    setRssi(tag, -40);
+    mock.updateProperties(adapter, adapter1, {{QStringLiteral("Discovering"), false}});
+    const QString late = mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:11"), QStringLiteral("Pen"));
+    ASSERT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Tag"), -79); }));
+    QTest::qWait(300);
+    EXPECT_EQ(mock.callCount(adapter, "StartDiscovery"), 1);
+    EXPECT_TRUE(listedWith(QStringLiteral("Tag"), -79));
+    EXPECT_EQ(listed(QStringLiteral("Pen")), nullptr);
+
+    scanner->setScanning(true);
+    ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") == 2; }));
+    // Heard again at once: what bluetoothd holds is reported when scanning starts.
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Tag"), -40); }));
+    EXPECT_TRUE(waitUntil([this] { return listed(QStringLiteral("Pen")); }));
+    setRssi(late, -35);
+    EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Pen"), -35); }));
+}
+
+TEST_F(BluezRadio, StoppingWhileTheStartIsUnansweredLeavesNoSession)
+{
+    startScanner();
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    // The start is on its way when the stop comes.
+    scanner->setScanning(false);
+    QTest::qWait(300);
+    EXPECT_LE(mock.callCount(adapter, "StartDiscovery"), 1);
+    EXPECT_FALSE(discovering(mock, adapter));
+}
+
+TEST_F(BluezRadio, GoingAwayEndsOurDiscovery)
+{
+    startScanning();
+    ASSERT_TRUE(waitUntil([this] { return discovering(mock, adapter); }));
+    scanner.reset();
+    // Already answered when the scanner is gone: the process may end right after.
+    EXPECT_EQ(mock.callCount(adapter, "StopDiscovery"), 1);
+    EXPECT_FALSE(discovering(mock, adapter));
+}
+
+TEST_F(BluezRadio, BluetoothdComingBackDuringAPauseIsNotAskedToDiscover)
+{
+    startScanning();
+    scanner->setScanning(false);
+    ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StopDiscovery") == 1; }));
+    mock.stop();
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::unknown; }));
+    ASSERT_TRUE(mock.start()) << bus.log().toStdString();
+    adapter = mock.addAdapter();
+    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    QTest::qWait(300);
+    EXPECT_EQ(mock.callCount(adapter, "StartDiscovery"), 0);
+
+    scanner->setScanning(true);
+    EXPECT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") == 1; }));
+    // A bluetoothd that went away took our session with it: nothing is stopped on the new one.
+    EXPECT_EQ(mock.callCount(adapter, "StopDiscovery"), 0);
 }
 
 TEST(BluezRadioAccess, RefusedByTheBusPolicyIsUnauthorised)
