@@ -66,6 +66,15 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    /// Types plain ASCII `text` key by key.
+    void type(const QString& text)
+    {
+        for (const QChar c : text) {
+            QTest::keyClick(window, c.toLatin1());
+        }
+        QCoreApplication::processEvents();
+    }
+
     QString fieldText() { return item("textField")->property("text").toString(); }
 
     std::string shot(const char* screen) const { return std::string(screen) + '-' + GetParam(); }
@@ -101,10 +110,10 @@ TEST_P(DeviceSettingsUi, TheInfoButtonOpensTheSettingsAndTheNameRowTheRenaming)
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Backspace);
     EXPECT_FALSE(item("saveButton")->isEnabled());
-    QTest::keyClicks(window, QStringLiteral("K"));
+    type(QStringLiteral("K"));
     EXPECT_FALSE(item("saveButton")->isEnabled());
     screenshot(shot("15-renaming-one-letter").c_str());
-    QTest::keyClicks(window, QStringLiteral("itchen Buds"));
+    type(QStringLiteral("itchen Buds"));
     EXPECT_TRUE(item("saveButton")->isEnabled());
     tap("saveButton");
     ASSERT_NE(presented<SettingsDetailsViewController>(), nullptr);
@@ -129,12 +138,12 @@ TEST_P(DeviceSettingsUi, TheFieldRefusesTheFortyFirstCharacter)
     QTest::keyClick(window, Qt::Key_Backspace);
 
     const QString technologist = QStringLiteral("\U0001F469\U0001F3FD\u200D\U0001F4BB");
-    QTest::keyClicks(window, QString(38, QLatin1Char('W')));
+    type(QString(38, QLatin1Char('W')));
     commit(technologist);
-    QTest::keyClicks(window, QStringLiteral("W"));
+    type(QStringLiteral("W"));
     const QString forty = QString(38, QLatin1Char('W')) + technologist + QLatin1Char('W');
     EXPECT_EQ(fieldText(), forty);
-    QTest::keyClicks(window, QStringLiteral("X"));
+    type(QStringLiteral("X"));
     commit(technologist);
     EXPECT_EQ(fieldText(), forty);
     screenshot(shot("16-renaming-forty").c_str());
@@ -161,7 +170,7 @@ TEST_P(DeviceSettingsUi, ALongHostileNameStaysPlainAndInside)
     QTest::keyClick(window, Qt::Key_End);
     QTest::keyClick(window, Qt::Key_Backspace);
     EXPECT_EQ(fieldText(), name.chopped(1));
-    QTest::keyClicks(window, QStringLiteral("W"));
+    type(QStringLiteral("W"));
     EXPECT_EQ(fieldText(), name.chopped(1));
     screenshot(shot("18-renaming-hostile-name").c_str());
 }

@@ -1,6 +1,7 @@
 #include "Flows/SettingsDetails/SettingsDetailsViewController.h"
 
 #include "AppFixture.h"
+#include "BaseUi/BarButtonItem.h"
 #include "Flows/Details/DetailsViewController.h"
 #include "Flows/DeviceScaner/ScansViewController.h"
 #include "Flows/SettingsDetails/NameRules.h"
@@ -276,7 +277,7 @@ TEST_F(DeviceSettings, RefusedPermissionShowsTheAlertAndPutsTheSwitchBack)
     // "Settings" opens the application's settings page.
     app.navigation().chooseAlertAction(1);
     app.time.runDue();
-    EXPECT_EQ(app.urlOpener.opened.size(), 1);
+    EXPECT_EQ(app.urlOpener.settingsPageOpenings, 1);
 }
 
 TEST_F(DeviceSettings, AnUnsavedDeviceIsNotWatchedAndItsSwitchGoesBack)

@@ -79,7 +79,8 @@ Rectangle {
                     readonly property real headerHeight: firstInSection ? 24 : 0
 
                     width: rows.width
-                    height: headerHeight + Math.max(50, content.item ? content.item.implicitHeight : 0)
+                    height: headerHeight + Math.max(50, row.cell === SettingsDetailsTableModel.DetailsCell
+                                                        ? detailsCell.implicitHeight : 50)
 
                     // White, with the group's outer corners rounded.
                     Rectangle {
@@ -101,39 +102,31 @@ Rectangle {
                         }
                     }
 
-                    Loader {
-                        id: content
-                        anchors.fill: background
-                        sourceComponent: row.cell === SettingsDetailsTableModel.RenamingCell
-                                         ? renamingCell
-                                         : row.cell === SettingsDetailsTableModel.NotificationCell
-                                           ? notificationCell : detailsCell
-                    }
-
-                    Component {
+                    // The cell of the row's kind; the others stay hidden.
+                    RenamingDetailsTableViewCell {
                         id: renamingCell
-                        RenamingDetailsTableViewCell {
-                            title: row.title
-                            name: row.value
-                            onTapped: screen.controller.tableRowTapped(row.index)
-                        }
+                        anchors.fill: background
+                        visible: row.cell === SettingsDetailsTableModel.RenamingCell
+                        title: row.title
+                        name: row.value
+                        onTapped: screen.controller.tableRowTapped(row.index)
                     }
 
-                    Component {
+                    DetailsSettingsTableViewCell {
                         id: detailsCell
-                        DetailsSettingsTableViewCell {
-                            title: row.title
-                            value: row.value
-                        }
+                        anchors.fill: background
+                        visible: row.cell === SettingsDetailsTableModel.DetailsCell
+                        title: row.title
+                        value: row.value
                     }
 
-                    Component {
+                    NotificationDetailsTableViewCell {
                         id: notificationCell
-                        NotificationDetailsTableViewCell {
-                            title: row.title
-                            isOn: row.isOn
-                            onSwitched: (isOn) => screen.controller.notifySwitchDidChange(isOn)
-                        }
+                        anchors.fill: background
+                        visible: row.cell === SettingsDetailsTableModel.NotificationCell
+                        title: row.title
+                        isOn: row.isOn
+                        onSwitched: (isOn) => screen.controller.notifySwitchDidChange(isOn)
                     }
 
                     Rectangle {
