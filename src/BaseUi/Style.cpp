@@ -137,6 +137,11 @@ QUrl Style::spinner()
     return Resources::image(QStringLiteral("Scanner/spinner")).value_or(QUrl());
 }
 
+QUrl Style::chevron()
+{
+    return Resources::image(QStringLiteral("Settings/chevron")).value_or(QUrl());
+}
+
 QUrl Style::searchAnimation()
 {
     return Resources::animation(QStringLiteral("search")).value_or(QUrl());

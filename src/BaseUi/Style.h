@@ -36,6 +36,7 @@ class Style : public QObject
     Q_PROPERTY(QUrl detailsBackground READ detailsBackground CONSTANT)
     Q_PROPERTY(QUrl blueCircle READ blueCircle CONSTANT)
     Q_PROPERTY(QUrl spinner READ spinner CONSTANT)
+    Q_PROPERTY(QUrl chevron READ chevron CONSTANT)
     Q_PROPERTY(QUrl buttonAnimation READ buttonAnimation CONSTANT)
     Q_PROPERTY(QUrl searchAnimation READ searchAnimation CONSTANT)
     Q_PROPERTY(QUrl loadingAnimation READ loadingAnimation CONSTANT)
@@ -73,6 +74,8 @@ public:
     static QUrl detailsBackground();
     static QUrl blueCircle();
     static QUrl spinner();
+    /// At the end of a row that opens another screen.
+    static QUrl chevron();
     static QUrl searchAnimation();
     static QUrl buttonAnimation();
     static QUrl loadingAnimation();

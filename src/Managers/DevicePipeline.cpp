@@ -71,6 +71,14 @@ std::unique_ptr<LocationManager> DevicePipeline::makeLocationManager()
     return std::make_unique<LocationManager>(m_ports.radio.makeLocationManager(), m_alerts);
 }
 
+std::unique_ptr<NotificationManager> DevicePipeline::makeNotificationManager()
+{
+    if (!m_ports.notificationCenter) {
+        return nullptr;
+    }
+    return std::make_unique<NotificationManager>(*m_ports.notificationCenter);
+}
+
 std::unique_ptr<DeviceRepository> DevicePipeline::makeRepository()
 {
     return std::make_unique<DeviceRepository>(m_ports.store);

@@ -76,6 +76,9 @@ public:
 
     /// A location service of its own: every owner of positions has one.
     std::unique_ptr<LocationManager> makeLocationManager();
+    /// A notification manager of its own over the shared notification service, for a listener
+    /// of its own; none where there is no notification service.
+    std::unique_ptr<NotificationManager> makeNotificationManager();
     /// A repository over the shared store.
     std::unique_ptr<DeviceRepository> makeRepository();
 

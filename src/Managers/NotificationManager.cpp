@@ -8,8 +8,8 @@
 
 void NotificationManager::requestAuthorization()
 {
-    m_center.requestAuthorization([this](bool granted) {
-        if (delegate) {
+    m_center.requestAuthorization([this, alive = std::weak_ptr<int>(m_lifetime)](bool granted) {
+        if (!alive.expired() && delegate) {
             delegate->notificationAuthorizationDidFinish(granted);
         }
     });

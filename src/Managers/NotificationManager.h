@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 class NotificationCenter;
@@ -19,8 +21,11 @@ public:
     explicit NotificationManager(NotificationCenter& center)
         : m_center(center)
     {}
+    NotificationManager(const NotificationManager&) = delete;
+    NotificationManager& operator=(const NotificationManager&) = delete;
 
-    /// Asks for alerts with sound; the answer goes to `delegate`.
+    /// Asks for alerts with sound; the answer goes to `delegate`, unless this manager has gone by
+    /// the time the service answers.
     void requestAuthorization();
     /// "You forgot your  <name>  Check its last known location.", one second from now.
     void sendNotification(const QString& deviceName);
@@ -33,4 +38,5 @@ public:
 
 private:
     NotificationCenter& m_center;
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

@@ -27,7 +27,9 @@ AbstractButton {
         text: button.look.hasImage ? "" : button.text
         textFormat: Text.PlainText
         font: button.font
-        color: button.down ? button.look.pressedTitleColor : button.look.titleColor
+        // A disabled title looks as a pressed one does.
+        color: button.down || !button.enabled ? button.look.pressedTitleColor
+                                              : button.look.titleColor
         horizontalAlignment: button.look.titleAlignedRight ? Text.AlignRight : Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
 

@@ -208,6 +208,16 @@ void DetailsViewController::soundTapped()
         0});
 }
 
+void DetailsViewController::infoTapped()
+{
+    auto* settings = new SettingsDetailsViewController(m_services);
+    settings->deviceModelTest = m_deviceModel;
+    settings->setupSections();
+    settings->delegate.set(this);
+    settings->isSelectedTrack = m_favourite;
+    m_services.navigation.present(settings, true);
+}
+
 void DetailsViewController::backTapped()
 {
     if (NavigationStack* stack = navigationController(); stack && stack->topController() == this) {

@@ -4,6 +4,7 @@
 #include "DetailsViewModel.h"
 #include "FindRules.h"
 #include "Managers/ScanSchedule.h"
+#include "Flows/SettingsDetails/SettingsDetailsViewController.h"
 #include "Models/DetailsModel.h"
 #include "SoundManager.h"
 
@@ -19,7 +20,9 @@ class LocationManager;
 /// The find screen: follows one device while the user walks about, its signal as a percentage in
 /// a circle that grows with it. From here the device is saved or forgotten, made to ring, and
 /// marked as found.
-class DetailsViewController : public ViewController, public DetailsViewModelDelegate
+class DetailsViewController : public ViewController,
+                              public DetailsViewModelDelegate,
+                              public SettingsDetailsViewControllerDelegate
 {
     Q_OBJECT
     QML_ELEMENT
@@ -64,12 +67,14 @@ public:
 
     void deviceDidUpdate(const Device& device) override;
     /// After a rename in the device's settings: the new title, and the device is saved.
-    void deviceDidRename(const QString& name);
+    void deviceDidRename(const QString& name) override;
 
     /// Saves the device, or forgets it when the store holds it, whatever the button showed.
     Q_INVOKABLE void favouritesTapped();
     Q_INVOKABLE void foundTapped();
     Q_INVOKABLE void soundTapped();
+    /// Opens the device's settings over the screen.
+    Q_INVOKABLE void infoTapped();
     Q_INVOKABLE void backTapped();
     /// The swipe from the screen's left edge has ended.
     Q_INVOKABLE void leftEdgeSwipeEnded();

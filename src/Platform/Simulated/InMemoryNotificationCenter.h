@@ -19,7 +19,23 @@ public:
 
     void requestAuthorization(std::function<void(bool granted)> completion) override
     {
-        completion(m_grants);
+        if (m_answersLater) {
+            m_questions.append(std::move(completion));
+        } else {
+            completion(m_grants);
+        }
+    }
+
+    /// Whether the user gives permission.
+    void setGrants(bool grants) { m_grants = grants; }
+    /// Questions wait for `answer` instead of being answered at once, as a real service's are.
+    void setAnswersLater(bool later) { m_answersLater = later; }
+    /// Answers the questions that wait.
+    void answer()
+    {
+        for (const std::function<void(bool)>& completion : std::exchange(m_questions, {})) {
+            completion(m_grants);
+        }
     }
 
     void add(const NotificationRequest& request,
@@ -60,6 +76,8 @@ private:
 
     Scheduler& m_scheduler;
     bool m_grants;
+    bool m_answersLater = false;
+    QList<std::function<void(bool)>> m_questions;
     QList<NotificationRequest> m_delivered;
     int m_pending = 0;
     QList<std::function<void()>> m_whenSettled;

@@ -139,6 +139,14 @@ Rectangle {
         onClicked: screen.controller.soundTapped()
     }
 
+    Buttons {
+        id: infoButton
+        objectName: "infoButton"
+        anchors { top: viewSearch.bottom; topMargin: 4; right: parent.right; rightMargin: 36 }
+        buttonStyle: ButtonStyle.Info
+        onClicked: screen.controller.infoTapped()
+    }
+
     // A swipe in from the left edge goes back, as the back button does.
     Item {
         objectName: "leftEdge"
