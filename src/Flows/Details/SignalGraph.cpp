@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QPainter>
+#include <QRectF>
 
 SignalGraph::SignalGraph(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -59,11 +60,25 @@ void SignalGraph::paint(QPainter* painter)
         history.cbegin(), history.cend(), now - spanSeconds,
         [](const SignalSample& sample, double seconds) { return sample.seconds < seconds; });
 
-    std::vector<QPointF> dots;
-    std::vector<QPointF> line;
+    // Dots first, so the line stays on top of them. Small squares filled without antialiasing
+    // cost little even at twenty a second for a minute.
+    std::vector<QRectF> dots;
     dots.reserve(static_cast<std::size_t>(history.cend() - first));
-    line.reserve(dots.capacity());
-    QPen linePen(m_lineColor, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (auto sample = first; sample != history.cend(); ++sample) {
+        dots.emplace_back(x(sample->seconds) - dotSize / 2, y(sample->rssi) - dotSize / 2, dotSize,
+                          dotSize);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_dotColor);
+    painter->drawRects(dots.data(), static_cast<int>(dots.size()));
+    painter->setBrush(Qt::NoBrush);
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    // Bevelled joins: round ones cost twice as much to stroke, and at this width look the same.
+    const QPen linePen(m_lineColor, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
+    std::vector<QPointF> line;
+    line.reserve(static_cast<std::size_t>(w) + 2);
     const auto drawLine = [&] {
         if (line.size() > 1) {
             painter->setPen(linePen);
@@ -71,19 +86,17 @@ void SignalGraph::paint(QPainter* painter)
         }
         line.clear();
     };
-    // Dots first, so the line stays on top of them.
-    for (auto sample = first; sample != history.cend(); ++sample) {
-        dots.emplace_back(x(sample->seconds), y(sample->rssi));
-    }
-    painter->setPen(QPen(m_dotColor, dotSize, Qt::SolidLine, Qt::RoundCap));
-    painter->drawPoints(dots.data(), static_cast<int>(dots.size()));
-
     double previous = 0;
     for (auto sample = first; sample != history.cend(); ++sample) {
         if (!line.empty() && sample->seconds - previous > gapSeconds) {
             drawLine();
         }
-        line.emplace_back(x(sample->seconds), y(sample->smoothed));
+        const QPointF point(x(sample->seconds), y(sample->smoothed));
+        if (line.size() > 1 && point.x() - line[line.size() - 2].x() < pointSpacing) {
+            line.back() = point;
+        } else {
+            line.push_back(point);
+        }
         previous = sample->seconds;
     }
     drawLine();

@@ -30,6 +30,9 @@ public:
     static constexpr double gapSeconds = 3.0;
     static constexpr double dotSize = 3.0;
     static constexpr double lineWidth = 2.0;
+    /// The smoothed line is drawn through a point at most this often (in points along the time
+    /// axis): it changes slowly, and stroking a point per advertisement costs many times more.
+    static constexpr double pointSpacing = 2.0;
 
     explicit SignalGraph(QQuickItem* parent = nullptr);
 
