@@ -107,9 +107,21 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message id="details.beeps">
+        <source>Beeps</source>
+        <translation>Beeps</translation>
+    </message>
+    <message id="details.colder">
+        <source>Colder</source>
+        <translation>Colder</translation>
+    </message>
     <message id="details.connect">
         <source>Connect Bluetooth</source>
         <translation>Connect Bluetooth</translation>
+    </message>
+    <message id="details.holdStill">
+        <source>Hold still</source>
+        <translation>Hold still</translation>
     </message>
     <message id="details.id">
         <source>ID</source>
@@ -140,6 +152,10 @@ signal increases</translation>
     <message id="details.notification">
         <source>Notify When Lost</source>
         <translation>Notify When Lost</translation>
+    </message>
+    <message id="details.warmer">
+        <source>Warmer</source>
+        <translation>Warmer</translation>
     </message>
     <message id="faq.answerHowToFind">
         <source>To find lost headphone, lock the other one in the case. Then refresh the device list. When your lost headphone appears in the list, click on it. Make sure you are using the phone your headphones are connected to.</source>

@@ -7,6 +7,7 @@
 #include "BaseUi/ResourceImageProvider.h"
 #include "CommandLine.h"
 #include "DeviceListPrinter.h"
+#include "FindSignalPrinter.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
 #include "MapPlatform.h"
@@ -215,6 +216,14 @@ int run(int argc, char* argv[])
     if (options.list) {
         // The terminal shows live devices for as long as it runs, as a screen does.
         liveList = devices.scanSchedule().showLiveDevices();
+    }
+    std::unique_ptr<FindSignalPrinter> findPrinter;
+    if (options.findDevice) {
+        findPrinter = std::make_unique<FindSignalPrinter>(
+            devices.deviceManager().advertisements, *options.findDevice, scheduler,
+            options.json ? FindSignalPrinter::Format::json : FindSignalPrinter::Format::text,
+            stdout);
+    } else if (options.list) {
         printer = std::make_unique<DeviceListPrinter>(
             devices.deviceManager().allDevices, scheduler, clock, settings,
             options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,

@@ -51,6 +51,13 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         QStringLiteral("json"),
         QStringLiteral("Like --list, printing each list as one line of JSON."));
     parser.addOption(jsonOption);
+    const QCommandLineOption findOption(
+        QStringLiteral("find"),
+        QStringLiteral("With --list or --json: follow the device with the identifier <id> as the "
+                       "find screen does, printing once a second its latest and smoothed signal "
+                       "and whether it grows warmer or colder, instead of the list."),
+        QStringLiteral("id"));
+    parser.addOption(findOption);
     const QCommandLineOption backgroundOption(
         QStringLiteral("background"),
         QStringLiteral("Keep scanning with no window, so that saved devices' positions stay "
@@ -143,6 +150,17 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     }
     options.json = parser.isSet(jsonOption);
     options.list = parser.isSet(listOption) || options.json;
+    if (parser.isSet(findOption)) {
+        const QUuid id(parser.value(findOption).trimmed());
+        if (id.isNull()) {
+            return refuse(QStringLiteral(
+                "--find needs a device identifier, such as 0000180d-0000-1000-8000-00805f9b34fb."));
+        }
+        if (!options.list) {
+            return refuse(QStringLiteral("--find goes with --list or --json."));
+        }
+        options.findDevice = id;
+    }
     options.background = parser.isSet(backgroundOption);
     if (options.background && options.list) {
         return refuse(

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 /// What the user asked for on the command line.
 struct LaunchOptions
@@ -20,6 +21,8 @@ struct LaunchOptions
     bool list = false;
     /// Print each device list as one JSON object (implies `list`).
     bool json = false;
+    /// With `list`: follow this device and print its signal and trend instead of the list.
+    std::optional<QUuid> findDevice{};
     /// Keep scanning and watching for left-behind devices with no window.
     bool background = false;
     /// Stop after this many seconds.

@@ -14,6 +14,8 @@ inline constexpr auto mapTutorialDismissed = "isFirstView";
 inline constexpr auto rateUs = "rateUs";
 /// How many times the user has tapped "I found it!".
 inline constexpr auto foundClickCount = "foundClick";
+/// The find screen beeps faster as the device comes nearer.
+inline constexpr auto proximityBeeps = "proximityBeeps";
 /// Identifiers of the devices watched by "Notify When Lost".
 inline constexpr auto watchedDevices = "saveNotification";
 /// Identifiers of the watched devices already notified and not yet re-armed.

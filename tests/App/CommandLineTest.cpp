@@ -48,6 +48,7 @@ TEST_P(CommandLineParse, RunsOrExitsWithAMessage)
         EXPECT_EQ(got.background, c.expected.background) << c.label;
         EXPECT_EQ(got.seconds, c.expected.seconds) << c.label;
         EXPECT_EQ(got.exitWhenScenarioEnds, c.expected.exitWhenScenarioEnds) << c.label;
+        EXPECT_EQ(got.findDevice, c.expected.findDevice) << c.label;
     }
 }
 
@@ -100,7 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
                         {.scenarioPath = QStringLiteral("x.json"),
                          .background = true,
                          .exitWhenScenarioEnds = true}},
-        CommandLineCase{"background with the list", {"--background", "--json"}, 1, "--background"}),
+        CommandLineCase{"background with the list", {"--background", "--json"}, 1, "--background"},
+        CommandLineCase{
+            "find with the json list",
+            {"--find", "6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b", "--json", "--demo"},
+            std::nullopt,
+            "",
+            "",
+            {.demo = true,
+             .list = true,
+             .json = true,
+             .findDevice = QUuid(QStringLiteral("6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b"))}},
+        CommandLineCase{"find without a list",
+                        {"--find", "6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b"},
+                        1,
+                        "--find goes with --list or --json"},
+        CommandLineCase{"find of no identifier",
+                        {"--find", "my buds", "--list"},
+                        1,
+                        "needs a device identifier"}),
     LabelName());
 
 } // namespace

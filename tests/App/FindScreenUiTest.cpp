@@ -3,6 +3,8 @@
 #include "Managers/SettingsKeys.h"
 #include "ShellUi.h"
 
+#include <random>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -128,6 +130,57 @@ TEST_F(FindScreenUi, WithoutAnAdapterTheScanTabSaysWhatIsMissing)
     app.world.setBluetoothState(CentralManagerState::poweredOn);
     hear(1, QStringLiteral("Pods Pro"), -60);
     EXPECT_TRUE(showsText(QStringLiteral("Pods Pro")));
+}
+
+TEST_F(FindScreenUi, AWalkTowardsTheDeviceShowsWarmerTheGraphAndBeeps)
+{
+    openScanTab();
+    hear(1, QStringLiteral("Pods Pro"), -90);
+    ASSERT_TRUE(showsText(QStringLiteral("Pods Pro")));
+    tap(textItem(QStringLiteral("Pods Pro")));
+    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    EXPECT_TRUE(showsText(QStringLiteral("Hold still")));
+    ASSERT_NE(item("beepsButton"), nullptr);
+    EXPECT_FALSE(item("beepsButton")->property("checked").toBool());
+
+    // Ten advertisements a second with the jumps of a real radio: a wander far away, a pause
+    // in which the device is silent, then a walk straight towards it.
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0.0, 5.0);
+    const auto advertise = [&](double dbm) {
+        app.world.advertise(numberedUuid(1), QStringLiteral("Pods Pro"),
+                            static_cast<int>(std::lround(dbm + noise(random))),
+                            PeripheralState::disconnected);
+        app.time.advance(100ms);
+    };
+    for (int i = 0; i < 150; ++i) {
+        advertise(-88);
+    }
+    app.time.advance(7s);
+    for (int i = 0; i < 300; ++i) {
+        advertise(-88 + 25.0 * i / 300);
+    }
+    EXPECT_TRUE(showsText(QStringLiteral("Warmer")));
+    QQuickItem* graph = item("signalGraph");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_GT(graph->height(), 60);
+
+    tap("beepsButton");
+    EXPECT_TRUE(item("beepsButton")->property("checked").toBool());
+    ASSERT_NE(app.audioUnits.last(), nullptr);
+    EXPECT_TRUE(app.audioUnits.last()->running);
+    screenshot("13-find-warmer-graph-beeps");
+
+    // Walking away again.
+    for (int i = 0; i < 150; ++i) {
+        advertise(-63 - 25.0 * i / 150);
+    }
+    EXPECT_TRUE(showsText(QStringLiteral("Colder")));
+    screenshot("14-find-colder");
+
+    tap("leftBarButton");
+    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    EXPECT_FALSE(app.audioUnits.last()->running) << "the beeps end with the screen";
 }
 
 } // namespace

@@ -116,6 +116,47 @@ TEST_F(TerminalView, StopsAfterTheGivenSeconds)
         << errors.toStdString();
 }
 
+TEST_F(TerminalView, FollowsOneDeviceOnceASecondAsTheFindScreenDoes)
+{
+    // Ten advertisements a second for seven seconds, two dB a second nearer, with a neighbour.
+    const QString id = QStringLiteral("6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b");
+    QByteArray events = R"({"at": 0, "bluetooth": "poweredOn"})";
+    for (int i = 0; i < 70; ++i) {
+        events += QStringLiteral(R"(, {"at": %1, "advertisement": {"id": "%2", "name": "Buds", )"
+                                 R"("rssi": %3}}, {"at": %1, "advertisement": {"id": )"
+                                 R"("0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9", "name": "Other", )"
+                                 R"("rssi": -40}})")
+                      .arg(0.1 * i)
+                      .arg(id)
+                      .arg(-90 + i / 5)
+                      .toUtf8();
+    }
+    const QString scenario = writeScenario(R"({"events": [)" + events + "]}");
+    ASSERT_EQ(run({QStringLiteral("--find"), id, QStringLiteral("--json"),
+                   QStringLiteral("--scenario"), scenario, QStringLiteral("--data-dir"), dataDir,
+                   QStringLiteral("--seconds"), QStringLiteral("7.5")}),
+              0)
+        << errors.toStdString();
+
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : output.split('\n')) {
+        if (!line.isEmpty()) {
+            lines.append(QJsonDocument::fromJson(line).object());
+        }
+    }
+    ASSERT_GE(lines.size(), 6) << output.toStdString();
+    ASSERT_LE(lines.size(), 8) << "once a second";
+    EXPECT_EQ(lines.first()[u"id"].toString(), id);
+    EXPECT_EQ(lines.first()[u"trend"].toString(), QStringLiteral("holdStill"));
+    const QJsonObject last = lines.last();
+    EXPECT_EQ(last[u"trend"].toString(), QStringLiteral("warmer")) << output.toStdString();
+    EXPECT_LE(last[u"latest"].toInt(), -76);
+    EXPECT_GE(last[u"latest"].toInt(), -80);
+    // The average lags a little behind the latest value on the way in.
+    EXPECT_LT(last[u"smoothed"].toDouble(), last[u"latest"].toDouble());
+    EXPECT_GT(last[u"smoothed"].toDouble(), -90);
+}
+
 TEST_F(TerminalView, SaysSoWhenThereIsNoSystemBus)
 {
     QProcess app;

@@ -7,7 +7,10 @@
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationSaveDeviceManager.h"
 #include "Managers/SettingsKeys.h"
+#include "Platform/Simulated/InMemoryAudioOutputUnit.h"
 #include "TestSupport.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +365,180 @@ TEST_F(FindScreen, BackAndTheLeftEdgeSwipeGoBack)
     ASSERT_NE(details, nullptr);
     details->leftEdgeSwipeEnded();
     EXPECT_EQ(stack->topController(), scans);
+}
+
+TEST_F(FindScreen, EveryAdvertisementReachesTheGuideWhileThePercentageShowsTheLatestList)
+{
+    hear(1, QStringLiteral("Buds"), -80);
+    hear(2, QStringLiteral("Watch"), -40);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+    ASSERT_EQ(details->title(), QStringLiteral("Buds"));
+
+    // Ten advertisements in one second, another device's among them.
+    for (int i = 0; i < 10; ++i) {
+        hear(1, QStringLiteral("Buds"), -80 + i, 50ms);
+        hear(2, QStringLiteral("Watch"), -40, 50ms);
+    }
+    const std::deque<SignalSample>& history = details->guide()->follower().history();
+    ASSERT_EQ(history.size(), 10u);
+    EXPECT_EQ(history.front().rssi, -80);
+    EXPECT_EQ(history.back().rssi, -71);
+    EXPECT_EQ(details->guide()->follower().latest(), -71);
+    ASSERT_TRUE(details->guide()->follower().smoothed());
+    EXPECT_GT(*details->guide()->follower().smoothed(), -80);
+    EXPECT_LT(*details->guide()->follower().smoothed(), -71);
+    // The percentage is the latest list's, as before.
+    app.time.advance(1s);
+    EXPECT_EQ(details->signalText(), QStringLiteral("50%"));
+    EXPECT_EQ(details->guide()->trendText(), QStringLiteral("Hold still"));
+}
+
+TEST_F(FindScreen, TheTrendSaysWarmerOnAWalkTowardsTheDevice)
+{
+    hear(1, QStringLiteral("Buds"), -90);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+    QSignalSpy changes(details->guide(), &SignalGuide::changed);
+    // Two dB a second nearer, ten advertisements a second.
+    for (int i = 0; i < 100; ++i) {
+        hear(1, QStringLiteral("Buds"), -90 + i / 5, 100ms);
+    }
+    EXPECT_GE(changes.count(), 100);
+    EXPECT_EQ(details->guide()->trend(), SignalGuide::Trend::Warmer);
+    EXPECT_EQ(details->guide()->trendText(), QStringLiteral("Warmer"));
+    // A silent device is no longer judged.
+    app.time.advance(6s);
+    EXPECT_EQ(details->guide()->trend(), SignalGuide::Trend::HoldStill);
+}
+
+TEST_F(FindScreen, BeepsAreOffUntilAskedForRememberedAndStopWithTheScreenOrASilence)
+{
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(details->isBeepsOn());
+    hear(1, QStringLiteral("Buds"), -60, 100ms);
+    EXPECT_FALSE(details->isBeeping());
+    EXPECT_EQ(app.audioUnits.last(), nullptr);
+
+    details->beepsTapped();
+    EXPECT_TRUE(details->isBeepsOn());
+    EXPECT_TRUE(app.defaults.boolean(key(SettingsKeys::proximityBeeps)));
+    EXPECT_TRUE(details->isBeeping());
+    ASSERT_NE(app.audioUnits.last(), nullptr);
+    EXPECT_TRUE(app.audioUnits.last()->running);
+    const std::vector<std::int16_t> beep = app.audioUnits.render(256);
+    EXPECT_TRUE(std::any_of(beep.cbegin(), beep.cend(), [](std::int16_t s) { return s != 0; }));
+
+    // More than five seconds without a word from the device: silence.
+    app.time.advance(6s);
+    EXPECT_FALSE(details->isBeeping());
+    EXPECT_FALSE(app.audioUnits.last()->running);
+    hear(1, QStringLiteral("Buds"), -60, 100ms);
+    EXPECT_TRUE(details->isBeeping());
+
+    // Leaving stops them; the next visit starts with them on.
+    goBack(details);
+    EXPECT_FALSE(app.audioUnits.last()->running);
+    hear(1, QStringLiteral("Buds"), -60);
+    DetailsViewController* again = openRow();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isBeepsOn());
+    hear(1, QStringLiteral("Buds"), -60, 100ms);
+    EXPECT_TRUE(again->isBeeping());
+    again->beepsTapped();
+    EXPECT_FALSE(again->isBeeping());
+    EXPECT_FALSE(app.defaults.boolean(key(SettingsKeys::proximityBeeps)));
+}
+
+struct IntervalCase
+{
+    const char* label;
+    double dbm;
+    std::chrono::milliseconds interval;
+};
+
+class BeepIntervals : public ::testing::TestWithParam<IntervalCase>
+{};
+
+TEST_P(BeepIntervals, FallFromFarToNear)
+{
+    EXPECT_EQ(ProximityBeeper::interval(GetParam().dbm), GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BeepIntervals,
+                         ::testing::Values(IntervalCase{"out of reach", -120, 1500ms},
+                                           IntervalCase{"far", -95, 1500ms},
+                                           IntervalCase{"half way", -72.5, 474ms},
+                                           IntervalCase{"next to it", -50, 150ms},
+                                           IntervalCase{"on top of it", -20, 150ms}),
+                         LabelName());
+
+/// Whether the unit plays sound in its next few milliseconds.
+bool sounds(const InMemoryAudioOutputUnitFactory& units)
+{
+    const std::vector<std::int16_t> samples = units.render(64);
+    return std::any_of(samples.cbegin(), samples.cend(), [](std::int16_t s) { return s != 0; });
+}
+
+TEST(ProximityBeeper, BeepsAtThePaceOfTheSignalAsItIsAtEachBeep)
+{
+    VirtualTime time;
+    InMemoryAudioSession session;
+    InMemoryAudioOutputUnitFactory units(session);
+    ProximityBeeper beeper(units, time);
+    beeper.setSignal(-50);
+    EXPECT_FALSE(beeper.isBeeping()) << "off until turned on";
+    beeper.setOn(true);
+    ASSERT_TRUE(beeper.isBeeping());
+
+    // A beep, silence after it, and the next one a near interval later.
+    EXPECT_TRUE(sounds(units));
+    units.render(44100);
+    EXPECT_FALSE(sounds(units));
+    time.advance(ProximityBeeper::nearInterval - 1ms);
+    EXPECT_FALSE(sounds(units));
+    time.advance(1ms);
+    EXPECT_TRUE(sounds(units));
+
+    // Far away: the beep after next waits the far interval.
+    beeper.setSignal(-95);
+    units.render(44100);
+    time.advance(ProximityBeeper::nearInterval);
+    EXPECT_TRUE(sounds(units));
+    units.render(44100);
+    time.advance(ProximityBeeper::farInterval - 1ms);
+    EXPECT_FALSE(sounds(units));
+    time.advance(1ms);
+    EXPECT_TRUE(sounds(units));
+
+    // Without a signal it stops, and no beep scheduled before comes late.
+    beeper.setSignal(std::nullopt);
+    EXPECT_FALSE(beeper.isBeeping());
+    EXPECT_FALSE(units.last()->running);
+    time.advance(5s);
+    EXPECT_FALSE(units.last()->running);
+}
+
+TEST(ProximityBeeper, AnOutputThatCannotStartLeavesItQuiet)
+{
+    VirtualTime time;
+    InMemoryAudioSession session;
+    InMemoryAudioOutputUnitFactory units(session);
+    units.createError = QStringLiteral("no sound server");
+    ProximityBeeper beeper(units, time);
+    beeper.setSignal(-60);
+    beeper.setOn(true);
+    EXPECT_FALSE(beeper.isBeeping());
+    EXPECT_EQ(units.created.size(), 0u);
+    // Not tried again at every advertisement, but when turned on again.
+    units.createError.clear();
+    beeper.setSignal(-61);
+    EXPECT_FALSE(beeper.isBeeping());
+    beeper.setOn(false);
+    beeper.setOn(true);
+    EXPECT_TRUE(beeper.isBeeping());
 }
 
 } // namespace

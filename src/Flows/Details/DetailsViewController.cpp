@@ -34,6 +34,13 @@ DetailsViewController::DetailsViewController(AppServices& services, QObject* par
     , m_detailsViewModel(services.devices.deviceManager())
     , m_locationManager(services.devices.makeLocationManager())
     , m_soundManager(services.audioSession, services.audioPlayers)
+    , m_guide(new SignalGuide(
+          [&scheduler = services.scheduler] {
+              return std::chrono::duration<double>(scheduler.uptime()).count();
+          },
+          this))
+    , m_beeper(services.audioUnits, services.scheduler)
+    , m_beepsOn(services.defaults.boolean(key(SettingsKeys::proximityBeeps)))
 {
     setHidesTabBar(true);
     m_favouritesButton = new BarButtonItem(
@@ -73,6 +80,11 @@ QString DetailsViewController::foundTitle() const
     return Localizable::text("action.found");
 }
 
+QString DetailsViewController::beepsTitle() const
+{
+    return Localizable::text("details.beeps");
+}
+
 void DetailsViewController::viewDidLoad()
 {
     m_detailsViewModel.delegate = this;
@@ -86,6 +98,10 @@ void DetailsViewController::viewWillAppear(bool /*animated*/)
     // The device is followed from fresh discoveries.
     m_services.devices.clearScannedPeripherals();
     setAnimationPlaying(true);
+    m_shown = true;
+    ++*m_visit;
+    tickGuide();
+    m_beeper.setOn(m_beepsOn);
     if (const std::optional<bool> offered = FindRules::offersFindSound(advertisedName())) {
         if (*offered != m_soundOffered) {
             m_soundOffered = *offered;
@@ -98,6 +114,22 @@ void DetailsViewController::viewWillDisappear(bool /*animated*/)
 {
     setAnimationPlaying(false);
     stopFindSound();
+    m_shown = false;
+    ++*m_visit;
+    m_beeper.setOn(false);
+}
+
+void DetailsViewController::tickGuide()
+{
+    m_guide->tick();
+    m_beeper.setSignal(m_guide->follower().smoothed());
+    m_services.scheduler.postAfter(guideTick,
+                                   [this, visit = *m_visit, alive = std::weak_ptr<int>(m_visit)] {
+                                       const auto current = alive.lock();
+                                       if (current && *current == visit) {
+                                           tickGuide();
+                                       }
+                                   });
 }
 
 void DetailsViewController::viewDidDisappear(bool /*animated*/)
@@ -115,6 +147,12 @@ void DetailsViewController::deviceDidUpdate(const Device& device)
         m_signal = level;
         emit signalChanged();
     }
+}
+
+void DetailsViewController::deviceDidAdvertise(int rssi)
+{
+    m_guide->hear(rssi);
+    m_beeper.setSignal(m_guide->follower().smoothed());
 }
 
 void DetailsViewController::deviceDidRename(const QString& name)
@@ -216,6 +254,14 @@ void DetailsViewController::infoTapped()
     settings->delegate.set(this);
     settings->isSelectedTrack = m_favourite;
     m_services.navigation.present(settings, true);
+}
+
+void DetailsViewController::beepsTapped()
+{
+    m_beepsOn = !m_beepsOn;
+    m_services.defaults.setBoolean(key(SettingsKeys::proximityBeeps), m_beepsOn);
+    emit beepsOnChanged();
+    m_beeper.setOn(m_beepsOn && m_shown);
 }
 
 void DetailsViewController::backTapped()

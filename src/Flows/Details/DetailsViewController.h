@@ -6,6 +6,8 @@
 #include "Managers/ScanSchedule.h"
 #include "Flows/SettingsDetails/SettingsDetailsViewController.h"
 #include "Models/DetailsModel.h"
+#include "ProximityBeeper.h"
+#include "SignalGuide.h"
 #include "SoundManager.h"
 
 #include <memory>
@@ -19,7 +21,9 @@ class LocationManager;
 
 /// The find screen: follows one device while the user walks about, its signal as a percentage in
 /// a circle that grows with it. From here the device is saved or forgotten, made to ring, and
-/// marked as found.
+/// marked as found. Beside the percentage, which shows the latest list's signal, it follows every
+/// advertisement: the smoothed signal, warmer or colder, a graph of the last minute and, when the
+/// user wants them, beeps that come faster nearer the device.
 class DetailsViewController : public ViewController,
                               public DetailsViewModelDelegate,
                               public SettingsDetailsViewControllerDelegate
@@ -37,9 +41,16 @@ class DetailsViewController : public ViewController,
     Q_PROPERTY(bool animationPlaying READ isAnimationPlaying NOTIFY animationPlayingChanged)
     Q_PROPERTY(QString adviceText READ adviceText CONSTANT)
     Q_PROPERTY(QString foundTitle READ foundTitle CONSTANT)
+    Q_PROPERTY(SignalGuide* guide READ guide CONSTANT)
+    /// The proximity beeps are wanted; remembered in the settings file.
+    Q_PROPERTY(bool beepsOn READ isBeepsOn NOTIFY beepsOnChanged)
+    Q_PROPERTY(QString beepsTitle READ beepsTitle CONSTANT)
 
 public:
     static constexpr std::chrono::seconds circleAnimation{3};
+    /// How often the guide looks at the time while the screen is shown: the graph moves on and a
+    /// silent device is noticed even when nothing is heard.
+    static constexpr std::chrono::milliseconds guideTick{500};
 
     explicit DetailsViewController(AppServices& services, QObject* parent = nullptr);
     ~DetailsViewController() override;
@@ -64,8 +75,14 @@ public:
     bool isAnimationPlaying() const { return m_animationPlaying; }
     QString adviceText() const;
     QString foundTitle() const;
+    SignalGuide* guide() const { return m_guide; }
+    bool isBeepsOn() const { return m_beepsOn; }
+    QString beepsTitle() const;
+    /// The beeps are sounding now.
+    bool isBeeping() const { return m_beeper.isBeeping(); }
 
     void deviceDidUpdate(const Device& device) override;
+    void deviceDidAdvertise(int rssi) override;
     /// After a rename in the device's settings: the new title, and the device is saved.
     void deviceDidRename(const QString& name) override;
 
@@ -75,6 +92,8 @@ public:
     Q_INVOKABLE void soundTapped();
     /// Opens the device's settings over the screen.
     Q_INVOKABLE void infoTapped();
+    /// Turns the proximity beeps on or off, for this and later visits.
+    Q_INVOKABLE void beepsTapped();
     Q_INVOKABLE void backTapped();
     /// The swipe from the screen's left edge has ended.
     Q_INVOKABLE void leftEdgeSwipeEnded();
@@ -85,6 +104,7 @@ signals:
     void soundOfferedChanged();
     void soundOnChanged();
     void animationPlayingChanged();
+    void beepsOnChanged();
 
 protected:
     void viewDidLoad() override;
@@ -99,6 +119,7 @@ private:
     void stopFindSound();
     void askForRating();
     std::optional<QString> advertisedName() const;
+    void tickGuide();
 
     AppServices& m_services;
     const std::optional<QString> m_rateUsValue;
@@ -115,4 +136,10 @@ private:
     bool m_soundOffered = true;
     bool m_soundOn = false;
     bool m_animationPlaying = true;
+    SignalGuide* m_guide = nullptr;
+    ProximityBeeper m_beeper;
+    bool m_beepsOn = false;
+    bool m_shown = false;
+    /// Told to each scheduled tick; a tick from an earlier visit finds it changed.
+    std::shared_ptr<int> m_visit = std::make_shared<int>(0);
 };

@@ -14,4 +14,9 @@ DetailsViewModel::DetailsViewModel(DeviceManager& deviceManager)
             }
         }
     }))
+    , m_advertisements(deviceManager.advertisements.subscribe([this](const Advertisement& heard) {
+        if (idSelectedDevice && delegate && heard.id == *idSelectedDevice) {
+            delegate->deviceDidAdvertise(heard.rssi);
+        }
+    }))
 {}

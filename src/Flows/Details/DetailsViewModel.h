@@ -16,9 +16,12 @@ public:
     virtual ~DetailsViewModelDelegate() = default;
     /// The newest values of the device followed.
     virtual void deviceDidUpdate(const Device& device) = 0;
+    /// One advertisement of the device followed, with its signal strength in dBm, as the radio
+    /// hears it: more often than the lists come.
+    virtual void deviceDidAdvertise(int /*rssi*/) {}
 };
 
-/// Follows one device through the device manager's lists.
+/// Follows one device through the device manager's lists and through every advertisement.
 class DetailsViewModel
 {
 public:
@@ -31,4 +34,5 @@ public:
 
 private:
     Subscription m_lists;
+    Subscription m_advertisements;
 };

@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import Qt.labs.lottieqt
 import Wendlebrook
 
-// The find screen: the advice, the searching circle that grows with the signal and the
-// percentage in it, the find sound, and "I found it!". A swipe in from the left edge goes back.
+// The find screen: the advice and under it warmer or colder, the searching circle that grows with
+// the signal and the percentage in it, the find sound and the proximity beeps, the last minute of
+// the signal, and "I found it!". A swipe in from the left edge goes back.
 Rectangle {
     id: screen
 
@@ -32,6 +34,22 @@ Rectangle {
         wrapMode: Text.WordWrap
         // Two lines may stand out of the box a little, centred on it, rather than be cut.
         maximumLineCount: 2
+    }
+
+    Text {
+        id: trendLabel
+        objectName: "trendLabel"
+        anchors { left: parent.left; right: parent.right; leftMargin: 50; rightMargin: 50 }
+        anchors { top: descriptionLabel.bottom; topMargin: 4 }
+        height: 24
+        text: screen.controller.guide.trendText
+        textFormat: Text.PlainText
+        font: Style.semibold(19)
+        color: screen.controller.guide.trend === SignalGuide.HoldStill ? Style.detailsTextColor
+                                                                         : Style.mainBlue
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
     }
 
     Item {
@@ -145,6 +163,51 @@ Rectangle {
         anchors { top: viewSearch.bottom; topMargin: 4; right: parent.right; rightMargin: 36 }
         buttonStyle: ButtonStyle.Info
         onClicked: screen.controller.infoTapped()
+    }
+
+    AbstractButton {
+        id: beepsButton
+        objectName: "beepsButton"
+        // Between the sound and info buttons, on their row.
+        anchors { verticalCenter: soundButton.verticalCenter; horizontalCenter: parent.horizontalCenter }
+        height: 36
+        implicitWidth: contentItem.implicitWidth + 32
+        checkable: false
+        checked: screen.controller.beepsOn
+        onClicked: screen.controller.beepsTapped()
+
+        background: Rectangle {
+            radius: height / 2
+            color: beepsButton.checked ? Style.mainBlue : Style.white
+            border.color: Style.mainBlue
+            border.width: 1.5
+        }
+        contentItem: Text {
+            text: screen.controller.beepsTitle
+            textFormat: Text.PlainText
+            font: Style.semibold(15)
+            color: beepsButton.checked ? Style.white : Style.mainBlue
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Rectangle {
+        id: graphPanel
+        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+        anchors { top: viewSearch.bottom; topMargin: 60; bottom: foundButton.top; bottomMargin: 16 }
+        visible: height >= 40
+        radius: 8
+        color: Style.white
+
+        SignalGraph {
+            objectName: "signalGraph"
+            anchors { fill: parent; margins: 10 }
+            guide: screen.controller.guide
+            dotColor: Style.selectedBlue
+            lineColor: Style.mainBlue
+            gridColor: Style.separatorTableColor
+        }
     }
 
     // A swipe in from the left edge goes back, as the back button does.
