@@ -5,20 +5,19 @@ import Wendlebrook
 Item {
     id: header
 
-    required property string section
+    property string title
 
-    width: ListView.view ? ListView.view.width : 0
     height: 24
 
     Rectangle {
-        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+        anchors.fill: parent
         color: Style.backgroundColor
 
         Text {
             x: 16
             width: parent.width - 10
             height: 24
-            text: header.section
+            text: header.title
             textFormat: Text.PlainText
             font: Style.medium(12)
             color: Style.sectionColor

@@ -10,6 +10,7 @@ Item {
     signal tapped(int row)
 
     required property int index
+    required property string sectionTitle
     required property url image
     required property string title
     required property string subtitle
@@ -21,15 +22,23 @@ Item {
 
     objectName: "settingsRow" + index
     width: ListView.view ? ListView.view.width : 0
-    height: 48
+    height: cell.firstInSection ? 72 : 48
 
-    TapHandler {
-        onTapped: cell.tapped(cell.index)
+    SettingsSectionHeader {
+        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+        visible: cell.firstInSection
+        title: cell.sectionTitle
     }
 
     Item {
         id: content
-        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { leftMargin: 16; rightMargin: 16 }
+        height: 48
+
+        TapHandler {
+            onTapped: cell.tapped(cell.index)
+        }
 
         // Rounded where the group begins and ends; the square half hides the other corners.
         Rectangle {

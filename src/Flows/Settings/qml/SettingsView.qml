@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Wendlebrook
 
-// The Settings tab: an inset grouped list of three sections under their upper-case titles.
-// Not a bound component: Qt 6.4's lists cannot make section headers inside one.
+// The Settings tab: an inset grouped list of three sections under their upper-case titles. The
+// first row of a section draws its title: Qt 6.4's lists make no section headers in a bound
+// component.
 Rectangle {
     id: screen
 
@@ -18,10 +20,6 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: screen.controller.sections
-
-        section.property: "sectionTitle"
-        section.criteria: ViewSection.FullString
-        section.delegate: SettingsSectionHeader {}
 
         delegate: SettingsTableViewCell {
             titleFontSize: screen.controller.titleFontSize

@@ -1,5 +1,8 @@
 import QtQuick
+// The module's own type description draws a warning of the lint that is not ours to mend.
+// qmllint disable import
 import QtWebEngine
+// qmllint enable import
 import Wendlebrook
 
 // One web page. A spinner turns while it loads; a page that cannot be shown gives way to a
