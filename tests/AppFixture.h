@@ -34,7 +34,7 @@ struct AppFixture
         addresses.reviewPage = QUrl(QStringLiteral("appstream://wendlebrook.desktop"));
         delegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             defaults, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            audioPlayers, notificationCenter, addresses, devices, audioUnits, &map});
+            audioPlayers, notificationCenter, addresses, devices, audioUnits, &map, &shareSheet});
     }
 
     /// Launches and lets the five seconds of the loading screen pass.
@@ -81,7 +81,6 @@ struct AppFixture
     CannedGeocoder geocoder{time};
     RecordingShareSheet shareSheet;
     /// Without tiles unless a test gives some.
-    MapServices map{geocoder, shareSheet, nullptr,
-                    QUrl(QStringLiteral("https://maps.example.com"))};
+    MapServices map{geocoder, nullptr, QUrl(QStringLiteral("https://maps.example.com"))};
     std::unique_ptr<AppDelegate> delegate;
 };

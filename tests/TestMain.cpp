@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "App/WebEngine.h"
 #include "Models/Localizable.h"
 
 #include <ctime>
@@ -40,6 +41,8 @@ int main(int argc, char* argv[])
     }
     ::testing::InitGoogleTest(&argc, argv);
     Application::setIdentity();
+    // The settings' web pages are drawn in the window tests.
+    WebEngine::initialize();
     QGuiApplication app(argc, argv);
     Localizable::install();
     return RUN_ALL_TESTS();

@@ -62,6 +62,8 @@ set(wendlebrook_icon_images
     "Settings/privacyTerms|tile|shield-lock-outline|${_accent}|${_accentSoft}"
     "Settings/rate|tile|star-outline|${_accent}|${_accentSoft}"
     "Settings/share|tile|share-variant|${_accent}|${_accentSoft}"
+    "Settings/checkmark|glyph|check|${_accent}|"
+    "Settings/pageUnavailable|glyph|web-off|${_grey}|"
     # Speaker test.
     "Test/plus|round|plus|${_white}|${_accent}"
     "Test/minus|round|minus|${_white}|${_accent}"

@@ -404,4 +404,40 @@ with location</translation>
  this speaker doesn’t play the frequency or the device’s volume needs to be increased.</translation>
     </message>
 </context>
+<!-- The in-app share sheet and the web page viewer of the settings. -->
+<context>
+    <name>Settings</name>
+    <message id="share.copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="share.mail">
+        <source>Send by Mail</source>
+        <translation>Send by Mail</translation>
+    </message>
+    <message id="share.openLink">
+        <source>Open Link</source>
+        <translation>Open Link</translation>
+    </message>
+    <message id="share.cannotOpenLink">
+        <source>No application can open this link</source>
+        <translation>No application can open this link</translation>
+    </message>
+    <message id="web.failedTitle">
+        <source>This page could not be loaded</source>
+        <translation>This page could not be loaded</translation>
+    </message>
+    <message id="web.failedMessage">
+        <source>Check your internet connection and try again.</source>
+        <translation>Check your internet connection and try again.</translation>
+    </message>
+    <message id="web.invalidAddress">
+        <source>The address of this page is not valid.</source>
+        <translation>The address of this page is not valid.</translation>
+    </message>
+    <message id="web.retry">
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+</context>
 </TS>

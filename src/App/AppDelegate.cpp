@@ -26,6 +26,7 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
     , m_alertManager(m_platform.urlOpener, m_platform.scheduler, m_mailManager,
                      m_platform.addresses.reviewPage)
     , m_remoteSettingsManager(m_platform.remoteConfig, m_platform.defaults, m_platform.scheduler)
+    , m_inAppShareSheet({m_navigation, m_platform.mailComposer, m_platform.urlOpener})
     , m_services{m_platform.defaults,
                  m_platform.scheduler,
                  m_navigation,
@@ -36,6 +37,10 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
                  m_platform.audioPlayers,
                  m_platform.audioUnits,
                  [this] { return m_lifecycleState == LifecycleState::active; },
+                 m_platform.shareSheet ? *m_platform.shareSheet : m_inAppShareSheet,
+                 m_platform.addresses.privacyPolicy,
+                 m_platform.addresses.termsOfUse,
+                 m_platform.addresses.storePage,
                  m_platform.map}
 {
     // The scanner and the location services raise their alerts over whatever is on screen.

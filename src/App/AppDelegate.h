@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppAddresses.h"
+#include "BaseUi/InAppShareSheet.h"
 #include "BaseUi/Navigation.h"
 #include "BaseUi/WindowFit.h"
 #include "Flows/AppServices.h"
@@ -64,6 +65,8 @@ public:
         DevicePipeline& devices;
         AudioOutputUnitFactory& audioUnits;
         MapServices* map = nullptr;
+        /// None: the in-app share sheet, over the application's screens.
+        ShareSheet* shareSheet = nullptr;
     };
 
     static constexpr Qt::ScreenOrientations orientationLock = Qt::PortraitOrientation;
@@ -106,6 +109,7 @@ private:
     MailManager m_mailManager;
     AlertManager m_alertManager;
     RemoteSettingsManager m_remoteSettingsManager;
+    InAppShareSheet m_inAppShareSheet;
     AppServices m_services;
     PermissionAlertsOverNavigation m_permissionAlerts{m_alertManager, m_navigation};
     LifecycleState m_lifecycleState = LifecycleState::inactive;

@@ -29,6 +29,7 @@
 #include "RealPlatform.h"
 #include "Simulation.h"
 #include "ToneTool.h"
+#include "WebEngine.h"
 
 #include <cstdio>
 #include <memory>
@@ -103,6 +104,9 @@ int run(int argc, char* argv[])
     }
 
     // The terminal view and the watcher need no display.
+    if (!options.list && !options.background) {
+        WebEngine::initialize();
+    }
     const std::unique_ptr<QCoreApplication> app =
         options.list || options.background ? std::make_unique<QCoreApplication>(argc, argv)
                                            : std::make_unique<QGuiApplication>(argc, argv);

@@ -1,7 +1,6 @@
 #include "MapPlatform.h"
 
 #include "AppAddresses.h"
-#include "Platform/Linux/ClipboardShareSheet.h"
 #include "Platform/Linux/HttpTileSource.h"
 #include "Platform/Linux/MbTilesTileSource.h"
 #include "Platform/Linux/NominatimGeocoder.h"
@@ -16,7 +15,6 @@
 
 MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
                          const AppAddresses& addresses, const QString& tilesFile, bool simulated)
-    : m_shareSheet(std::make_unique<ClipboardShareSheet>())
 {
     const QString file = tilesFile.isEmpty() ? addresses.mapTilesFile : tilesFile;
     if (!file.isEmpty()) {
@@ -49,8 +47,8 @@ MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
             NominatimGeocoder::Options{addresses.geocoder, userAgent(),
                                        QLocale().uiLanguages().join(QLatin1Char(','))});
     }
-    m_services = std::make_unique<MapServices>(
-        MapServices{*m_geocoder, *m_shareSheet, m_tiles.get(), addresses.mapShare});
+    m_services =
+        std::make_unique<MapServices>(MapServices{*m_geocoder, m_tiles.get(), addresses.mapShare});
 }
 
 MapPlatform::~MapPlatform() = default;

@@ -10,7 +10,7 @@ struct AppAddresses;
 class QNetworkAccessManager;
 class Scheduler;
 
-/// The map's tiles, geocoder and sharing for this process: tiles from an MBTiles file when one
+/// The map's tiles and geocoder for this process: tiles from an MBTiles file when one
 /// is given (on the command line, else in the settings), else from the web tile server, kept in
 /// a disk cache; the web geocoder, or canned places on a simulated world.
 class MapPlatform
@@ -30,6 +30,5 @@ public:
 private:
     std::unique_ptr<TileSource> m_tiles;
     std::unique_ptr<Geocoder> m_geocoder;
-    std::unique_ptr<ShareSheet> m_shareSheet;
     std::unique_ptr<MapServices> m_services;
 };

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QUrl>
+
 class AlertManager;
 class AudioFilePlayerFactory;
 class AudioOutputUnitFactory;
@@ -12,6 +14,7 @@ class Navigation;
 struct MapServices;
 class Scheduler;
 class SettingsStore;
+class ShareSheet;
 
 /// The shared services that screens are made with. They live as long as the application.
 struct AppServices
@@ -30,6 +33,13 @@ struct AppServices
     AudioOutputUnitFactory& audioUnits;
     /// The application is in front and focused.
     std::function<bool()> isInForeground;
-    /// The map's tiles, geocoder and sharing; none shows no map.
+    /// Hands a text on to another application or person (the map's locations, the settings'
+    /// invitation).
+    ShareSheet& shareSheet;
+    /// The pages and the store entry that the settings open and share.
+    QUrl privacyPolicyAddress;
+    QUrl termsOfUseAddress;
+    QUrl storePageAddress;
+    /// The map's tiles and geocoder; none shows no map.
     MapServices* map = nullptr;
 };

@@ -17,6 +17,14 @@ MailManager::MailManager(MailComposer& composer, const SystemInfo& system, QStri
     , m_supportAddress(std::move(supportAddress))
 {}
 
+Alert MailManager::mailErrorAlert()
+{
+    return Alert{QStringLiteral("Mail Error"),
+                 QStringLiteral("Your device has not been configured to send e-mails"),
+                 {AlertAction{QStringLiteral("OK"), AlertAction::Style::normal, {}, {}}},
+                 std::nullopt};
+}
+
 QString MailManager::htmlBody(const QString& deviceName, const QString& systemVersion,
                               const QString& appVersion, const QString& buildNumber)
 {
@@ -49,10 +57,6 @@ void MailManager::sendSupportMail(AlertPresenter& presenter,
         if (opened) {
             return;
         }
-        presenter.presentAlert(
-            Alert{QStringLiteral("Mail Error"),
-                  QStringLiteral("Your device has not been configured to send e-mails"),
-                  {AlertAction{QStringLiteral("OK"), AlertAction::Style::normal, {}, {}}},
-                  std::nullopt});
+        presenter.presentAlert(mailErrorAlert());
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+struct Alert;
 class AlertPresenter;
 class MailComposer;
 class SystemInfo;
@@ -20,6 +21,9 @@ public:
     /// it can be read. `presenter` must outlive the mail program's answer.
     void sendSupportMail(AlertPresenter& presenter,
                          const std::optional<QString>& attachmentPath = std::nullopt);
+
+    /// What the user is told where no mail can be sent.
+    static Alert mailErrorAlert();
 
     /// The body of the support mail.
     static QString htmlBody(const QString& deviceName, const QString& systemVersion,

@@ -113,7 +113,7 @@ std::optional<QString> InformationMapViewController::shareText() const
 void InformationMapViewController::sharedButtonClick()
 {
     if (const std::optional<QString> text = shareText()) {
-        m_map.shareSheet.share(*text);
+        m_services.shareSheet.share(*text);
     }
 }
 

@@ -3,14 +3,12 @@
 #include <QUrl>
 
 class Geocoder;
-class ShareSheet;
 class TileSource;
 
 /// What the map and its information card are made with, besides the shared services.
 struct MapServices
 {
     Geocoder& geocoder;
-    ShareSheet& shareSheet;
     /// None: the map is drawn without tiles.
     TileSource* tiles = nullptr;
     /// The web map service that shared locations link to, scheme included.

@@ -5,6 +5,7 @@
 #include "Flows/AppServices.h"
 #include "Flows/DeviceScaner/ScansViewController.h"
 #include "Flows/Map/MapsViewController.h"
+#include "Flows/Settings/SettingsViewController.h"
 #include "Flows/Tests/TestsViewController.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
@@ -38,6 +39,9 @@ ViewController* makeRoot(AppTabBarController::Tab tab, AppServices& services)
     }
     if (tab == AppTabBarController::test) {
         return new TestsViewController(services);
+    }
+    if (tab == AppTabBarController::settings) {
+        return new SettingsViewController(services);
     }
     return new TabPlaceholderViewController(Localizable::text(tabItems[tab].titleKey));
 }

@@ -83,6 +83,7 @@ Item {
                         required property url selectedImage
                         readonly property bool selected: screen.controller.selectedIndex === index
 
+                        objectName: "tabItem" + index
                         width: tabBar.width / items.count
                         height: tabBar.height
 

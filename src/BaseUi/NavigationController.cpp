@@ -1,0 +1,23 @@
+#include "NavigationController.h"
+
+#include "NavigationStack.h"
+
+NavigationController::NavigationController(ViewController* root, QObject* parent)
+    : ViewController(parent)
+    , m_stack(new NavigationStack(root, this, this))
+{}
+
+QUrl NavigationController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/BaseUi/qml/NavigationControllerView.qml"));
+}
+
+void NavigationController::viewWillAppear(bool animated)
+{
+    m_stack->setShown(true, animated);
+}
+
+void NavigationController::viewWillDisappear(bool animated)
+{
+    m_stack->setShown(false, animated);
+}

@@ -1,0 +1,112 @@
+#include "ShareSheetViewController.h"
+
+#include "Managers/MailManager.h"
+#include "Models/Localizable.h"
+#include "Navigation.h"
+#include "Platform/MailComposer.h"
+#include "Platform/UrlOpener.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+ShareSheetViewController::ShareSheetViewController(QString text, Services services, QObject* parent)
+    : ViewController(parent)
+    , m_text(std::move(text))
+    , m_link(link(m_text))
+    , m_services(services)
+{}
+
+QUrl ShareSheetViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/BaseUi/qml/ShareSheetView.qml"));
+}
+
+std::optional<QUrl> ShareSheetViewController::link(const QString& text)
+{
+    static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://\\S+"));
+    const QRegularExpressionMatch match = address.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QUrl url(match.captured(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) {
+        return std::nullopt;
+    }
+    return url;
+}
+
+QString ShareSheetViewController::copyTitle()
+{
+    return Localizable::text("share.copy");
+}
+
+QString ShareSheetViewController::mailTitle()
+{
+    return Localizable::text("share.mail");
+}
+
+QString ShareSheetViewController::openLinkTitle()
+{
+    return Localizable::text("share.openLink");
+}
+
+QString ShareSheetViewController::cancelTitle()
+{
+    return Localizable::text("alert.cancel");
+}
+
+void ShareSheetViewController::copyText()
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->setText(m_text);
+    }
+    close();
+}
+
+void ShareSheetViewController::sendByMail()
+{
+    MailDraft draft;
+    draft.subject = QGuiApplication::applicationDisplayName();
+    draft.htmlBody = m_text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    // The sheet is gone by the time the mail program answers; the navigation is not.
+    Navigation& navigation = m_services.navigation;
+    MailComposer& composer = m_services.mailComposer;
+    close();
+    composer.compose(draft, [&navigation](bool opened) {
+        if (!opened) {
+            navigation.presentAlert(MailManager::mailErrorAlert());
+        }
+    });
+}
+
+void ShareSheetViewController::openLink()
+{
+    if (!m_link) {
+        return;
+    }
+    const QUrl link = *m_link;
+    Navigation& navigation = m_services.navigation;
+    UrlOpener& opener = m_services.urlOpener;
+    close();
+    if (!opener.openUrl(link)) {
+        navigation.presentAlert(
+            Alert{Localizable::text("share.cannotOpenLink"),
+                  link.toDisplayString(),
+                  {AlertAction{Localizable::text("alert.ok"), AlertAction::Style::cancel, {}, {}}},
+                  std::nullopt});
+    }
+}
+
+void ShareSheetViewController::cancel()
+{
+    close();
+}
+
+void ShareSheetViewController::close()
+{
+    const QList<ViewController*> presented = m_services.navigation.presentedControllers();
+    if (!presented.isEmpty() && presented.constLast() == this) {
+        m_services.navigation.dismiss(true);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ViewController.h"
+
+#include <optional>
+
+#include <QString>
+#include <QUrl>
+
+class MailComposer;
+class Navigation;
+class UrlOpener;
+
+/// The in-app share sheet, over the lower part of the screen: the text being shared and the
+/// ways to hand it on: copy it to the clipboard, send it by mail, or open the link it carries.
+/// Every choice closes the sheet.
+class ShareSheetViewController : public ViewController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the share sheet.")
+    Q_PROPERTY(QString text READ text CONSTANT)
+    Q_PROPERTY(bool hasLink READ hasLink CONSTANT)
+    Q_PROPERTY(QString copyTitle READ copyTitle CONSTANT)
+    Q_PROPERTY(QString mailTitle READ mailTitle CONSTANT)
+    Q_PROPERTY(QString openLinkTitle READ openLinkTitle CONSTANT)
+    Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
+
+public:
+    /// What the sheet hands the text to; they outlive it.
+    struct Services
+    {
+        Navigation& navigation;
+        MailComposer& mailComposer;
+        UrlOpener& urlOpener;
+    };
+
+    ShareSheetViewController(QString text, Services services, QObject* parent = nullptr);
+
+    QUrl viewUrl() const override;
+
+    /// The first address with a scheme and "://" in `text` ("https://...", "appstream://...");
+    /// none when there is no such address or it is not a valid one.
+    static std::optional<QUrl> link(const QString& text);
+
+    QString text() const { return m_text; }
+    bool hasLink() const { return m_link.has_value(); }
+    static QString copyTitle();
+    static QString mailTitle();
+    static QString openLinkTitle();
+    static QString cancelTitle();
+
+    Q_INVOKABLE void copyText();
+    /// A new mail with the text as its body; "Mail Error" where no mail can be sent.
+    Q_INVOKABLE void sendByMail();
+    /// An alert says so when nothing on the system opens the link.
+    Q_INVOKABLE void openLink();
+    Q_INVOKABLE void cancel();
+
+private:
+    void close();
+
+    QString m_text;
+    std::optional<QUrl> m_link;
+    Services m_services;
+};

@@ -1,0 +1,70 @@
+#include "DistanceViewController.h"
+
+#include "BaseUi/Resources.h"
+#include "Managers/SettingsFileManager.h"
+#include "Models/Localizable.h"
+
+#include <algorithm>
+
+DistanceViewController::DistanceViewController(SettingsStore& defaults, QObject* parent)
+    : SettingsPageViewController(parent)
+    , m_defaults(defaults)
+{}
+
+DistanceViewController::~DistanceViewController() = default;
+
+QUrl DistanceViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Settings/qml/DistanceView.qml"));
+}
+
+QString DistanceViewController::titleText()
+{
+    return Localizable::text("settings.Distance");
+}
+
+QStringList DistanceViewController::distanceNames()
+{
+    QStringList names;
+    for (const DistanceType unit : distances) {
+        names.append(displayName(unit));
+    }
+    return names;
+}
+
+QUrl DistanceViewController::checkmarkImage()
+{
+    return Resources::image(QStringLiteral("Settings/checkmark")).value_or(QUrl());
+}
+
+void DistanceViewController::viewDidLoad()
+{
+    m_localSettings = std::make_unique<SettingsFileManager>(m_defaults);
+}
+
+void DistanceViewController::viewDidAppear(bool /*animated*/)
+{
+    // A stored value that is no unit leaves every row unchecked.
+    const std::optional<DistanceType> stored = m_localSettings->readDistanceType();
+    const auto* found = std::find(distances.cbegin(), distances.cend(), stored);
+    setCheckedRow(found != distances.cend() ? static_cast<int>(found - distances.cbegin()) : -1);
+}
+
+void DistanceViewController::selectRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(distances.size())) {
+        return;
+    }
+    setCheckedRow(row);
+    if (m_localSettings) {
+        m_localSettings->saveDistanceType(distances[static_cast<std::size_t>(row)]);
+    }
+}
+
+void DistanceViewController::setCheckedRow(int row)
+{
+    if (row != m_checkedRow) {
+        m_checkedRow = row;
+        emit checkedRowChanged();
+    }
+}

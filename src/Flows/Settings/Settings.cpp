@@ -1,0 +1,50 @@
+#include "Settings.h"
+
+#include "Managers/SettingsKeys.h"
+#include "Models/DistanceType.h"
+#include "Models/Localizable.h"
+#include "Platform/SettingsStore.h"
+
+namespace {
+
+struct RowLook
+{
+    const char* image;
+    const char* titleKey;
+};
+
+RowLook look(Settings row)
+{
+    switch (row) {
+    case Settings::faq:
+        return {"Settings/faq", "settings.faq"};
+    case Settings::rate:
+        return {"Settings/rate", "settings.rate"};
+    case Settings::support:
+        return {"Settings/mail", "settings.support"};
+    case Settings::privacy:
+        return {"Settings/privacyTerms", "settings.privacy"};
+    case Settings::terms:
+        return {"Settings/privacyTerms", "settings.terms"};
+    case Settings::share:
+        return {"Settings/share", "settings.share"};
+    case Settings::distance:
+        return {"Settings/distance", "settings.Distance"};
+    }
+    return {"", ""};
+}
+
+} // namespace
+
+SettingsRowContent settingsRowContent(Settings row, const SettingsStore& defaults)
+{
+    const RowLook rowLook = look(row);
+    SettingsRowContent content{QString::fromLatin1(rowLook.image),
+                               Localizable::text(rowLook.titleKey), std::nullopt,
+                               QStringLiteral("Settings/chevron")};
+    if (row == Settings::distance) {
+        const qint64 stored = defaults.integer(QString::fromLatin1(SettingsKeys::distance));
+        content.subtitle = displayName(stored == 0 ? DistanceType::meter : DistanceType::feet);
+    }
+    return content;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+class SettingsStore;
+
+/// The rows of the settings list.
+enum class Settings {
+    faq,
+    rate,
+    support,
+    privacy,
+    terms,
+    share,
+    distance,
+};
+
+/// What one row of the settings list shows. Pictures are resource names.
+struct SettingsRowContent
+{
+    QString image;
+    QString title;
+    std::optional<QString> subtitle;
+    QString chevron;
+
+    bool operator==(const SettingsRowContent&) const = default;
+};
+
+/// The content of `row`. The distance row's subtitle names the unit stored in `defaults`: metres
+/// for 0 or nothing, feet for any other value.
+SettingsRowContent settingsRowContent(Settings row, const SettingsStore& defaults);

@@ -1,0 +1,25 @@
+#include "SettingsPageViewController.h"
+
+#include "BaseUi/BarButtonItem.h"
+#include "BaseUi/NavigationStack.h"
+
+SettingsPageViewController::SettingsPageViewController(QObject* parent)
+    : ViewController(parent)
+{
+    setHidesTabBar(true);
+    setBarButtonItems(new BarButtonItem(
+                          ButtonStyle::Back, [this] { backButtonClick(); }, this),
+                      nullptr);
+}
+
+void SettingsPageViewController::backButtonClick()
+{
+    if (NavigationStack* stack = navigationController(); stack && stack->topController() == this) {
+        stack->pop(true);
+    }
+}
+
+void SettingsPageViewController::swipeBack()
+{
+    backButtonClick();
+}

@@ -1,0 +1,123 @@
+#include "WebViewController.h"
+
+#include "BaseUi/BarButtonItem.h"
+#include "BaseUi/Navigation.h"
+#include "BaseUi/NavigationStack.h"
+#include "BaseUi/Resources.h"
+#include "Models/Localizable.h"
+#include "Platform/Scheduler.h"
+
+#include <QPointer>
+
+WebViewController::WebViewController(Scheduler& scheduler, Navigation& navigation, QObject* parent)
+    : ViewController(parent)
+    , m_scheduler(scheduler)
+    , m_navigation(navigation)
+{
+    setBarButtonItems(new BarButtonItem(
+                          ButtonStyle::Back, [this] { backButtonClick(); }, this),
+                      nullptr);
+}
+
+QUrl WebViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Settings/qml/WebView.qml"));
+}
+
+QString WebViewController::failureTitle()
+{
+    return Localizable::text("web.failedTitle");
+}
+
+QString WebViewController::failureMessage() const
+{
+    return Localizable::text(m_url.isEmpty() ? "web.invalidAddress" : "web.failedMessage");
+}
+
+QString WebViewController::retryTitle()
+{
+    return Localizable::text("web.retry");
+}
+
+QUrl WebViewController::unavailableImage()
+{
+    return Resources::image(QStringLiteral("Settings/pageUnavailable")).value_or(QUrl());
+}
+
+void WebViewController::viewDidLoad()
+{
+    const QUrl address(urlString.value_or(QString()), QUrl::StrictMode);
+    if (!address.isValid() || address.isRelative()) {
+        // Nothing to load: the message takes the page's place at once.
+        setState(State::Failed);
+        return;
+    }
+    m_url = address;
+    emit urlChanged();
+    setState(State::Loading);
+    startTimeout();
+}
+
+void WebViewController::pageLoadStarted()
+{
+    if (m_url.isEmpty()) {
+        return;
+    }
+    setState(State::Loading);
+    startTimeout();
+}
+
+void WebViewController::pageLoadFinished(bool succeeded, int httpStatus)
+{
+    if (m_state != State::Loading) {
+        return;
+    }
+    ++m_load;
+    // The web view counts a page of the server's error as loaded.
+    setState(succeeded && httpStatus < 400 ? State::Loaded : State::Failed);
+}
+
+void WebViewController::retry()
+{
+    if (m_url.isEmpty()) {
+        return;
+    }
+    setState(State::Loading);
+    startTimeout();
+    emit reloadRequested();
+}
+
+void WebViewController::startTimeout()
+{
+    const quint64 load = ++m_load;
+    m_scheduler.postAfter(timeout, [self = QPointer(this), load] {
+        if (self && self->m_load == load && self->m_state == State::Loading) {
+            self->setState(State::Failed);
+            emit self->stopRequested();
+        }
+    });
+}
+
+void WebViewController::backButtonClick()
+{
+    // The viewer is presented inside a navigation stack of its own.
+    const NavigationStack* stack = navigationController();
+    const ViewController* shown = stack && stack->container() ? stack->container() : this;
+    const QList<ViewController*> presented = m_navigation.presentedControllers();
+    if (!presented.isEmpty() && presented.constLast() == shown) {
+        m_navigation.dismiss(false);
+    }
+}
+
+void WebViewController::swipeBack()
+{
+    backButtonClick();
+}
+
+void WebViewController::setState(State state)
+{
+    if (state != m_state) {
+        m_state = state;
+        emit stateChanged();
+    }
+}

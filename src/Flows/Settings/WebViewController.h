@@ -1,0 +1,87 @@
+#pragma once
+
+#include "BaseUi/ViewController.h"
+
+#include <chrono>
+#include <optional>
+
+#include <QUrl>
+
+class Navigation;
+class Scheduler;
+
+/// Shows one web page (the privacy policy, the terms of use) in a web view, presented over the
+/// application with a back button. While the page loads a spinner turns; a page that cannot be
+/// shown (no address, no connection, an error from the server, no answer within the time-out)
+/// gives way to a message that says so, with a button to try again.
+class WebViewController : public ViewController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the settings screen.")
+    /// The page to show; empty until the view has loaded, and for an unusable address.
+    Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    /// Trying again can help: the address is usable.
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY urlChanged)
+    Q_PROPERTY(QString failureTitle READ failureTitle CONSTANT)
+    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY urlChanged)
+    Q_PROPERTY(QString retryTitle READ retryTitle CONSTANT)
+    Q_PROPERTY(QUrl unavailableImage READ unavailableImage CONSTANT)
+
+public:
+    enum class State { Blank, Loading, Loaded, Failed };
+    Q_ENUM(State)
+
+    /// How long a page may take before it counts as failed.
+    static constexpr std::chrono::seconds timeout{60};
+
+    WebViewController(Scheduler& scheduler, Navigation& navigation, QObject* parent = nullptr);
+
+    QUrl viewUrl() const override;
+
+    /// The address to show, set by the presenter before the screen is shown.
+    std::optional<QString> urlString;
+
+    QUrl url() const { return m_url; }
+    State state() const { return m_state; }
+    bool canRetry() const { return !m_url.isEmpty(); }
+    static QString failureTitle();
+    QString failureMessage() const;
+    static QString retryTitle();
+    static QUrl unavailableImage();
+
+    /// The web view started loading a page (the first one, or a link followed in it).
+    Q_INVOKABLE void pageLoadStarted();
+    /// The web view finished a page: `succeeded` as it reports it, with the HTTP status when the
+    /// server answered (0 otherwise).
+    Q_INVOKABLE void pageLoadFinished(bool succeeded, int httpStatus);
+    /// Loads the page again after a failure.
+    Q_INVOKABLE void retry();
+    /// Dismisses the viewer without animation.
+    Q_INVOKABLE void backButtonClick();
+    /// The swipe from the left edge has ended.
+    Q_INVOKABLE void swipeBack();
+
+signals:
+    void urlChanged();
+    void stateChanged();
+    /// The web view is to stop loading: the page took too long.
+    void stopRequested();
+    /// The web view is to load `url` again.
+    void reloadRequested();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void setState(State state);
+    void startTimeout();
+
+    Scheduler& m_scheduler;
+    Navigation& m_navigation;
+    QUrl m_url;
+    State m_state = State::Blank;
+    /// Tells a time-out of the current load from those of loads before it.
+    quint64 m_load = 0;
+};

@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Wendlebrook
+
+// The questions and answers, every answer shown in full; rows do nothing when tapped.
+Rectangle {
+    id: screen
+
+    required property FAQViewController controller
+    required property Navigation navigation
+
+    color: Style.backgroundColor
+
+    SettingsPageTitle {
+        id: titleLabel
+        text: screen.controller.titleText
+    }
+
+    ListView {
+        id: tableView
+        objectName: "faqList"
+        anchors { left: parent.left; right: parent.right; rightMargin: 16; bottom: parent.bottom }
+        anchors { top: titleLabel.bottom; topMargin: 16 }
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: screen.controller.props
+
+        delegate: FAQCellTableViewCell {
+            questionFontSize: screen.controller.questionFontSize
+        }
+    }
+
+    LeftEdgeSwipe {
+        onSwiped: screen.controller.swipeBack()
+    }
+}

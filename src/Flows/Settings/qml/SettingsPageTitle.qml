@@ -1,0 +1,14 @@
+import QtQuick
+import Wendlebrook
+
+// The large title at the top of a screen pushed by the settings list.
+Text {
+    anchors { left: parent.left; right: parent.right; top: parent.top }
+    anchors { leftMargin: 16; rightMargin: 16 }
+    height: 45
+    textFormat: Text.PlainText
+    font: Style.semibold(32)
+    color: Style.mainTextColor
+    verticalAlignment: Text.AlignVCenter
+    elide: Text.ElideRight
+}

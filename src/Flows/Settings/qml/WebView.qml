@@ -1,0 +1,125 @@
+import QtQuick
+// The module's own type description draws a warning of the lint that is not ours to mend.
+// qmllint disable import
+import QtWebEngine
+// qmllint enable import
+import Wendlebrook
+
+// One web page. A spinner turns while it loads; a page that cannot be shown gives way to a
+// message that says so, with a button to try again.
+Rectangle {
+    id: screen
+
+    required property WebViewController controller
+    required property Navigation navigation
+
+    color: Style.backgroundColor
+
+    WebEngineView {
+        id: webView
+        objectName: "webView"
+        anchors.fill: parent
+        visible: screen.controller.state === WebViewController.Loaded
+        url: screen.controller.url
+
+        onLoadingChanged: (loadingInfo) => {
+            if (loadingInfo.status === WebEngineLoadingInfo.LoadStartedStatus) {
+                screen.controller.pageLoadStarted()
+            } else if (loadingInfo.status === WebEngineLoadingInfo.LoadSucceededStatus
+                       || loadingInfo.status === WebEngineLoadingInfo.LoadFailedStatus) {
+                const answered = loadingInfo.errorDomain === WebEngineLoadingInfo.HttpStatusCodeDomain
+                screen.controller.pageLoadFinished(
+                    loadingInfo.status === WebEngineLoadingInfo.LoadSucceededStatus,
+                    answered ? loadingInfo.errorCode : 0)
+            }
+        }
+    }
+
+    Connections {
+        target: screen.controller
+        function onStopRequested() {
+            webView.stop()
+        }
+        function onReloadRequested() {
+            if (webView.url === screen.controller.url)
+                webView.reload()
+            else
+                webView.url = screen.controller.url
+        }
+    }
+
+    Image {
+        id: spinner
+        objectName: "webSpinner"
+        anchors.centerIn: parent
+        width: 40
+        height: 40
+        sourceSize.width: 40
+        sourceSize.height: 40
+        source: Style.spinner
+        visible: screen.controller.state === WebViewController.Loading
+
+        RotationAnimator on rotation {
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+            running: spinner.visible && screen.navigation.animationsEnabled
+        }
+    }
+
+    Column {
+        id: failure
+        objectName: "webFailure"
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors { leftMargin: 32; rightMargin: 32 }
+        spacing: 12
+        visible: screen.controller.state === WebViewController.Failed
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56
+            height: 56
+            sourceSize.width: 56
+            sourceSize.height: 56
+            source: screen.controller.unavailableImage
+        }
+        Text {
+            width: parent.width
+            text: screen.controller.failureTitle
+            textFormat: Text.PlainText
+            font: Style.semibold(20)
+            color: Style.mainTextColor
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            width: parent.width
+            text: screen.controller.failureMessage
+            textFormat: Text.PlainText
+            font: Style.regular(16)
+            color: Style.detailsTextColor
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        Item {
+            width: parent.width
+            height: 12
+        }
+        Buttons {
+            objectName: "retryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: screen.controller.canRetry
+            width: 200
+            height: 52
+            buttonStyle: ButtonStyle.Filled
+            cornerRadius: 4
+            text: screen.controller.retryTitle
+            onClicked: screen.controller.retry()
+        }
+    }
+
+    LeftEdgeSwipe {
+        onSwiped: screen.controller.swipeBack()
+    }
+}

@@ -1,0 +1,173 @@
+#include "BaseUi/InAppShareSheet.h"
+#include "BaseUi/Navigation.h"
+#include "BaseUi/ShareSheetViewController.h"
+#include "Platform/Simulated/InMemoryMailComposer.h"
+#include "Platform/UrlOpener.h"
+#include "TestSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Opens what the test allows and keeps what it was asked to open.
+class UrlOpenerStub final : public UrlOpener
+{
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return opens;
+    }
+    bool openSettingsPage() override { return opens; }
+    void requestReview(const QUrl&) override {}
+
+    bool opens = true;
+    QList<QUrl> opened;
+};
+
+struct LinkCase
+{
+    const char* label;
+    const char* text;
+    std::optional<const char*> link;
+};
+
+class Links : public ::testing::TestWithParam<LinkCase>
+{};
+
+TEST_P(Links, TheFirstFullAddressInTheTextIsItsLink)
+{
+    const std::optional<QUrl> link =
+        ShareSheetViewController::link(QString::fromUtf8(GetParam().text));
+    if (GetParam().link) {
+        ASSERT_TRUE(link);
+        EXPECT_EQ(*link, QUrl(QString::fromUtf8(*GetParam().link)));
+    } else {
+        EXPECT_FALSE(link) << link.value_or(QUrl()).toString().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Links,
+    ::testing::Values(
+        LinkCase{"settings invitation",
+                 "This app will help you to find lost Bluetooth devices: \n"
+                 "appstream://wendlebrook.desktop",
+                 "appstream://wendlebrook.desktop"},
+        LinkCase{"map location", "Location Pods\n https://maps.example.com/?daddr=48.8584,2.2945",
+                 "https://maps.example.com/?daddr=48.8584,2.2945"},
+        LinkCase{"first of two", "https://a.example/one then https://b.example/two",
+                 "https://a.example/one"},
+        LinkCase{"no address", "Location Pods", std::nullopt},
+        LinkCase{"mail address without slashes", "mailto:someone@example.com", std::nullopt},
+        LinkCase{"scheme without host", "see https:// for more", std::nullopt},
+        LinkCase{"empty", "", std::nullopt}),
+    LabelName());
+
+/// A screen presented under the sheet.
+class Card : public ViewController
+{
+public:
+    QUrl viewUrl() const override { return {}; }
+};
+
+/// The in-app share sheet over a navigation of its own.
+class InAppSheet : public ::testing::Test
+{
+protected:
+    ShareSheetViewController* share(const QString& text)
+    {
+        sheet.share(text);
+        const QList<ViewController*> presented = navigation.presentedControllers();
+        return qobject_cast<ShareSheetViewController*>(presented.value(presented.size() - 1));
+    }
+
+    Navigation navigation;
+    InMemoryMailComposer mail;
+    UrlOpenerStub opener;
+    InAppShareSheet sheet{ShareSheetViewController::Services{navigation, mail, opener}};
+    const QString text =
+        QStringLiteral("Location <b>Pods</b> & co\n https://maps.example.com/?daddr=1,2");
+};
+
+TEST_F(InAppSheet, ShowsTheTextAndOffersTheLinkOnlyWhenThereIsOne)
+{
+    ShareSheetViewController* shown = share(text);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), text);
+    EXPECT_TRUE(shown->hasLink());
+    EXPECT_TRUE(shown->isVisible());
+    shown->cancel();
+    EXPECT_TRUE(navigation.presentedControllers().isEmpty());
+
+    ShareSheetViewController* plain = share(QStringLiteral("No address here"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->hasLink());
+    // Nothing to open: the sheet stays.
+    plain->openLink();
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_EQ(navigation.presentedControllers().size(), 1);
+}
+
+TEST_F(InAppSheet, CopyPutsTheWholeTextOnTheClipboard)
+{
+    ShareSheetViewController* shown = share(text);
+    ASSERT_NE(shown, nullptr);
+    shown->copyText();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    EXPECT_TRUE(navigation.presentedControllers().isEmpty());
+}
+
+TEST_F(InAppSheet, MailCarriesTheTextAsTextOrSaysThatNoneCanBeSent)
+{
+    ShareSheetViewController* shown = share(text);
+    ASSERT_NE(shown, nullptr);
+    shown->sendByMail();
+    EXPECT_TRUE(navigation.presentedControllers().isEmpty());
+    ASSERT_EQ(mail.drafts.size(), 1u);
+    EXPECT_TRUE(mail.drafts.front().recipients.isEmpty());
+    // Markup in the text stays text in the mail program.
+    EXPECT_EQ(mail.drafts.front().htmlBody,
+              QStringLiteral("Location &lt;b&gt;Pods&lt;/b&gt; &amp; co<br> "
+                             "https://maps.example.com/?daddr=1,2"));
+    EXPECT_EQ(navigation.currentAlert(), nullptr);
+
+    mail.canSendMail = false;
+    share(text)->sendByMail();
+    ASSERT_NE(navigation.currentAlert(), nullptr);
+    EXPECT_EQ(navigation.currentAlert()->title, QStringLiteral("Mail Error"));
+}
+
+TEST_F(InAppSheet, OpenLinkHandsTheLinkOnOrSaysThatNothingOpensIt)
+{
+    share(text)->openLink();
+    EXPECT_EQ(opener.opened,
+              QList<QUrl>{QUrl(QStringLiteral("https://maps.example.com/?daddr=1,2"))});
+    EXPECT_TRUE(navigation.presentedControllers().isEmpty());
+    EXPECT_EQ(navigation.currentAlert(), nullptr);
+
+    opener.opens = false;
+    share(text)->openLink();
+    ASSERT_NE(navigation.currentAlert(), nullptr);
+    EXPECT_EQ(navigation.currentAlert()->title,
+              QStringLiteral("No application can open this link"));
+}
+
+TEST_F(InAppSheet, ClosesOnlyItself)
+{
+    // Shared from a screen presented before it, as the map's card shares.
+    auto* card = new Card;
+    navigation.present(card, false);
+    ShareSheetViewController* shown = share(text);
+    ASSERT_NE(shown, nullptr);
+    shown->cancel();
+    EXPECT_EQ(navigation.presentedControllers(), QList<ViewController*>{card});
+    // Once it is gone, a second close leaves the card.
+    shown->cancel();
+    EXPECT_EQ(navigation.presentedControllers(), QList<ViewController*>{card});
+}
+
+} // namespace
