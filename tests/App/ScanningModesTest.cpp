@@ -24,20 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString adapter1 = QStringLiteral("org.bluez.Adapter1");
-
-bool discovering(BluezMock& bluez, const QString& adapter)
-{
-    return bluez
-        .call(adapter, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-              {adapter1, QStringLiteral("Discovering")})
-        .arguments()
-        .value(0)
-        .value<QDBusVariant>()
-        .variant()
-        .toBool();
-}
-
 /// The window's screens over our BlueZ client and bluetoothd (the mock) on a private system bus;
 /// the screens and the schedule in virtual time, so a minute of bursts passes at once.
 class ScanningWithTheWindow : public ::testing::Test
@@ -87,7 +73,7 @@ TEST_F(ScanningWithTheWindow, TheScanListScansWithoutPauseAndOtherScreensInBurst
     EXPECT_EQ(stops(), 0);
     pass(1s);
     ASSERT_TRUE(waitUntil([this] { return stops() == 1; }));
-    EXPECT_FALSE(discovering(bluez, adapter));
+    EXPECT_FALSE(bluez.discovering(adapter));
     pass(50s);
     ASSERT_TRUE(waitUntil([this] { return starts() == 2; }));
     pass(10s);
@@ -100,7 +86,7 @@ TEST_F(ScanningWithTheWindow, TheScanListScansWithoutPauseAndOtherScreensInBurst
     ASSERT_TRUE(waitUntil([this] { return starts() == 3; }));
     pass(5min);
     EXPECT_EQ(stops(), 2);
-    EXPECT_TRUE(discovering(bluez, adapter));
+    EXPECT_TRUE(bluez.discovering(adapter));
 }
 
 TEST_F(ScanningWithTheWindow, AHiddenWindowScansInBurstsAndShowingItAgainScansWithoutPause)
@@ -116,7 +102,7 @@ TEST_F(ScanningWithTheWindow, AHiddenWindowScansInBurstsAndShowingItAgainScansWi
     pass(5min);
     EXPECT_EQ(stops(), 1);
     EXPECT_EQ(starts(), 2);
-    EXPECT_TRUE(discovering(bluez, adapter));
+    EXPECT_TRUE(bluez.discovering(adapter));
 }
 
 /// The executable over bluetoothd and logind (the mocks) on a private system bus, with bursts of
@@ -170,7 +156,7 @@ protected:
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << said.toStdString();
         EXPECT_EQ(app.exitCode(), 0) << said.toStdString();
         EXPECT_EQ(stops(), starts()) << startsAndStops().join(u' ').toStdString();
-        EXPECT_FALSE(discovering(bluez, adapter));
+        EXPECT_FALSE(bluez.discovering(adapter));
     }
 
     static void expectTakingTurns(const QStringList& calls)
@@ -217,7 +203,7 @@ TEST_F(ScanningOnBluez, SleepStopsDiscoveryAndWakingResumesIt)
     logind.prepareForSleep(true);
     ASSERT_TRUE(waitUntil([&] { return logind.sleepDelayLocks().isEmpty(); }))
         << "sleep is let go once discovery is stopped";
-    ASSERT_TRUE(waitUntil([&] { return stops() == starts() && !discovering(bluez, adapter); }));
+    ASSERT_TRUE(waitUntil([&] { return stops() == starts() && !bluez.discovering(adapter); }));
     const int asleep = starts();
     QTest::qWait(int(periodSeconds * 2000));
     EXPECT_EQ(starts(), asleep) << "no bursts while the computer sleeps";
@@ -256,7 +242,7 @@ TEST_F(ScanningOnBluez, TheTerminalViewScansWithoutPause)
     QTest::qWait(int(periodSeconds * 3000));
     EXPECT_EQ(starts(), 1);
     EXPECT_EQ(stops(), 0);
-    EXPECT_TRUE(discovering(bluez, adapter));
+    EXPECT_TRUE(bluez.discovering(adapter));
     endWith(list, SIGINT);
 }
 
@@ -273,7 +259,7 @@ TEST_P(ScanningOnBluezWaysOut, EndingWhileDiscoveringStopsOurDiscovery)
 {
     QProcess app;
     start(app, QString::fromLatin1(GetParam().mode));
-    ASSERT_TRUE(waitUntil([&] { return starts() >= 1 && discovering(bluez, adapter); }))
+    ASSERT_TRUE(waitUntil([&] { return starts() >= 1 && bluez.discovering(adapter); }))
         << app.readAllStandardError().toStdString();
     endWith(app, GetParam().signal);
 }

@@ -387,3 +387,14 @@ QStringList LogindMock::sleepDelayLocks()
     locks.endArray();
     return holders;
 }
+
+bool BluezMock::discovering(const QString& adapter)
+{
+    return call(adapter, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                {QStringLiteral("org.bluez.Adapter1"), QStringLiteral("Discovering")})
+        .arguments()
+        .value(0)
+        .value<QDBusVariant>()
+        .variant()
+        .toBool();
+}

@@ -111,6 +111,8 @@ public:
     /// Makes the mock announce a device object with these properties, as bluetoothd does when it
     /// hears one; the object itself is not made.
     void announceDevice(const QString& path, const QVariantMap& properties);
+    /// The adapter's Discovering property, as a client reads it.
+    bool discovering(const QString& adapter);
 };
 
 /// python3-dbusmock's `notification_daemon` template: the desktop's notification service.

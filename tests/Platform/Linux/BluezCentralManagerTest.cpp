@@ -566,18 +566,6 @@ TEST_F(BluezRadio, BluetoothdGoingAwayAndComingBackIsSurvived)
     EXPECT_EQ(scanner->peripherals()[0].peripheral->identifier, before->identifier);
 }
 
-bool discovering(BluezMock& mock, const QString& adapter)
-{
-    return mock
-        .call(adapter, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-              {adapter1, QStringLiteral("Discovering")})
-        .arguments()
-        .value(0)
-        .value<QDBusVariant>()
-        .variant()
-        .toBool();
-}
-
 TEST_F(BluezRadio, StoppedScanEndsOurSessionAndHearsNothingUntilAskedAgain)
 {
     startScanning();
@@ -586,7 +574,7 @@ TEST_F(BluezRadio, StoppedScanEndsOurSessionAndHearsNothingUntilAskedAgain)
 
     scanner->setScanning(false);
     ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StopDiscovery") == 1; }));
-    EXPECT_TRUE(waitUntil([this] { return !discovering(mock, adapter); }));
+    EXPECT_TRUE(waitUntil([this] { return !mock.discovering(adapter); }));
     // bluetoothd tells of what it still hears, and its discovery ending is not ours to undo.
     setRssi(tag, -40);
     mock.updateProperties(adapter, adapter1, {{QStringLiteral("Discovering"), false}});
@@ -614,17 +602,17 @@ TEST_F(BluezRadio, StoppingWhileTheStartIsUnansweredLeavesNoSession)
     scanner->setScanning(false);
     QTest::qWait(300);
     EXPECT_LE(mock.callCount(adapter, "StartDiscovery"), 1);
-    EXPECT_FALSE(discovering(mock, adapter));
+    EXPECT_FALSE(mock.discovering(adapter));
 }
 
 TEST_F(BluezRadio, GoingAwayEndsOurDiscovery)
 {
     startScanning();
-    ASSERT_TRUE(waitUntil([this] { return discovering(mock, adapter); }));
+    ASSERT_TRUE(waitUntil([this] { return mock.discovering(adapter); }));
     scanner.reset();
     // Already answered when the scanner is gone: the process may end right after.
     EXPECT_EQ(mock.callCount(adapter, "StopDiscovery"), 1);
-    EXPECT_FALSE(discovering(mock, adapter));
+    EXPECT_FALSE(mock.discovering(adapter));
 }
 
 TEST_F(BluezRadio, BluetoothdComingBackDuringAPauseIsNotAskedToDiscover)
