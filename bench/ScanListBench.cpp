@@ -1,5 +1,5 @@
 #include "App/Application.h"
-#include "Flows/DeviceScaner/DeviceScannerViewModel.h"
+#include "Flows/Scan/DeviceScannerViewModel.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceManager.h"

@@ -1,4 +1,4 @@
-#include "Flows/Tests/ToneOutputUnit.h"
+#include "Flows/SpeakerTest/ToneOutputUnit.h"
 
 #include <chrono>
 #include <spawn.h>

@@ -1,6 +1,6 @@
 #include "ToneTool.h"
 
-#include "Flows/Tests/ToneOutputUnit.h"
+#include "Flows/SpeakerTest/ToneOutputUnit.h"
 #include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtAudioOutputUnit.h"
 #include "Platform/Linux/TerminationSignals.h"

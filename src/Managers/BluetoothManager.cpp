@@ -130,6 +130,6 @@ void BluetoothManager::tellHeard()
         if (delegate) {
             delegate->didDiscover(heard);
         }
-        centralManager->connect(heard.id);
+        centralManager->connectPeripheral(heard.id);
     }
 }

@@ -66,7 +66,7 @@ public:
     /// Asks the radio to connect; only the peripheral's connection state shows the outcome. The
     /// real radio may decline to connect peripherals that are not paired with this computer: their
     /// state then only shows what the system reports.
-    virtual void connect(const QUuid& peripheral) = 0;
+    virtual void connectPeripheral(const QUuid& peripheral) = 0;
 
     void setDelegate(CentralManagerDelegate* delegate) { m_delegate = delegate; }
 

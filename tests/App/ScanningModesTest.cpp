@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 #include "ExecutableTest.h"
-#include "Flows/DeviceScaner/ScansViewController.h"
+#include "Flows/Scan/ScansViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/ScanSchedule.h"
 #include "Managers/SettingsKeys.h"

@@ -1,5 +1,5 @@
+#include "Flows/SpeakerTest/TestsViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
-#include "Flows/Tests/TestsViewController.h"
 #include "Managers/SettingsKeys.h"
 #include "ShellUi.h"
 

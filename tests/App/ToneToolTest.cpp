@@ -1,7 +1,7 @@
 #include "App/ToneTool.h"
 
 #include "App/CommandLine.h"
-#include "Flows/Tests/ToneOutputUnit.h"
+#include "Flows/SpeakerTest/ToneOutputUnit.h"
 
 #include <vector>
 

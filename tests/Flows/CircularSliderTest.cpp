@@ -1,4 +1,4 @@
-#include "Flows/Tests/CircularSlider.h"
+#include "Flows/SpeakerTest/CircularSlider.h"
 
 #include "BaseUi/NamedColors.h"
 

@@ -2,7 +2,7 @@
 
 #include "AppFixture.h"
 #include "BaseUi/BarButtonItem.h"
-#include "Flows/DeviceScaner/ScansViewController.h"
+#include "Flows/Scan/ScansViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationSaveDeviceManager.h"

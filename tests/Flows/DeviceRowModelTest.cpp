@@ -1,4 +1,4 @@
-#include "Flows/DeviceScaner/DeviceRowModel.h"
+#include "Flows/Scan/DeviceRowModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QMetaEnum>

@@ -1,4 +1,4 @@
-#include "Flows/DeviceScaner/DeviceScannerViewModel.h"
+#include "Flows/Scan/DeviceScannerViewModel.h"
 
 #include "AppFixture.h"
 #include "Managers/BluetoothManager.h"

@@ -55,10 +55,11 @@ protected:
 
     QStringList listTitles()
     {
-        ChooseDeviceMapView& list = *screen->chooseMapDeviceView();
+        ChooseDeviceMapListModel& list = *screen->chooseDeviceList();
         QStringList titles;
         for (int row = 0; row < list.rowCount(); ++row) {
-            titles.append(list.data(list.index(row), ChooseDeviceMapView::TitleRole).toString());
+            titles.append(
+                list.data(list.index(row), ChooseDeviceMapListModel::TitleRole).toString());
         }
         return titles;
     }
@@ -86,7 +87,7 @@ TEST_F(MapScreen, ShowsEverySavedDeviceWithAPlace)
     EXPECT_EQ(screen->deviceButtonTitle(), QStringLiteral("Select Device"));
     EXPECT_EQ(listTitles(), (QStringList{QStringLiteral("All Devices"), QStringLiteral("Buds"),
                                          QStringLiteral("Keys")}));
-    EXPECT_EQ(screen->chooseMapDeviceView()->checkedRow(), 0);
+    EXPECT_EQ(screen->chooseDeviceList()->checkedRow(), 0);
     EXPECT_EQ(screen->allDevicesHeight(), 138);
     EXPECT_EQ(pinIds(), (QStringList{pinId(1), pinId(2)}));
     EXPECT_EQ(screen->regionCenter(), museum) << "centred on the last device placed";
@@ -101,14 +102,14 @@ TEST_F(MapScreen, ChoosingADeviceLeavesOnlyItsPin)
     screen->deviceButtonTapped();
     EXPECT_TRUE(screen->listShown());
     EXPECT_TRUE(screen->deviceButtonSelected());
-    screen->chooseMapDeviceView()->choose(1);
+    screen->chooseDeviceList()->choose(1);
     EXPECT_EQ(screen->deviceButtonTitle(), QStringLiteral("Buds"));
     EXPECT_EQ(pinIds(), QStringList{pinId(1)});
     EXPECT_EQ(screen->regionCenter(), tower);
-    EXPECT_EQ(screen->chooseMapDeviceView()->checkedRow(), 1);
+    EXPECT_EQ(screen->chooseDeviceList()->checkedRow(), 1);
     EXPECT_TRUE(screen->listShown()) << "the list stays open";
 
-    screen->chooseMapDeviceView()->choose(0);
+    screen->chooseDeviceList()->choose(0);
     EXPECT_EQ(screen->deviceButtonTitle(), QStringLiteral("All Devices"));
     EXPECT_EQ(pinIds(), (QStringList{pinId(1), pinId(2)}));
 
@@ -126,7 +127,7 @@ TEST_F(MapScreen, ADeviceWithoutAPlaceIsListedWithoutAPin)
     open();
     EXPECT_EQ(listTitles(), (QStringList{QStringLiteral("All Devices"), QStringLiteral("Buds")}));
     EXPECT_TRUE(pinIds().isEmpty());
-    screen->chooseMapDeviceView()->choose(1);
+    screen->chooseDeviceList()->choose(1);
     EXPECT_TRUE(pinIds().isEmpty());
     EXPECT_FALSE(screen->regionCenter()) << "the map is not re-centred";
 }
@@ -142,7 +143,7 @@ TEST_F(MapScreen, NoSavedDeviceHidesTheButton)
     reopen();
     EXPECT_FALSE(screen->deviceButtonShown());
     EXPECT_TRUE(pinIds().isEmpty());
-    EXPECT_EQ(screen->chooseMapDeviceView()->count(), 0);
+    EXPECT_EQ(screen->chooseDeviceList()->count(), 0);
 }
 
 TEST_F(MapScreen, TheTutorialShowsUntilTapped)

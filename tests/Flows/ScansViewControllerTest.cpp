@@ -1,4 +1,4 @@
-#include "Flows/DeviceScaner/ScansViewController.h"
+#include "Flows/Scan/ScansViewController.h"
 
 #include "AppFixture.h"
 #include "Flows/TabBar/AppTabBarController.h"

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "BaseUi/BarButtonItem.h"
 #include "Flows/Details/DetailsViewController.h"
-#include "Flows/DeviceScaner/ScansViewController.h"
+#include "Flows/Scan/ScansViewController.h"
 #include "Flows/SettingsDetails/NameRules.h"
 #include "Flows/SettingsDetails/RenamingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"

@@ -1,4 +1,4 @@
-#include "Flows/Tests/TestsViewController.h"
+#include "Flows/SpeakerTest/TestsViewController.h"
 
 #include "AppFixture.h"
 #include "ConsoleCapture.h"

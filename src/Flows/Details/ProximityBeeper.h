@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Flows/Tests/ToneOutputUnit.h"
+#include "Flows/SpeakerTest/ToneOutputUnit.h"
 
 #include <chrono>
 #include <memory>

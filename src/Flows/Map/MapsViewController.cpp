@@ -3,7 +3,7 @@
 #include "BaseUi/Navigation.h"
 #include "BaseUi/Resources.h"
 #include "Flows/AppServices.h"
-#include "Flows/DeviceScaner/DeviceScannerViewModel.h"
+#include "Flows/Scan/DeviceScannerViewModel.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/SettingsFileManager.h"
 #include "Managers/SettingsKeys.h"
@@ -22,7 +22,7 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
     , m_deviceButtonTitle(Localizable::text("action.select"))
 {
     m_locationManager->delegate = this;
-    m_chooseMapDeviceView.delegate = this;
+    m_chooseDeviceList.delegate = this;
 }
 
 MapsViewController::~MapsViewController()
@@ -76,7 +76,7 @@ void MapsViewController::viewWillAppear(bool /*animated*/)
     m_locationManager->viewControllerToShow = this;
     m_locationManager->checkLocationAuthorization();
     m_pins.removeAll();
-    m_chooseMapDeviceView.clear();
+    m_chooseDeviceList.clear();
     const QString select = Localizable::text("action.select");
     m_feet = SettingsFileManager(m_services.defaults).readDistanceType() == DistanceType::feet;
     if (!m_deviceManager->hasFavorite()) {
@@ -88,8 +88,8 @@ void MapsViewController::viewWillAppear(bool /*animated*/)
     for (int row = 0; row < favorite.count(); ++row) {
         saved.append(favorite.device(row));
     }
-    m_chooseMapDeviceView.setDevices(saved);
-    m_allDevicesHeight = (saved.size() + 1) * ChooseDeviceMapView::rowHeight;
+    m_chooseDeviceList.setDevices(saved);
+    m_allDevicesHeight = (saved.size() + 1) * ChooseDeviceMapListModel::rowHeight;
     emit allDevicesHeightChanged();
     centerOnUser();
     setDeviceButton(true, false, select);
@@ -97,8 +97,8 @@ void MapsViewController::viewWillAppear(bool /*animated*/)
 
 void MapsViewController::viewDidAppear(bool /*animated*/)
 {
-    m_chooseMapDeviceView.setCheckedRow(m_chooseMapDeviceView.count() > 0 ? 0 : -1);
-    m_devices = m_chooseMapDeviceView.allDevices();
+    m_chooseDeviceList.setCheckedRow(m_chooseDeviceList.count() > 0 ? 0 : -1);
+    m_devices = m_chooseDeviceList.allDevices();
     for (const DevicePtr& device : std::as_const(m_devices)) {
         placePin(device);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BaseUi/ViewController.h"
-#include "ChooseDeviceMapView.h"
+#include "ChooseDeviceMapListModel.h"
 #include "InformationMapViewController.h"
 #include "Managers/LocationManager.h"
 #include "Managers/ScanSchedule.h"
@@ -28,7 +28,7 @@ class MapsViewController : public ViewController,
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the tab bar.")
-    Q_PROPERTY(ChooseDeviceMapView* chooseMapDeviceView READ chooseMapDeviceView CONSTANT)
+    Q_PROPERTY(ChooseDeviceMapListModel* chooseDeviceList READ chooseDeviceList CONSTANT)
     Q_PROPERTY(MapPinsModel* pins READ pins CONSTANT)
     Q_PROPERTY(TileSource* tileSource READ tileSource CONSTANT)
     Q_PROPERTY(QString noTilesText READ noTilesText CONSTANT)
@@ -64,7 +64,7 @@ public:
 
     QUrl viewUrl() const override;
 
-    ChooseDeviceMapView* chooseMapDeviceView() { return &m_chooseMapDeviceView; }
+    ChooseDeviceMapListModel* chooseDeviceList() { return &m_chooseDeviceList; }
     MapPinsModel* pins() { return &m_pins; }
     TileSource* tileSource() const { return m_map.tiles; }
     QString noTilesText() const;
@@ -143,7 +143,7 @@ private:
     const std::unique_ptr<DeviceScannerViewModel> m_deviceManager;
     /// Scanning goes on without pause while the screen shows live devices.
     std::optional<ScanSchedule::LiveView> m_liveScan;
-    ChooseDeviceMapView m_chooseMapDeviceView;
+    ChooseDeviceMapListModel m_chooseDeviceList;
     MapPinsModel m_pins;
     QList<DevicePtr> m_devices;
     qreal m_allDevicesHeight = 0;

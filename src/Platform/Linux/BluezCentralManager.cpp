@@ -74,7 +74,7 @@ void BluezCentralManager::stopScan()
     }
 }
 
-void BluezCentralManager::connect(const QUuid& peripheral)
+void BluezCentralManager::connectPeripheral(const QUuid& peripheral)
 {
     const QString path = m_paths.value(peripheral);
     const auto found = m_devices.find(path);

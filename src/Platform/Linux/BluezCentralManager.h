@@ -30,7 +30,7 @@ public:
     RadioAbsence absence() const override { return m_absence; }
     void scanForPeripherals(ScanOptions options) override;
     void stopScan() override;
-    void connect(const QUuid& peripheral) override;
+    void connectPeripheral(const QUuid& peripheral) override;
 
 private:
     struct Adapter

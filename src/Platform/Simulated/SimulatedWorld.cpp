@@ -115,7 +115,7 @@ void SimulatedCentralManager::scanForPeripherals(ScanOptions options)
     m_scanning = m_world.m_bluetoothState == CentralManagerState::poweredOn;
 }
 
-void SimulatedCentralManager::connect(const QUuid& peripheral)
+void SimulatedCentralManager::connectPeripheral(const QUuid& peripheral)
 {
     QList<QUuid>& requests = m_world.m_connectRequests;
     if (requests.size() == SimulatedWorld::connectRequestHistory) {

@@ -86,7 +86,7 @@ public:
     RadioAbsence absence() const override { return m_world.m_radioAbsence; }
     void scanForPeripherals(ScanOptions options) override;
     void stopScan() override { m_scanning = false; }
-    void connect(const QUuid& peripheral) override;
+    void connectPeripheral(const QUuid& peripheral) override;
 
     bool isScanning() const { return m_scanning; }
     std::optional<ScanOptions> lastScanOptions() const { return m_lastScanOptions; }

@@ -1,4 +1,4 @@
-#include "Flows/Tests/TestsViewController.h"
+#include "Flows/SpeakerTest/TestsViewController.h"
 #include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtAudioOutputUnit.h"
 #include "Support/PrivateBus.h"

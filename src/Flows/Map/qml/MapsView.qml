@@ -50,8 +50,8 @@ Rectangle {
 
     // The list panel, under the device button.
     Rectangle {
-        id: chooseMapDeviceView
-        objectName: "chooseMapDeviceView"
+        id: chooseDeviceList
+        objectName: "chooseDeviceList"
         anchors { top: parent.top; topMargin: 72; horizontalCenter: parent.horizontalCenter }
         width: 280
         height: screen.controller.allDevicesHeight
@@ -65,11 +65,11 @@ Rectangle {
             anchors.fill: parent
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            model: screen.controller.chooseMapDeviceView
+            model: screen.controller.chooseDeviceList
             delegate: ChooseDeviceMapTableViewCell {
-                width: chooseMapDeviceView.width
+                width: chooseDeviceList.width
                 last: index === list.count - 1
-                onChosen: (row) => screen.controller.chooseMapDeviceView.choose(row)
+                onChosen: (row) => screen.controller.chooseDeviceList.choose(row)
             }
         }
     }

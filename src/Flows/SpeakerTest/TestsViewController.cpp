@@ -41,7 +41,7 @@ TestsViewController::~TestsViewController()
 
 QUrl TestsViewController::viewUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Tests/qml/TestsView.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/SpeakerTest/qml/TestsView.qml"));
 }
 
 QString TestsViewController::descriptionText() const

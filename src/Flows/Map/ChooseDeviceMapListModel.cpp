@@ -1,8 +1,8 @@
-#include "ChooseDeviceMapView.h"
+#include "ChooseDeviceMapListModel.h"
 
 #include "Models/Localizable.h"
 
-void ChooseDeviceMapView::setDevices(const QList<DevicePtr>& devices)
+void ChooseDeviceMapListModel::setDevices(const QList<DevicePtr>& devices)
 {
     clear();
     beginInsertRows({}, 0, static_cast<int>(devices.size()));
@@ -12,7 +12,7 @@ void ChooseDeviceMapView::setDevices(const QList<DevicePtr>& devices)
     emit countChanged();
 }
 
-void ChooseDeviceMapView::clear()
+void ChooseDeviceMapListModel::clear()
 {
     setCheckedRow(-1);
     if (!m_listed) {
@@ -25,7 +25,7 @@ void ChooseDeviceMapView::clear()
     emit countChanged();
 }
 
-void ChooseDeviceMapView::setCheckedRow(int row)
+void ChooseDeviceMapListModel::setCheckedRow(int row)
 {
     if (row == m_checked) {
         return;
@@ -38,7 +38,7 @@ void ChooseDeviceMapView::setCheckedRow(int row)
     }
 }
 
-void ChooseDeviceMapView::choose(int row)
+void ChooseDeviceMapListModel::choose(int row)
 {
     if (row < 0 || row >= count()) {
         return;
@@ -54,12 +54,12 @@ void ChooseDeviceMapView::choose(int row)
     setCheckedRow(row);
 }
 
-int ChooseDeviceMapView::rowCount(const QModelIndex& parent) const
+int ChooseDeviceMapListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() || !m_listed ? 0 : static_cast<int>(m_devices.size()) + 1;
 }
 
-QVariant ChooseDeviceMapView::data(const QModelIndex& index, int role) const
+QVariant ChooseDeviceMapListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
@@ -75,7 +75,7 @@ QVariant ChooseDeviceMapView::data(const QModelIndex& index, int role) const
     }
 }
 
-QHash<int, QByteArray> ChooseDeviceMapView::roleNames() const
+QHash<int, QByteArray> ChooseDeviceMapListModel::roleNames() const
 {
     return {{TitleRole, "title"}, {CheckedRole, "checked"}};
 }

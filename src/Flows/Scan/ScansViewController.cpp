@@ -32,7 +32,7 @@ ScansViewController::~ScansViewController()
 
 QUrl ScansViewController::viewUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/DeviceScaner/qml/ScansView.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Scan/qml/ScansView.qml"));
 }
 
 QList<ScansViewSection> ScansViewController::sections() const

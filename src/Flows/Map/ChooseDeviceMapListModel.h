@@ -16,7 +16,7 @@ public:
 
 /// The map's drop-down list: "All Devices", then one row per saved device; the chosen row is
 /// checked.
-class ChooseDeviceMapView : public QAbstractListModel
+class ChooseDeviceMapListModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
