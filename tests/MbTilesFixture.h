@@ -1,12 +1,25 @@
 #pragma once
 
-#include "BaseUi/Map/MapGeometry.h"
+#include "Models/Location.h"
+
+#include <cmath>
+#include <numbers>
 
 #include <QBuffer>
 #include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+
+/// The web map tile under `place` at `zoom`, by the usual spherical Mercator formula: a
+/// reckoning of the tests' own, apart from the map's.
+inline QPointF tileUnder(const Location& place, int zoom)
+{
+    const double tiles = std::exp2(zoom);
+    const double latitude = place.latitude * std::numbers::pi / 180;
+    return {(place.longitude + 180) / 360 * tiles,
+            (1 - std::asinh(std::tan(latitude)) / std::numbers::pi) / 2 * tiles};
+}
 
 /// Writes a small MBTiles file: tiles of one zoom around a place, each drawn as a light street
 /// grid with a tint of its own, so that a screenshot shows where tiles meet.
@@ -23,7 +36,7 @@ inline bool writeMbTiles(const QString& path, const Location& around, int zoom, 
                       query.exec(QStringLiteral("CREATE TABLE tiles (zoom_level INTEGER, "
                                                 "tile_column INTEGER, tile_row INTEGER, "
                                                 "tile_data BLOB)"));
-            const QPointF center = MapGeometry::worldPoint(around, zoom) / MapGeometry::tileSize;
+            const QPointF center = tileUnder(around, zoom);
             for (int dy = -radius; written && dy <= radius; ++dy) {
                 for (int dx = -radius; written && dx <= radius; ++dx) {
                     const int x = static_cast<int>(center.x()) + dx;

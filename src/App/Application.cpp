@@ -29,7 +29,6 @@
 #include "RealPlatform.h"
 #include "Simulation.h"
 #include "ToneTool.h"
-#include "WebEngine.h"
 
 #include <cstdio>
 #include <memory>
@@ -75,7 +74,7 @@ int fail(const QString& message)
 
 } // namespace
 
-int run(int argc, char* argv[])
+int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
 {
     setIdentity();
 
@@ -105,7 +104,9 @@ int run(int argc, char* argv[])
 
     // The terminal view and the watcher need no display.
     if (!options.list && !options.background) {
-        WebEngine::initialize();
+        if (windowSetUp.prepare) {
+            windowSetUp.prepare();
+        }
     }
     const std::unique_ptr<QCoreApplication> app =
         options.list || options.background ? std::make_unique<QCoreApplication>(argc, argv)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QUrl>
 
 class QQmlEngine;
@@ -16,7 +18,14 @@ QUrl mainWindowUrl();
 /// Makes the application's QML module and its image provider known to `engine`.
 void setUpEngine(QQmlEngine& engine);
 
+/// What only the executable brings: the web engine, which must be readied before the window's
+/// application object is made, and only when there will be a window.
+struct WindowSetUp
+{
+    std::function<void()> prepare;
+};
+
 /// Runs the application as `main` is called; returns the exit status.
-int run(int argc, char* argv[]);
+int run(int argc, char* argv[], const WindowSetUp& windowSetUp);
 
 } // namespace Application

@@ -19,3 +19,28 @@ void initialize()
 }
 
 } // namespace WebEngine
+
+// Read by the address and leak sanitizers, when a program is built with them: only the programs
+// that load the web engine carry these. Its browser engine frees with sizes that differ from its
+// allocations, and it, and the device and font libraries it starts, keep objects until the
+// process ends. Neither is a fault of ours, and neither is looked for here; everything else is.
+// Like every window's program, these also keep Qt Quick's image store and the sound server's
+// connection (tests/GuiTestMain.cpp). Full stacks let the suppressions find frames in Qt's
+// libraries, which are built without frame pointers.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+extern "C" const char* __lsan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libudev.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:QQuickPixmap::load\n"
+           "leak:QSGRenderContext::textureForFactory\n"
+           "leak:libpulse.so\n";
+}

@@ -1,7 +1,9 @@
 #include "BaseUi/Navigation.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlListReference>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,21 @@ TEST(NavigationAlerts, TheAlertClosesBeforeItsButtonActs)
     EXPECT_TRUE(closedFirst);
     ASSERT_NE(navigation.currentAlert(), nullptr);
     EXPECT_EQ(navigation.currentAlert()->title, QStringLiteral("answer"));
+}
+
+TEST(NavigationAlerts, AButtonsNamedColourReachesTheDrawnAlert)
+{
+    Navigation navigation;
+    Alert alert{QStringLiteral("colours"), {}, {}, {}};
+    alert.actions.push_back(
+        AlertAction{QStringLiteral("plain"), AlertAction::Style::normal, {}, {}});
+    alert.actions.push_back(AlertAction{
+        QStringLiteral("accent"), AlertAction::Style::normal, QStringLiteral(" mainBlue"), {}});
+    navigation.presentAlert(std::move(alert));
+    const QQmlListReference buttons(navigation.alert(), "buttons");
+    ASSERT_EQ(buttons.count(), 2);
+    EXPECT_EQ(buttons.at(1)->property("titleColor"), QColor(0x2F, 0x6B, 0xFF));
+    EXPECT_NE(buttons.at(0)->property("titleColor"), QColor(0x2F, 0x6B, 0xFF));
 }
 
 TEST(NavigationAlerts, AButtonThatIsNotThereDoesNothing)

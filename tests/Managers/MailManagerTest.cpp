@@ -1,8 +1,8 @@
 #include "Managers/MailManager.h"
 
-#include "BaseUi/Navigation.h"
 #include "ConsoleCapture.h"
 #include "Managers/DeviceModelName.h"
+#include "Managers/RecordingAlertPresenter.h"
 #include "Platform/Simulated/FixedSystemInfo.h"
 #include "Platform/Simulated/InMemoryMailComposer.h"
 #include "TestSupport.h"
@@ -69,7 +69,7 @@ protected:
 
     InMemoryMailComposer composer;
     FixedSystemInfo system;
-    Navigation screen;
+    RecordingAlertPresenter screen;
 };
 
 TEST_F(SupportMail, BodyNamesTheModelTheSystemAndTheVersion)

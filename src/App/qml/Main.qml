@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Wendlebrook
+import Wendlebrook.App
 
 // The application's only window: a portrait phone screen of 390 x 844 points. It fills a
 // phone's screen; on a desktop the whole screen scales to the window instead of being cut off.

@@ -1,0 +1,56 @@
+#include "SettingsScreenUi.h"
+
+#include <QTcpServer>
+
+// The only screens that start the web engine, in a program of their own.
+TEST_F(SettingsScreenUi, ShowsAWebPageAndSaysSoWhenOneCannotBeLoaded)
+{
+    LoopbackHttpServer server(LoopbackHttpServer::Responder([](const QByteArray& head) {
+        if (head.startsWith("GET /privacy ")) {
+            return LoopbackHttpServer::Response{
+                200,
+                "<html><body><h1>Our privacy policy</h1><p>We keep nothing.</p></body></html>"};
+        }
+        return LoopbackHttpServer::Response{404, "<html><body>Not here</body></html>"};
+    }));
+    app.delegate->services().privacyPolicyAddress = server.url(QStringLiteral("/privacy"));
+    app.delegate->services().termsOfUseAddress = server.url(QStringLiteral("/terms"));
+    openSettingsTab();
+
+    tapRow("settingsRow2");
+    WebViewController* page = webPageIn(WebViewController::State::Loaded);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(server.requests().isEmpty());
+    EXPECT_TRUE(server.requests().constFirst().startsWith("GET /privacy HTTP/1.1"));
+    EXPECT_TRUE(item("webView")->isVisible());
+    EXPECT_FALSE(textsOnScreen().contains(WebViewController::failureTitle()));
+    screenshot("13-settings-web-page");
+    tap("leftBarButton");
+    EXPECT_TRUE(
+        processEventsUntil([this] { return app.navigation().presentedControllers().isEmpty(); }));
+
+    // The server has no such page.
+    tapRow("settingsRow3");
+    page = webPageIn(WebViewController::State::Failed);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(showsText(QStringLiteral("This page could not be loaded")));
+    EXPECT_TRUE(showsText(QStringLiteral("Check your internet connection and try again.")));
+    EXPECT_TRUE(showsText(QStringLiteral("Try Again")));
+    screenshot("13-settings-web-page-failed");
+
+    // Nothing answers at all: the same message, after trying again too.
+    tap("leftBarButton");
+    EXPECT_TRUE(
+        processEventsUntil([this] { return app.navigation().presentedControllers().isEmpty(); }));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    app.delegate->services().termsOfUseAddress =
+        QUrl(QStringLiteral("http://127.0.0.1:%1/terms").arg(port));
+    tapRow("settingsRow3");
+    ASSERT_NE(webPageIn(WebViewController::State::Failed), nullptr);
+    tap("retryButton");
+    ASSERT_NE(webPageIn(WebViewController::State::Failed), nullptr);
+    EXPECT_TRUE(showsText(QStringLiteral("This page could not be loaded")));
+}
