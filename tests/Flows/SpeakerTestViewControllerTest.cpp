@@ -1,7 +1,6 @@
-#include "Flows/SpeakerTest/TestsViewController.h"
-
 #include "AppFixture.h"
 #include "ConsoleCapture.h"
+#include "Flows/SpeakerTest/TestsViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/SettingsKeys.h"
 #include "Platform/Simulated/InMemoryAudioOutputUnit.h"
