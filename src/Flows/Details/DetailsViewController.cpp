@@ -7,9 +7,8 @@
 #include "Managers/AlertManager.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
-#include "Managers/DeviceRepository.h"
 #include "Managers/LocationManager.h"
-#include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/SavedDevicesManager.h"
 #include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
@@ -166,26 +165,12 @@ void DetailsViewController::favouritesTapped()
     if (!m_deviceModel || !m_deviceModel->device) {
         return;
     }
-    const Device& device = *m_deviceModel->device;
     m_locationManager->checkLocationAuthorization();
-    setFavourite(!m_favourite);
-
-    // The store decides, not the button: the device may have been saved or forgotten elsewhere.
-    const std::unique_ptr<DeviceRepository> repository = m_services.devices.makeRepository();
-    const QList<DevicePtr> saved = repository->fetchAll();
-    const bool isSaved = std::any_of(saved.cbegin(), saved.cend(), [&](const DevicePtr& entry) {
-        return entry && entry->id == device.id;
-    });
-    if (isSaved) {
-        repository->remove(device);
-    } else {
-        repository->add(device);
-    }
-
-    if (!m_favourite) {
-        const QString id = NotificationSaveDeviceManager::identifier(device.id);
-        m_services.devices.notifyLists().removeNotify(id);
-        m_services.devices.notifyLists().removeSent(id);
+    // The store decides whether the tap saves or forgets, not the button: the device may have
+    // been saved or forgotten elsewhere.
+    if (m_services.devices.savedDevices().toggle(*m_deviceModel->device) !=
+        SavedDevicesManager::Change::none) {
+        setFavourite(!m_favourite);
     }
 }
 

@@ -86,7 +86,8 @@ public:
     /// After a rename in the device's settings: the new title, and the device is saved.
     void deviceDidRename(const QString& name) override;
 
-    /// Saves the device, or forgets it when the store holds it, whatever the button showed.
+    /// Saves the device, or forgets it when the store holds it, whatever the button showed; a
+    /// store that cannot be written leaves the button as it was.
     Q_INVOKABLE void favouritesTapped();
     Q_INVOKABLE void foundTapped();
     Q_INVOKABLE void soundTapped();
