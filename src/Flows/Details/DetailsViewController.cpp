@@ -4,7 +4,6 @@
 #include "BaseUi/Navigation.h"
 #include "BaseUi/NavigationStack.h"
 #include "Flows/AppServices.h"
-#include "Managers/AlertManager.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/LocationManager.h"
@@ -28,8 +27,8 @@ QString key(const char* name)
 DetailsViewController::DetailsViewController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
-    , m_rateUsValue(services.defaults.string(key(SettingsKeys::rateUs)))
-    , m_countFoundClick(services.defaults.integer(key(SettingsKeys::foundClickCount)))
+    , m_foundAlerts({services.defaults, services.scheduler, services.alerts, services.navigation,
+                     services.isInForeground})
     , m_detailsViewModel(services.devices.deviceManager())
     , m_locationManager(services.devices.makeLocationManager())
     , m_soundManager(services.audioSession, services.audioPlayers)
@@ -176,34 +175,8 @@ void DetailsViewController::favouritesTapped()
 
 void DetailsViewController::foundTapped()
 {
-    const QString foundClick = key(SettingsKeys::foundClickCount);
-    m_services.defaults.setInteger(foundClick, m_countFoundClick);
-    if (m_services.defaults.integer(foundClick) < 1) {
-        // Stored at the next tap: a second tap in this visit ends the rating requests.
-        ++m_countFoundClick;
-        m_services.scheduler.post([self = QPointer(this)] {
-            if (self) {
-                self->askForRating();
-            }
-        });
-    } else {
-        m_services.scheduler.post([self = QPointer(this)] {
-            if (self) {
-                self->m_services.alerts.showFoundAlert(self->m_services.navigation);
-            }
-        });
-    }
+    m_foundAlerts.foundTapped();
     stopFindSound();
-}
-
-void DetailsViewController::askForRating()
-{
-    if (m_rateUsValue == QStringLiteral("1")) {
-        m_services.alerts.showRatingQuestion(m_services.navigation,
-                                             AlertManager::RatingVariant::find);
-    } else if (m_services.isInForeground()) {
-        m_services.scheduler.post([alerts = &m_services.alerts] { alerts->requestReviewPrompt(); });
-    }
 }
 
 void DetailsViewController::soundTapped()

@@ -4,6 +4,7 @@
 #include "DetailsViewModel.h"
 #include "FindRules.h"
 #include "Flows/SettingsDetails/SettingsDetailsViewController.h"
+#include "Managers/FoundAlertPolicy.h"
 #include "Managers/ScanSchedule.h"
 #include "Models/DetailsModel.h"
 #include "ProximityBeeper.h"
@@ -118,13 +119,12 @@ private:
     void setSoundOn(bool on);
     void setAnimationPlaying(bool playing);
     void stopFindSound();
-    void askForRating();
     std::optional<QString> advertisedName() const;
     void tickGuide();
 
     AppServices& m_services;
-    const std::optional<QString> m_rateUsValue;
-    qint64 m_countFoundClick = 0;
+    /// What "I found it!" brings up: a request for a rating, or the found alert.
+    FoundAlertPolicy m_foundAlerts;
     DetailsViewModel m_detailsViewModel;
     std::optional<DetailsModel> m_deviceModel;
     const std::unique_ptr<LocationManager> m_locationManager;
