@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BluetoothManager;
 class CentralManager;
@@ -55,6 +56,11 @@ public:
     ~DevicePipeline();
     DevicePipeline(const DevicePipeline&) = delete;
     DevicePipeline& operator=(const DevicePipeline&) = delete;
+
+    /// Opens the store of saved devices, if that was not tried yet; why it cannot be used, if it
+    /// cannot. Without a store the pipeline goes on with no saved devices.
+    std::optional<QString> openStore() { return m_ports.store.open(); }
+    QString storePath() const { return m_ports.store.databasePath(); }
 
     /// Where the scanner and the location services show their permission alerts; set before
     /// they are made.

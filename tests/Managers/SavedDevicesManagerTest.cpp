@@ -5,6 +5,7 @@
 #include "Platform/Simulated/InMemorySettingsStore.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -182,5 +183,41 @@ INSTANTIATE_TEST_SUITE_P(Stores, SavedElsewhere,
                          ::testing::Values(ElsewhereCase{"another screen", false},
                                            ElsewhereCase{"another instance", true}),
                          LabelName());
+
+TEST(SavedDevicesInAnUnusableStore, ChangeNothingSayNoAndKeepTheFileAndTheWatches)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Wendlebrook.sqlite"));
+    const QByteArray list("Milk, eggs, batteries for the tag.\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(list);
+    }
+    InMemorySettingsStore settings;
+    NotificationSaveDeviceManager lists(settings);
+    // Watched in an earlier run, when the store could be read.
+    lists.addNotify(listed(numberedUuid(1)));
+    lists.addSent(listed(numberedUuid(1)));
+    const DeviceDatabase store(path);
+    ASSERT_TRUE(store.open());
+    SavedDevicesManager manager(std::make_unique<DeviceRepository>(store), lists);
+    Device buds(numberedUuid(1), QStringLiteral("Buds"), -50, tower);
+
+    EXPECT_TRUE(manager.devices().isEmpty());
+    EXPECT_FALSE(manager.isSaved(buds.id));
+    EXPECT_EQ(manager.toggle(buds), Change::none);
+    EXPECT_FALSE(manager.save(buds));
+    EXPECT_FALSE(manager.forget(buds));
+    EXPECT_FALSE(manager.rename(buds, QStringLiteral("House Keys")));
+    EXPECT_EQ(buds.name, QStringLiteral("Buds"));
+    EXPECT_FALSE(manager.watch(numberedUuid(2)));
+
+    EXPECT_EQ(lists.notifyList(), QStringList{listed(buds.id)});
+    EXPECT_EQ(lists.sentList(), QStringList{listed(buds.id)});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), list);
+}
 
 } // namespace
