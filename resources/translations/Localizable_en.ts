@@ -99,6 +99,14 @@
         <source>Do You Like Wendlebrook?</source>
         <translation>Do You Like Wendlebrook?</translation>
     </message>
+    <message id="alert.storeTitle">
+        <source>Saved Devices Cannot Be Opened</source>
+        <translation>Saved Devices Cannot Be Opened</translation>
+    </message>
+    <message id="alert.storeUnavailable">
+        <source>The saved devices in %1 cannot be opened: %2. Wendlebrook goes on without them, and devices cannot be saved, renamed or watched until the file can be opened again. The file is left as it is.</source>
+        <translation>The saved devices in %1 cannot be opened: %2. Wendlebrook goes on without them, and devices cannot be saved, renamed or watched until the file can be opened again. The file is left as it is.</translation>
+    </message>
     <message id="alert.toUseBluetooth">
         <source>Bluetooth must be enable to track lost devices</source>
         <translation>Bluetooth must be enable to track lost devices</translation>

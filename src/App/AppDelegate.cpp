@@ -62,6 +62,11 @@ bool AppDelegate::didFinishLaunching()
     }
     m_navigation.setRootController(new LoadingViewController(m_services));
     applyNavigationBarStyle();
+    // Said at once, over whatever shows; the application goes on without saved devices.
+    if (const std::optional<QString> error = m_platform.devices.openStore()) {
+        m_alertManager.showStoreUnavailableAlert(m_navigation, m_platform.devices.storePath(),
+                                                 *error);
+    }
     m_remoteSettingsManager.fetch();
     m_platform.notificationCenter.setDelegate(this);
     return true;

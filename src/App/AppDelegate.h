@@ -74,7 +74,8 @@ public:
     explicit AppDelegate(Platform platform, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    /// The launch sequence; runs once.
+    /// The launch sequence, which also tells the user when the saved devices cannot be opened;
+    /// runs once.
     bool didFinishLaunching();
     void applicationDidBecomeActive();
     void applicationDidEnterBackground();

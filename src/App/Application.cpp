@@ -156,6 +156,14 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         }
     }
     const bool newDataFolder = !QFileInfo::exists(paths.databasePath());
+    // Opened once, before anything uses it. Without it the windowless modes have nothing to do
+    // and stop with the reason; the window says so and goes on without saved devices.
+    const DeviceDatabase store(paths.databasePath());
+    const std::optional<QString> storeError = store.open();
+    if (storeError && (options.list || options.background)) {
+        return fail(QStringLiteral("Cannot open the saved devices at %1: %2")
+                        .arg(paths.databasePath(), *storeError));
+    }
     IniSettingsStore settings(paths.settingsPath());
 
     // What the window needs; cheap to make, so made in every mode, and used only by the window.
@@ -197,11 +205,11 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         .scheduler = scheduler,
         .clock = clock,
         .settings = settings,
-        .store = DeviceDatabase(paths.databasePath()),
+        .store = store,
         .radio = std::move(radio),
         .notificationCenter = notificationCenter.get(),
     });
-    if (simulation && newDataFolder) {
+    if (simulation && newDataFolder && !storeError) {
         simulation->seed(devices);
     }
 

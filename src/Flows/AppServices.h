@@ -24,7 +24,8 @@ struct AppServices
     Navigation& navigation;
     AlertManager& alerts;
     MailManager& mail;
-    /// The scanner, the device manager, the saved devices and the left-behind check.
+    /// The scanner, the device manager, the saved devices (saved, forgotten and renamed through
+    /// its `savedDevices()`) and the left-behind check.
     DevicePipeline& devices;
     /// The output that the application's sound goes to, the players of sound files on it, and
     /// the units that make sound as it plays (the speaker test's tone).

@@ -97,6 +97,16 @@ void AlertManager::showFoundAlert(AlertPresenter& presenter)
               std::nullopt});
 }
 
+void AlertManager::showStoreUnavailableAlert(AlertPresenter& presenter, const QString& path,
+                                             const QString& reason)
+{
+    presenter.presentAlert(
+        Alert{Localizable::text("alert.storeTitle"),
+              Localizable::text("alert.storeUnavailable").arg(path, reason),
+              {AlertAction{Localizable::text("alert.ok"), AlertAction::Style::cancel, {}, {}}},
+              std::nullopt});
+}
+
 void AlertManager::openSettingsPage()
 {
     m_opener.openSettingsPage();

@@ -9,9 +9,9 @@ class MailManager;
 class Scheduler;
 class UrlOpener;
 
-/// Builds and shows the application's alerts: the three permission alerts, the rating question
-/// and the found alert; and opens the settings page, the review page and the review prompt
-/// behind their buttons.
+/// Builds and shows the application's alerts: the three permission alerts, the rating question,
+/// the found alert and the saved devices that cannot be opened; and opens the settings page, the
+/// review page and the review prompt behind their buttons.
 class AlertManager
 {
 public:
@@ -32,6 +32,10 @@ public:
     /// "No" starts the support mail over the same presenter.
     void showRatingQuestion(AlertPresenter& presenter, RatingVariant variant);
     void showFoundAlert(AlertPresenter& presenter);
+    /// The saved devices at `path` cannot be opened, for `reason`; the application goes on
+    /// without them.
+    void showStoreUnavailableAlert(AlertPresenter& presenter, const QString& path,
+                                   const QString& reason);
 
     void openSettingsPage();
     /// Does nothing when the review page's address is not a usable address.

@@ -2,28 +2,15 @@
 
 #include "StoreContext.h"
 
-#include <cstdlib>
 #include <mutex>
-
-#include <QCoreApplication>
-#include <QDebug>
 
 struct DeviceDatabase::Store
 {
     QString path;
     std::once_flag opening;
     std::unique_ptr<StoreContext> context;
+    std::optional<QString> error;
 };
-
-namespace {
-
-[[noreturn]] void stopWithUnresolvedError(const QString& error)
-{
-    qCritical().noquote() << "Unresolved error" << error;
-    std::exit(EXIT_FAILURE);
-}
-
-} // namespace
 
 DeviceDatabase::DeviceDatabase(const QString& databasePath)
     : m_store(std::make_shared<Store>())
@@ -36,20 +23,27 @@ QString DeviceDatabase::databasePath() const
     return m_store->path;
 }
 
-StoreContext& DeviceDatabase::context() const
+std::optional<QString> DeviceDatabase::open() const
 {
     Store& store = *m_store;
     std::call_once(store.opening, [&store] {
         if (store.path.isEmpty()) {
             // An empty name would give SQLite's private temporary database: saved devices would
             // vanish at exit.
-            stopWithUnresolvedError(QStringLiteral("no database path was set"));
+            store.error = QStringLiteral("no database path was set");
+            return;
         }
         QString error;
         store.context = StoreContext::open(store.path, error);
         if (!store.context) {
-            stopWithUnresolvedError(QStringLiteral("%1: %2").arg(store.path, error));
+            store.error = error;
         }
     });
-    return *store.context;
+    return store.error;
+}
+
+StoreContext* DeviceDatabase::context() const
+{
+    open();
+    return m_store->context.get();
 }

@@ -7,6 +7,7 @@
 #include "LocationManager.h"
 #include "NotificationManager.h"
 #include "NotificationSaveDeviceManager.h"
+#include "SavedDevicesManager.h"
 
 #include <QtGlobal>
 
@@ -43,6 +44,14 @@ NotificationSaveDeviceManager& DevicePipeline::notifyLists()
         m_notifyLists = std::make_unique<NotificationSaveDeviceManager>(m_ports.settings);
     }
     return *m_notifyLists;
+}
+
+SavedDevicesManager& DevicePipeline::savedDevices()
+{
+    if (!m_savedDevices) {
+        m_savedDevices = std::make_unique<SavedDevicesManager>(makeRepository(), notifyLists());
+    }
+    return *m_savedDevices;
 }
 
 NotificationManager& DevicePipeline::notificationManager()

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BluetoothManager;
 class CentralManager;
@@ -18,6 +19,7 @@ class NotificationManager;
 class NotificationSaveDeviceManager;
 class PermissionAlerts;
 class PlatformLocationManager;
+class SavedDevicesManager;
 class Scheduler;
 class SettingsStore;
 
@@ -29,7 +31,8 @@ struct RadioAndPositions
 };
 
 /// The device pipeline's shared objects: the scanner, the device manager, the notify lists, the
-/// notification manager and the left-behind checker, over one store of saved devices. One
+/// saved devices' manager, the notification manager and the left-behind checker, over one store
+/// of saved devices. One
 /// pipeline is made where the application starts and handed to everyone who needs them. Each
 /// object is made on first use (making the scanner starts the radio) and lives as long as the
 /// pipeline.
@@ -54,6 +57,11 @@ public:
     DevicePipeline(const DevicePipeline&) = delete;
     DevicePipeline& operator=(const DevicePipeline&) = delete;
 
+    /// Opens the store of saved devices, if that was not tried yet; why it cannot be used, if it
+    /// cannot. Without a store the pipeline goes on with no saved devices.
+    std::optional<QString> openStore() { return m_ports.store.open(); }
+    QString storePath() const { return m_ports.store.databasePath(); }
+
     /// Where the scanner and the location services show their permission alerts; set before
     /// they are made.
     void setPermissionAlerts(PermissionAlerts* alerts) { m_alerts = alerts; }
@@ -64,6 +72,8 @@ public:
     BluetoothManager& bluetoothManager();
     DeviceManager& deviceManager();
     NotificationSaveDeviceManager& notifyLists();
+    /// Saves, forgets and renames devices, with the notify lists in step; every screen shares it.
+    SavedDevicesManager& savedDevices();
     /// Needs a notification service.
     NotificationManager& notificationManager();
     DeviceHasLeftUserRegionChecker& leftBehindChecker();
@@ -104,6 +114,7 @@ private:
     std::unique_ptr<BluetoothManager> m_bluetoothManager;
     std::unique_ptr<DeviceManager> m_deviceManager;
     std::unique_ptr<NotificationSaveDeviceManager> m_notifyLists;
+    std::unique_ptr<SavedDevicesManager> m_savedDevices;
     std::unique_ptr<NotificationManager> m_notificationManager;
     std::unique_ptr<DeviceHasLeftUserRegionChecker> m_leftBehindChecker;
 };

@@ -44,7 +44,8 @@ DeviceRepository::DeviceRepository(DeviceDatabase database)
 
 QList<DevicePtr> DeviceRepository::fetchAll()
 {
-    const auto* records = context().fetch();
+    StoreContext* store = context();
+    const auto* records = store ? store->fetch() : nullptr;
     if (!records) {
         return {};
     }
@@ -53,18 +54,23 @@ QList<DevicePtr> DeviceRepository::fetchAll()
 
 void DeviceRepository::saveContext()
 {
-    if (const std::optional<QString> error = context().save()) {
+    StoreContext* store = context();
+    if (!store) {
+        return;
+    }
+    if (const std::optional<QString> error = store->save()) {
         qWarning().noquote() << "Error saving context" << *error;
     }
 }
 
 bool DeviceRepository::remove(const Device& device)
 {
-    const auto* records = context().fetch();
+    StoreContext* store = context();
+    const auto* records = store ? store->fetch() : nullptr;
     if (!records || !contains(*records, device.id)) {
         return false;
     }
-    context().apply({StoreChange::Kind::remove, {.id = device.id}});
+    store->apply({StoreChange::Kind::remove, {.id = device.id}});
     saveContext();
     return true;
 }
@@ -72,20 +78,25 @@ bool DeviceRepository::remove(const Device& device)
 bool DeviceRepository::add(const Device& device)
 {
     // A failed lookup cannot rule out a stored record, so nothing is inserted blindly.
-    const auto* records = context().fetch();
+    StoreContext* store = context();
+    const auto* records = store ? store->fetch() : nullptr;
     if (!records || contains(*records, device.id)) {
         return false;
     }
     DeviceRecord record{.id = device.id, .name = device.name};
     setLocation(record, device.location);
-    context().apply({StoreChange::Kind::insert, std::move(record)});
+    store->apply({StoreChange::Kind::insert, std::move(record)});
     saveContext();
     return true;
 }
 
 bool DeviceRepository::update(const Device& device)
 {
-    const auto* records = context().fetch();
+    StoreContext* store = context();
+    if (!store) {
+        return false;
+    }
+    const auto* records = store->fetch();
     if (records && !contains(*records, device.id)) {
         return false;
     }
@@ -93,7 +104,7 @@ bool DeviceRepository::update(const Device& device)
     setLocation(changes, device.location);
     changes.lastScanned = device.lastScanned;
     if (records && changes != DeviceRecord{.id = device.id}) {
-        context().apply({StoreChange::Kind::update, std::move(changes)});
+        store->apply({StoreChange::Kind::update, std::move(changes)});
     }
     saveContext();
     return true;

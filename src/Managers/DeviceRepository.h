@@ -7,7 +7,8 @@
 class StoreContext;
 
 /// The saved devices: turns stored records into `Device` values and back. Any number of
-/// repositories share one store and one context through their `DeviceDatabase`.
+/// repositories share one store and one context through their `DeviceDatabase`. Over a store
+/// that cannot be opened every operation does nothing and reports failure.
 class DeviceRepository final : public Repository<Device>
 {
 public:
@@ -21,11 +22,12 @@ public:
     /// Stores the id, the name and the position; never `lastScanned`.
     bool add(const Device& device) override;
     /// Writes `location`, `lastScanned` and `newName` where present; absent ones keep the stored
-    /// values. Saves pending changes even when there is nothing to write or the lookup fails.
+    /// values. Saves pending changes even when there is nothing to write or the lookup fails;
+    /// false when no record has the id or the store cannot be opened.
     bool update(const Device& device) override;
 
     DeviceDatabase database;
 
 private:
-    StoreContext& context() const { return database.context(); }
+    StoreContext* context() const { return database.context(); }
 };

@@ -19,8 +19,8 @@ public:
     /// and the changes stay pending for the next save.
     virtual void saveContext() = 0;
 
-    /// Deletes the record with the value's id; false when there is none. (Named `remove` because
-    /// `delete` is a C++ keyword.)
+    /// Deletes the record with the value's id; false when there is none or the lookup fails. (Named
+    /// `remove` because `delete` is a C++ keyword.)
     virtual bool remove(const T& value) = 0;
 
     /// Inserts a record for the value; false, changing nothing, when one with its id exists or
@@ -28,6 +28,6 @@ public:
     virtual bool add(const T& value) = 0;
 
     /// Writes the value's present attributes into its record; false only when no record has its
-    /// id.
+    /// id or there is no store to write to.
     virtual bool update(const T& value) = 0;
 };

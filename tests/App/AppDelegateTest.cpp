@@ -1,8 +1,19 @@
 #include "AppFixture.h"
 #include "BaseUi/NamedColors.h"
+#include "BaseUi/NavigationStack.h"
 #include "ConsoleCapture.h"
+#include "Flows/Details/DetailsViewController.h"
+#include "Flows/Scan/ScansViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/BluetoothManager.h"
+#include "Managers/SavedDevicesManager.h"
+#include "Managers/SettingsKeys.h"
 #include "TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -151,5 +162,95 @@ TEST(AppDelegate, LaunchFetchesTheRemoteRatingSwitchOnce)
     EXPECT_EQ(app.defaults.string(QStringLiteral("rateUs")), QStringLiteral("1"));
     EXPECT_EQ(app.rootStack().depth(), 1);
 }
+
+struct UnusableStoreCase
+{
+    const char* label;
+    /// Puts something that is no store of saved devices at `path`.
+    void (*arrange)(const QString& path);
+    const char* reason;
+};
+
+/// Every entry below `folder` with its bytes; a folder as a name.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        QFile file(entry);
+        entries.insert(entry, it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly)
+                                  ? QByteArray("<folder>")
+                                  : file.readAll());
+    }
+    return entries;
+}
+
+class UnusableStoreInTheWindow : public ::testing::TestWithParam<UnusableStoreCase>
+{
+protected:
+    AppFixture app;
+};
+
+TEST_P(UnusableStoreInTheWindow, IsToldOfAndTheApplicationGoesOnWithoutSavedDevices)
+{
+    using namespace std::chrono_literals;
+    const QString path = app.dataFolder.filePath(QStringLiteral("Wendlebrook.sqlite"));
+    GetParam().arrange(path);
+    const QMap<QString, QByteArray> before = snapshot(app.dataFolder.path());
+    app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
+    app.launchAndWaitForLoading();
+
+    const Alert* alert = app.navigation().currentAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title, QStringLiteral("Saved Devices Cannot Be Opened"));
+    EXPECT_TRUE(alert->message.contains(path)) << alert->message.toStdString();
+    EXPECT_TRUE(alert->message.contains(QString::fromLatin1(GetParam().reason)))
+        << alert->message.toStdString();
+    app.navigation().chooseAlertAction(0);
+    EXPECT_EQ(app.navigation().currentAlert(), nullptr);
+
+    // Devices are heard and followed; saving one changes nothing and says so on the button.
+    auto* tabBar = app.top<AppTabBarController>();
+    ASSERT_NE(tabBar, nullptr);
+    NavigationStack* stack = tabBar->stack(AppTabBarController::scan);
+    auto* scans = qobject_cast<ScansViewController*>(stack->topController());
+    ASSERT_NE(scans, nullptr);
+    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.time.runDue();
+    app.world.advertise(numberedUuid(1), QStringLiteral("Buds"), -60,
+                        PeripheralState::disconnected);
+    app.time.advance(1s);
+    scans->selectOtherDevice(0);
+    auto* details = qobject_cast<DetailsViewController*>(stack->topController());
+    ASSERT_NE(details, nullptr);
+    app.time.runDue();
+    details->favouritesTapped();
+    EXPECT_FALSE(details->isFavourite());
+    EXPECT_FALSE(app.devices.savedDevices().isSaved(numberedUuid(1)));
+    app.time.advance(5s);
+
+    EXPECT_EQ(snapshot(app.dataFolder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, UnusableStoreInTheWindow,
+    ::testing::Values(UnusableStoreCase{"not a database",
+                                        [](const QString& path) {
+                                            QFile file(path);
+                                            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                            file.write("Milk, eggs, batteries for the tag.\n");
+                                        },
+                                        "not a database"},
+                      UnusableStoreCase{"a folder of that name",
+                                        [](const QString& path) {
+                                            ASSERT_TRUE(QDir().mkdir(path));
+                                            QFile note(path + QStringLiteral("/keep.txt"));
+                                            ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+                                            note.write("kept");
+                                        },
+                                        "unable to open"}),
+    LabelName());
 
 } // namespace

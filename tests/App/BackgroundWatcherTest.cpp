@@ -243,7 +243,7 @@ TEST_F(BackgroundWatcher, RunsBesideAnotherInstanceOnOneDataFolder)
     for (QProcess* process : {&watcher, &list}) {
         const QByteArray errors = process->readAllStandardError();
         EXPECT_EQ(process->exitCode(), 0) << errors.toStdString();
-        EXPECT_FALSE(errors.contains("Unresolved error")) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("Cannot open the saved devices")) << errors.toStdString();
     }
 
     const QList<DevicePtr> devices = saved();

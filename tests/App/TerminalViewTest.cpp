@@ -213,4 +213,73 @@ TEST_F(TerminalView, ListsWhatTheSystemRadioHears)
         << output.toStdString();
 }
 
+struct WindowlessCase
+{
+    const char* label;
+    QStringList arguments;
+    /// A folder where the store should be, rather than a file of something else.
+    bool folderInTheWay;
+    const char* reason;
+};
+
+class UnusableStoreWithoutAWindow : public TerminalView,
+                                    public ::testing::WithParamInterface<WindowlessCase>
+{};
+
+TEST_P(UnusableStoreWithoutAWindow, StopsWithTheFileAndTheReasonAndLeavesTheFileAlone)
+{
+    const WindowlessCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkpath(dataDir));
+    const QString path = QDir(dataDir).filePath(QStringLiteral("Wendlebrook.sqlite"));
+    const QByteArray notes = QByteArray("Milk, eggs, batteries for the tag.\n").repeated(50);
+    if (c.folderInTheWay) {
+        ASSERT_TRUE(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(notes);
+    }
+    const QString scenario = writeScenario(R"({"events": [{"at": 0, "bluetooth": "poweredOn"}]})");
+
+    EXPECT_EQ(run(c.arguments + QStringList{QStringLiteral("--scenario"), scenario,
+                                            QStringLiteral("--data-dir"), dataDir,
+                                            QStringLiteral("--seconds"), QStringLiteral("5")}),
+              1)
+        << errors.toStdString();
+    const QString said = QString::fromUtf8(errors);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Cannot open the saved devices at ") + path +
+                                QStringLiteral(": ")))
+        << errors.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromLatin1(c.reason))) << errors.toStdString();
+    EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+
+    if (c.folderInTheWay) {
+        EXPECT_TRUE(QFileInfo(path).isDir());
+        EXPECT_TRUE(QDir(path).isEmpty());
+    } else {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), notes);
+    }
+    EXPECT_EQ(QDir(dataDir).entryList({QStringLiteral("Wendlebrook.sqlite*")}),
+              QStringList{QStringLiteral("Wendlebrook.sqlite")})
+        << "no journal or copy is left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, UnusableStoreWithoutAWindow,
+    ::testing::Values(WindowlessCase{"list", {QStringLiteral("--list")}, false, "not a database"},
+                      WindowlessCase{"json", {QStringLiteral("--json")}, true, "unable to open"},
+                      WindowlessCase{"find",
+                                     {QStringLiteral("--find"),
+                                      QStringLiteral("6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b"),
+                                      QStringLiteral("--json")},
+                                     false,
+                                     "not a database"},
+                      WindowlessCase{"background watcher",
+                                     {QStringLiteral("--background")},
+                                     true,
+                                     "unable to open"}),
+    LabelName());
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "SideConnection.h"
 #include "TestSupport.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 #include <QDir>
@@ -413,7 +415,7 @@ TEST_F(DeviceStore, FailedLookupChangesNothingAndAddIsRefused)
 
     side.exec(QStringLiteral("ALTER TABLE Hidden RENAME TO Device"));
     expectOnlyDevice({idA, QStringLiteral("Buds"), berlin, std::nullopt});
-    EXPECT_FALSE(manager.context().hasChanges());
+    EXPECT_FALSE(manager.context()->hasChanges());
 }
 
 TEST_F(DeviceStore, FileIsAVersionedStoreWithAWriteAheadLog)
@@ -445,11 +447,21 @@ TEST(SharedStore, OpensOnFirstUseAndServesEveryRepositoryMadeFromIt)
 
     ASSERT_TRUE(first.add(*makeDevice(idA, QStringLiteral("Buds"))));
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(&first.database.context(), &second.database.context());
+    ASSERT_NE(first.database.context(), nullptr);
+    EXPECT_EQ(first.database.context(), second.database.context());
     EXPECT_EQ(ids(second.fetchAll()), QList<QUuid>{idA});
 }
 
-// ---- A store that cannot be opened stops the program and leaves the file alone. ----
+TEST(SharedStore, WithoutAPathIsNoTemporaryDatabase)
+{
+    const DeviceDatabase store{QString()};
+    EXPECT_EQ(store.open(), QStringLiteral("no database path was set"));
+    DeviceRepository repository(store);
+    EXPECT_FALSE(repository.add(*makeDevice(idA, QStringLiteral("Buds"))));
+    EXPECT_TRUE(repository.fetchAll().isEmpty());
+}
+
+// ---- A store that cannot be opened says why, does nothing and leaves the file alone. ----
 
 struct OpenFailure
 {
@@ -562,22 +574,33 @@ protected:
     QTemporaryDir top;
 };
 
-TEST_P(UnusableStore, StopsWithUnresolvedErrorAndLeavesTheFileAlone)
+TEST_P(UnusableStore, SaysWhyDoesNothingAndLeavesTheFileAlone)
 {
     const OpenFailure& c = GetParam();
     const QString path = QDir(folder()).filePath(QStringLiteral("Wendlebrook.sqlite"));
     c.arrange(folder(), path);
     const QMap<QString, QByteArray> before = snapshot(top.path());
 
+    // In a process of its own, which may give up root's rights for good. It prints the reason
+    // and exits with 0 only if every operation did nothing and said so.
     EXPECT_EXIT(
         {
             if (c.withoutWriteAccess) {
                 becomeOrdinaryUser();
             }
-            DeviceRepository(DeviceDatabase(path)).fetchAll();
+            const DeviceDatabase store(path);
+            const std::optional<QString> error = store.open();
+            DeviceRepository repository(store);
+            const DevicePtr device = makeDevice(idB, QStringLiteral("Buds"), berlin);
+            const bool nothingDone = error && repository.fetchAll().isEmpty() &&
+                                     !repository.add(*device) && !repository.update(*device) &&
+                                     !repository.remove(*makeDevice(idA)) &&
+                                     store.open() == error && !store.context();
+            repository.saveContext();
+            std::fprintf(stderr, "%s\n", qPrintable(error.value_or(QStringLiteral("opened"))));
+            std::exit(nothingDone ? 0 : 2);
         },
-        ::testing::ExitedWithCode(1),
-        std::string("^Unresolved error .*Wendlebrook.sqlite: .*(") + c.reason + ")");
+        ::testing::ExitedWithCode(0), std::string("(") + c.reason + ")");
 
     EXPECT_EQ(snapshot(top.path()), before);
 }

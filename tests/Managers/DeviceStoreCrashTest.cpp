@@ -146,15 +146,4 @@ TEST(DeviceStoreCrash, EveryFinishedOperationSurvivesAKillAtAnyMoment)
     }
 }
 
-TEST(ProcessStoreWithoutPath, StopsWithUnresolvedErrorInsteadOfATemporaryDatabase)
-{
-    QProcess child;
-    child.start(childProgram, {QString(), QStringLiteral("1")});
-    ASSERT_TRUE(child.waitForFinished());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 1);
-    EXPECT_TRUE(child.readAllStandardError().startsWith("Unresolved error no database path"));
-    EXPECT_TRUE(child.readAllStandardOutput().isEmpty());
-}
-
 } // namespace

@@ -4,12 +4,10 @@
 #include "BaseUi/Navigation.h"
 #include "BaseUi/NavigationStack.h"
 #include "Flows/AppServices.h"
-#include "Managers/AlertManager.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
-#include "Managers/DeviceRepository.h"
 #include "Managers/LocationManager.h"
-#include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/SavedDevicesManager.h"
 #include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
@@ -29,8 +27,8 @@ QString key(const char* name)
 DetailsViewController::DetailsViewController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
-    , m_rateUsValue(services.defaults.string(key(SettingsKeys::rateUs)))
-    , m_countFoundClick(services.defaults.integer(key(SettingsKeys::foundClickCount)))
+    , m_foundAlerts({services.defaults, services.scheduler, services.alerts, services.navigation,
+                     services.isInForeground})
     , m_detailsViewModel(services.devices.deviceManager())
     , m_locationManager(services.devices.makeLocationManager())
     , m_soundManager(services.audioSession, services.audioPlayers)
@@ -166,59 +164,19 @@ void DetailsViewController::favouritesTapped()
     if (!m_deviceModel || !m_deviceModel->device) {
         return;
     }
-    const Device& device = *m_deviceModel->device;
     m_locationManager->checkLocationAuthorization();
-    setFavourite(!m_favourite);
-
-    // The store decides, not the button: the device may have been saved or forgotten elsewhere.
-    const std::unique_ptr<DeviceRepository> repository = m_services.devices.makeRepository();
-    const QList<DevicePtr> saved = repository->fetchAll();
-    const bool isSaved = std::any_of(saved.cbegin(), saved.cend(), [&](const DevicePtr& entry) {
-        return entry && entry->id == device.id;
-    });
-    if (isSaved) {
-        repository->remove(device);
-    } else {
-        repository->add(device);
-    }
-
-    if (!m_favourite) {
-        const QString id = NotificationSaveDeviceManager::identifier(device.id);
-        m_services.devices.notifyLists().removeNotify(id);
-        m_services.devices.notifyLists().removeSent(id);
+    // The store decides whether the tap saves or forgets, not the button: the device may have
+    // been saved or forgotten elsewhere.
+    if (m_services.devices.savedDevices().toggle(*m_deviceModel->device) !=
+        SavedDevicesManager::Change::none) {
+        setFavourite(!m_favourite);
     }
 }
 
 void DetailsViewController::foundTapped()
 {
-    const QString foundClick = key(SettingsKeys::foundClickCount);
-    m_services.defaults.setInteger(foundClick, m_countFoundClick);
-    if (m_services.defaults.integer(foundClick) < 1) {
-        // Stored at the next tap: a second tap in this visit ends the rating requests.
-        ++m_countFoundClick;
-        m_services.scheduler.post([self = QPointer(this)] {
-            if (self) {
-                self->askForRating();
-            }
-        });
-    } else {
-        m_services.scheduler.post([self = QPointer(this)] {
-            if (self) {
-                self->m_services.alerts.showFoundAlert(self->m_services.navigation);
-            }
-        });
-    }
+    m_foundAlerts.foundTapped();
     stopFindSound();
-}
-
-void DetailsViewController::askForRating()
-{
-    if (m_rateUsValue == QStringLiteral("1")) {
-        m_services.alerts.showRatingQuestion(m_services.navigation,
-                                             AlertManager::RatingVariant::find);
-    } else if (m_services.isInForeground()) {
-        m_services.scheduler.post([alerts = &m_services.alerts] { alerts->requestReviewPrompt(); });
-    }
 }
 
 void DetailsViewController::soundTapped()

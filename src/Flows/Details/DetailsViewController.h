@@ -4,6 +4,7 @@
 #include "DetailsViewModel.h"
 #include "FindRules.h"
 #include "Flows/SettingsDetails/SettingsDetailsViewController.h"
+#include "Managers/FoundAlertPolicy.h"
 #include "Managers/ScanSchedule.h"
 #include "Models/DetailsModel.h"
 #include "ProximityBeeper.h"
@@ -86,7 +87,8 @@ public:
     /// After a rename in the device's settings: the new title, and the device is saved.
     void deviceDidRename(const QString& name) override;
 
-    /// Saves the device, or forgets it when the store holds it, whatever the button showed.
+    /// Saves the device, or forgets it when the store holds it, whatever the button showed; a
+    /// store that cannot be written leaves the button as it was.
     Q_INVOKABLE void favouritesTapped();
     Q_INVOKABLE void foundTapped();
     Q_INVOKABLE void soundTapped();
@@ -117,13 +119,12 @@ private:
     void setSoundOn(bool on);
     void setAnimationPlaying(bool playing);
     void stopFindSound();
-    void askForRating();
     std::optional<QString> advertisedName() const;
     void tickGuide();
 
     AppServices& m_services;
-    const std::optional<QString> m_rateUsValue;
-    qint64 m_countFoundClick = 0;
+    /// What "I found it!" brings up: a request for a rating, or the found alert.
+    FoundAlertPolicy m_foundAlerts;
     DetailsViewModel m_detailsViewModel;
     std::optional<DetailsModel> m_deviceModel;
     const std::unique_ptr<LocationManager> m_locationManager;

@@ -3,10 +3,8 @@
 #include "BaseUi/Navigation.h"
 #include "Flows/AppServices.h"
 #include "Managers/DevicePipeline.h"
-#include "Managers/DeviceRepository.h"
+#include "Managers/SavedDevicesManager.h"
 #include "Models/Localizable.h"
-
-#include <algorithm>
 
 RenamingViewController::RenamingViewController(AppServices& services, QObject* parent)
     : ViewController(parent)
@@ -58,33 +56,14 @@ void RenamingViewController::saveTapped()
         return;
     }
     const QString name = m_text;
-    if (deviceModel && deviceModel->device) {
-        renameDevice(*deviceModel->device, name);
-    }
-    if (RenamingViewControllerDelegate* listener = delegate.get()) {
+    // The device object is the one the screens beneath show, so they see the new name too. A
+    // store that cannot take it changes nothing, and they go on showing what is stored.
+    const bool refused = deviceModel && deviceModel->device &&
+                         !m_services.devices.savedDevices().rename(*deviceModel->device, name);
+    if (RenamingViewControllerDelegate* listener = delegate.get(); listener && !refused) {
         listener->renamingDidSave(name);
     }
     close();
-}
-
-// The record is replaced: the same identifier and place under the new name. The device object
-// is the one the screens beneath show, so they see the new name too.
-void RenamingViewController::renameDevice(Device& device, const QString& name)
-{
-    const std::unique_ptr<DeviceRepository> repository = m_services.devices.makeRepository();
-    const QList<DevicePtr> saved = repository->fetchAll();
-    const auto stored = std::find_if(saved.cbegin(), saved.cend(), [&](const DevicePtr& entry) {
-        return entry && entry->id == device.id;
-    });
-    if (stored != saved.cend()) {
-        // A device opened while out of range may not carry its stored place.
-        if (!device.location) {
-            device.location = (*stored)->location;
-        }
-        repository->remove(device);
-    }
-    device.name = name;
-    repository->add(device);
 }
 
 void RenamingViewController::backTapped()

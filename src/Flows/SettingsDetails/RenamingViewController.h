@@ -65,7 +65,6 @@ protected:
 
 private:
     void setText(const QString& text);
-    void renameDevice(Device& device, const QString& name);
     void close();
 
     AppServices& m_services;

@@ -5,6 +5,7 @@
 #include "Managers/AlertManager.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/SavedDevicesManager.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
 
@@ -65,7 +66,7 @@ void SettingsDetailsViewController::setupSections()
     const Device& device = *deviceModelTest->device;
     const QString level = QString::number(device.rssi.value_or(noSignal)) + QStringLiteral(" dM");
     const bool connected = device.isConnecting == connectedState;
-    const bool watched = m_services.devices.notifyLists().notifyList().contains(deviceIdentifier());
+    const bool watched = m_services.devices.savedDevices().isWatched(device.id);
     m_sections = {
         SettingsDetails::details({
             DeviceValue::nameDevice(device.name.value_or(Device::noName())),
@@ -152,7 +153,9 @@ void SettingsDetailsViewController::notifySwitchDidChange(bool isOn)
 {
     // The switch shows the user's choice until the answer puts it back or keeps it.
     showSwitch(isOn);
-    if (!deviceModelTest || !deviceModelTest->device || !isSelectedTrack) {
+    SavedDevicesManager& saved = m_services.devices.savedDevices();
+    if (!deviceModelTest || !deviceModelTest->device ||
+        !saved.isSaved(deviceModelTest->device->id)) {
         // Only a saved device can be watched.
         reloadData();
         return;
@@ -165,9 +168,7 @@ void SettingsDetailsViewController::notifySwitchDidChange(bool isOn)
         }
         return;
     }
-    NotificationSaveDeviceManager& lists = m_services.devices.notifyLists();
-    lists.removeNotify(deviceIdentifier());
-    lists.removeSent(deviceIdentifier());
+    saved.stopWatching(deviceModelTest->device->id);
     recordSwitch(false);
 }
 
@@ -175,8 +176,9 @@ void SettingsDetailsViewController::notificationAuthorizationDidFinish(bool gran
 {
     // The user may have turned the switch off again while the question was out.
     if (granted && switchShown()) {
-        m_services.devices.notifyLists().addNotify(deviceIdentifier());
-        recordSwitch(true);
+        // Refused for a device forgotten while the question was out.
+        recordSwitch(deviceModelTest && deviceModelTest->device &&
+                     m_services.devices.savedDevices().watch(deviceModelTest->device->id));
         return;
     }
     if (granted) {

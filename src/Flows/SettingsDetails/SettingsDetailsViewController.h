@@ -66,7 +66,8 @@ public:
 
     /// The device shown; set by the opener before `setupSections`.
     std::optional<DetailsModel> deviceModelTest;
-    /// Whether the device is saved: set by the opener, and by a rename.
+    /// Whether the device was saved as the opener showed it, and after a rename. The switch
+    /// does not go by it: whether the device can be watched is the store's to say.
     bool isSelectedTrack = false;
     WeakDelegate<SettingsDetailsViewControllerDelegate> delegate;
 
