@@ -1,6 +1,8 @@
 # Installs the build into a staging folder, as a package build would, and checks that a desktop
-# finds the application, its icon and the watcher's autostart entry and user unit there.
-#   cmake -DBUILD_DIR=... -DSTAGE=... -DPREFIX=... -DSYSCONFDIR=... -P CheckInstall.cmake
+# finds the application, its icon, the watcher's autostart entry and user unit, and the software
+# centres' metadata there, and that the entries and the metadata pass their validators without a
+# warning.
+#   cmake -DBUILD_DIR=... -DSTAGE=... -DPREFIX=... -DSYSCONFDIR=... -DAPP_ID=... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_DIR}
@@ -13,8 +15,11 @@ set(root "${STAGE}${PREFIX}")
 set(launcher "${root}/share/applications/wendlebrook.desktop")
 set(autostart "${STAGE}${SYSCONFDIR}/xdg/autostart/wendlebrook-background.desktop")
 set(unit "${root}/lib/systemd/user/wendlebrook-background.service")
-foreach(path "${root}/bin/wendlebrook" "${launcher}" "${autostart}" "${unit}"
-        "${root}/share/icons/hicolor/scalable/apps/wendlebrook.svg")
+set(metainfo "${root}/share/metainfo/${APP_ID}.metainfo.xml")
+foreach(path "${root}/bin/wendlebrook" "${launcher}" "${autostart}" "${unit}" "${metainfo}"
+        "${root}/share/icons/hicolor/scalable/apps/wendlebrook.svg"
+        "${root}/share/doc/wendlebrook/copyright" "${root}/share/doc/wendlebrook/changelog.gz"
+        "${root}/share/man/man1/wendlebrook.1.gz")
     if(NOT EXISTS "${path}")
         message(FATAL_ERROR "Not installed: ${path}")
     endif()
@@ -29,6 +34,8 @@ endfunction()
 expect_line("${launcher}" "^Exec=wendlebrook$")
 expect_line("${autostart}" "^Exec=wendlebrook --background$")
 expect_line("${unit}" "^ExecStart=wendlebrook --background$")
+expect_line("${launcher}" "^X-Purism-FormFactor=Workstation;Mobile;$")
+expect_line("${launcher}" "^X-Geoclue-Reason=.+")
 
 find_program(validate desktop-file-validate)
 if(NOT validate)
@@ -37,8 +44,23 @@ endif()
 foreach(entry "${launcher}" "${autostart}")
     execute_process(COMMAND ${validate} ${entry} RESULT_VARIABLE status OUTPUT_VARIABLE output
                     ERROR_VARIABLE output)
-    if(NOT status EQUAL 0 OR output MATCHES "error")
+    if(NOT status EQUAL 0 OR output MATCHES "error|warning")
         message(FATAL_ERROR "${entry}: ${output}")
     endif()
 endforeach()
+
+# Without --no-net the validator would fetch the screenshots; a hint (I:) is not a warning.
+find_program(appstreamcli appstreamcli)
+if(NOT appstreamcli)
+    message(FATAL_ERROR "appstreamcli is missing: run scripts/setup")
+endif()
+execute_process(COMMAND ${appstreamcli} validate --no-net --no-color ${metainfo}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0 OR output MATCHES "(^|\n)[WE]:")
+    message(FATAL_ERROR "${metainfo}: ${output}")
+endif()
+file(STRINGS "${metainfo}" release REGEX "<release version=\"${VERSION}\"")
+if(NOT release)
+    message(FATAL_ERROR "${metainfo} names no release ${VERSION}")
+endif()
 file(REMOVE_RECURSE "${STAGE}")
