@@ -2,6 +2,7 @@
 
 #include "Managers/DevicePipeline.h"
 #include "Managers/ScanSchedule.h"
+#include "Platform/Linux/OwnerOnlyUmask.h"
 #include "Platform/NotificationCenter.h"
 
 #include <cstdio>
@@ -53,7 +54,13 @@ std::unique_ptr<BackgroundWatcher> BackgroundWatcher::lock(const QString& dataFo
                                                            QString* error)
 {
     std::unique_ptr<BackgroundWatcher> watcher(new BackgroundWatcher(dataFolder));
-    if (watcher->m_lock.tryLock(0)) {
+    bool locked = false;
+    {
+        // The lock file is made by Qt, with the umask's mode.
+        const OwnerOnlyUmask privateFiles;
+        locked = watcher->m_lock.tryLock(0);
+    }
+    if (locked) {
         return watcher;
     }
     if (watcher->m_lock.error() == QLockFile::LockFailedError) {
