@@ -7,7 +7,9 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 namespace {
@@ -32,7 +34,7 @@ QString BackgroundWatcher::lockPath(const QString& dataFolder)
     return dataFolder + QStringLiteral("/background.lock");
 }
 
-bool BackgroundWatcher::isRunning(const QString& dataFolder)
+bool BackgroundWatcher::isRunning(const QString& dataFolder, const QString& executable)
 {
     qint64 pid = 0;
     QString host;
@@ -42,7 +44,15 @@ bool BackgroundWatcher::isRunning(const QString& dataFolder)
         return false;
     }
     // A watcher killed without a chance to unlock leaves its lock behind, and its process number
-    // may be given to another program: only a live watcher counts.
+    // may be given to another program, whose command line may hold anything: only a live
+    // process of this program started as a watcher counts.
+    const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
+    const QString ours =
+        QFileInfo(executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable)
+            .canonicalFilePath();
+    if (running.isEmpty() || running != ours) {
+        return false;
+    }
     QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
     if (!commandLine.open(QIODevice::ReadOnly)) {
         return false;
