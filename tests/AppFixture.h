@@ -28,13 +28,17 @@
 /// `world`, and a database of saved devices in a temporary folder.
 struct AppFixture
 {
-    AppFixture()
+    /// Where shares go: kept by `shareSheet`, or shown on the application's own in-app sheet.
+    enum class Sheet { recording, inApp };
+
+    explicit AppFixture(Sheet sheet = Sheet::recording)
     {
         AppAddresses addresses = AppAddresses::fromSettings(defaults);
         addresses.reviewPage = QUrl(QStringLiteral("appstream://wendlebrook.desktop"));
         delegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             defaults, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            audioPlayers, notificationCenter, addresses, devices, audioUnits, &map, &shareSheet});
+            audioPlayers, notificationCenter, addresses, devices, audioUnits, &map,
+            sheet == Sheet::recording ? &shareSheet : nullptr});
     }
 
     /// Launches and lets the five seconds of the loading screen pass.

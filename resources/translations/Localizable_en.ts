@@ -221,6 +221,18 @@ signal increases</translation>
         <source>Why are the numbers unstable?</source>
         <translation>Why are the numbers unstable?</translation>
     </message>
+    <message id="folder.cannotCreate">
+        <source>Cannot create the data folder %1.</source>
+        <translation>Cannot create the data folder %1.</translation>
+    </message>
+    <message id="folder.otherOwner">
+        <source>Wendlebrook does not use %1: the folder belongs to another user, who could read or change the saved devices. Choose a folder of your own with --data-dir.</source>
+        <translation>Wendlebrook does not use %1: the folder belongs to another user, who could read or change the saved devices. Choose a folder of your own with --data-dir.</translation>
+    </message>
+    <message id="folder.writableByOthers">
+        <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
+        <translation>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</translation>
+    </message>
     <message id="map.allDevices">
         <source>All Devices</source>
         <translation>All Devices</translation>

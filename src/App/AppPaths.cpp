@@ -1,5 +1,7 @@
 #include "AppPaths.h"
 
+#include "PrivateFolder.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -28,7 +30,12 @@ QString AppPaths::settingsPath() const
     return QDir(m_configFolder).filePath(QStringLiteral("Wendlebrook.conf"));
 }
 
-bool AppPaths::ensureFolders() const
+std::optional<QString> AppPaths::preparePrivateFolders() const
 {
-    return QDir().mkpath(m_dataFolder) && QDir().mkpath(m_configFolder);
+    for (const QString& folder : {m_dataFolder, m_configFolder}) {
+        if (const std::optional<PrivateFolder::Refusal> refusal = PrivateFolder::prepare(folder)) {
+            return PrivateFolder::message(*refusal, folder);
+        }
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 /// Where the application keeps its files: the standard per-user locations, or one folder given
@@ -14,8 +16,8 @@ public:
     QString databasePath() const;
     QString settingsPath() const;
 
-    /// Creates the folders; false when one cannot be made.
-    bool ensureFolders() const;
+    /// Makes the folders, for the user alone; why they cannot be used, if they cannot.
+    std::optional<QString> preparePrivateFolders() const;
 
 private:
     QString m_dataFolder;

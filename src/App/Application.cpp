@@ -144,8 +144,8 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
     }
 
     const AppPaths paths(options.dataDir, options.demo);
-    if (!paths.ensureFolders()) {
-        return fail(QStringLiteral("Cannot create the data folder %1").arg(paths.dataFolder()));
+    if (const std::optional<QString> refusal = paths.preparePrivateFolders()) {
+        return fail(*refusal);
     }
     std::unique_ptr<BackgroundWatcher> watcher;
     if (options.background) {

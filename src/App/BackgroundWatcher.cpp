@@ -2,11 +2,14 @@
 
 #include "Managers/DevicePipeline.h"
 #include "Managers/ScanSchedule.h"
+#include "Platform/Linux/OwnerOnlyUmask.h"
 #include "Platform/NotificationCenter.h"
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 namespace {
@@ -31,7 +34,7 @@ QString BackgroundWatcher::lockPath(const QString& dataFolder)
     return dataFolder + QStringLiteral("/background.lock");
 }
 
-bool BackgroundWatcher::isRunning(const QString& dataFolder)
+bool BackgroundWatcher::isRunning(const QString& dataFolder, const QString& executable)
 {
     qint64 pid = 0;
     QString host;
@@ -41,7 +44,15 @@ bool BackgroundWatcher::isRunning(const QString& dataFolder)
         return false;
     }
     // A watcher killed without a chance to unlock leaves its lock behind, and its process number
-    // may be given to another program: only a live watcher counts.
+    // may be given to another program, whose command line may hold anything: only a live
+    // process of this program started as a watcher counts.
+    const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
+    const QString ours =
+        QFileInfo(executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable)
+            .canonicalFilePath();
+    if (running.isEmpty() || running != ours) {
+        return false;
+    }
     QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
     if (!commandLine.open(QIODevice::ReadOnly)) {
         return false;
@@ -53,7 +64,13 @@ std::unique_ptr<BackgroundWatcher> BackgroundWatcher::lock(const QString& dataFo
                                                            QString* error)
 {
     std::unique_ptr<BackgroundWatcher> watcher(new BackgroundWatcher(dataFolder));
-    if (watcher->m_lock.tryLock(0)) {
+    bool locked = false;
+    {
+        // The lock file is made by Qt, with the umask's mode.
+        const OwnerOnlyUmask privateFiles;
+        locked = watcher->m_lock.tryLock(0);
+    }
+    if (locked) {
         return watcher;
     }
     if (watcher->m_lock.error() == QLockFile::LockFailedError) {

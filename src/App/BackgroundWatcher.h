@@ -17,9 +17,10 @@ public:
     /// watcher holds it.
     static std::unique_ptr<BackgroundWatcher> lock(const QString& dataFolder, QString* error);
 
-    /// Whether a watcher runs for `dataFolder` now; reads the lock without taking it, so a
+    /// Whether a watcher runs for `dataFolder` now: a live process of `executable` (this
+    /// program's, unless told) that holds the lock. Reads the lock without taking it, so a
     /// watcher that starts meanwhile is never turned away.
-    static bool isRunning(const QString& dataFolder);
+    static bool isRunning(const QString& dataFolder, const QString& executable = {});
 
     /// Starts the scanner, the device manager and the left-behind check, and says so on the
     /// terminal (and when notifications cannot be shown).

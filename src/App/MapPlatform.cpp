@@ -4,13 +4,13 @@
 #include "Platform/Linux/HttpTileSource.h"
 #include "Platform/Linux/MbTilesTileSource.h"
 #include "Platform/Linux/NominatimGeocoder.h"
+#include "Platform/Linux/PrivateDiskCache.h"
 #include "Platform/Simulated/CannedGeocoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QStandardPaths>
 
 MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
@@ -25,11 +25,10 @@ MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
         m_tiles = std::move(mbtiles);
     } else {
         // Tiles fetched once are drawn from the disk afterwards, as tile servers ask.
-        auto* cache = new QNetworkDiskCache(&network);
-        cache->setCacheDirectory(
+        network.setCache(new PrivateDiskCache(
             QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                .filePath(QStringLiteral("tiles")));
-        network.setCache(cache);
+                .filePath(QStringLiteral("tiles")),
+            &network));
         m_tiles = std::make_unique<HttpTileSource>(
             network, scheduler, HttpTileSource::Options{addresses.mapTiles, userAgent(), 19});
     }

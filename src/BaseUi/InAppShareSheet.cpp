@@ -2,7 +2,7 @@
 
 #include "Navigation.h"
 
-void InAppShareSheet::share(const QString& text)
+void InAppShareSheet::share(const QString& text, const QUrl& link)
 {
-    m_services.navigation.present(new ShareSheetViewController(text, m_services), true);
+    m_services.navigation.present(new ShareSheetViewController(text, link, m_services), true);
 }

@@ -12,7 +12,7 @@ public:
         : m_services(services)
     {}
 
-    void share(const QString& text) override;
+    void share(const QString& text, const QUrl& link) override;
 
 private:
     ShareSheetViewController::Services m_services;

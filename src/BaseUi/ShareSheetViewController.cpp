@@ -8,12 +8,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
-ShareSheetViewController::ShareSheetViewController(QString text, Services services, QObject* parent)
+ShareSheetViewController::ShareSheetViewController(QString text, const QUrl& link,
+                                                   Services services, QObject* parent)
     : ViewController(parent)
     , m_text(std::move(text))
-    , m_link(link(m_text))
+    , m_link(opensFromContent(link) ? std::optional(link) : std::nullopt)
     , m_services(services)
 {}
 
@@ -22,18 +22,16 @@ QUrl ShareSheetViewController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/BaseUi/qml/ShareSheetView.qml"));
 }
 
-std::optional<QUrl> ShareSheetViewController::link(const QString& text)
+bool ShareSheetViewController::opensFromContent(const QUrl& link)
 {
-    static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://\\S+"));
-    const QRegularExpressionMatch match = address.match(text);
-    if (!match.hasMatch()) {
-        return std::nullopt;
+    if (!link.isValid()) {
+        return false;
     }
-    const QUrl url(match.captured(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()) {
-        return std::nullopt;
+    const QString scheme = link.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        return !link.host().isEmpty();
     }
-    return url;
+    return scheme == QLatin1String("mailto") && !link.path().isEmpty();
 }
 
 QString ShareSheetViewController::copyTitle()

@@ -12,8 +12,8 @@ class Navigation;
 class UrlOpener;
 
 /// The in-app share sheet, over the lower part of the screen: the text being shared and the
-/// ways to hand it on: copy it to the clipboard, send it by mail, or open the link it carries.
-/// Every choice closes the sheet.
+/// ways to hand it on: copy it to the clipboard, send it by mail, or open the link that came
+/// with it. Every choice closes the sheet.
 class ShareSheetViewController : public ViewController
 {
     Q_OBJECT
@@ -35,13 +35,16 @@ public:
         UrlOpener& urlOpener;
     };
 
-    ShareSheetViewController(QString text, Services services, QObject* parent = nullptr);
+    /// `link` is opened only when `opensFromContent` allows it; the text is never searched
+    /// for one.
+    ShareSheetViewController(QString text, const QUrl& link, Services services,
+                             QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
 
-    /// The first address with a scheme and "://" in `text` ("https://...", "appstream://...");
-    /// none when there is no such address or it is not a valid one.
-    static std::optional<QUrl> link(const QString& text);
+    /// Whether shared content may open `link`: web pages and mail addresses only. Other
+    /// schemes reach file shares, local files or other programs' handlers.
+    static bool opensFromContent(const QUrl& link);
 
     QString text() const { return m_text; }
     bool hasLink() const { return m_link.has_value(); }

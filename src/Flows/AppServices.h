@@ -34,8 +34,8 @@ struct AppServices
     AudioOutputUnitFactory& audioUnits;
     /// The application is in front and focused.
     std::function<bool()> isInForeground;
-    /// Hands a text on to another application or person (the map's locations, the settings'
-    /// invitation).
+    /// Hands a text and its link on to another application or person (the map's locations, the
+    /// settings' invitation).
     ShareSheet& shareSheet;
     /// The pages and the store entry that the settings open and share.
     QUrl privacyPolicyAddress;

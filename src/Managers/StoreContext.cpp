@@ -1,6 +1,7 @@
 #include "StoreContext.h"
 
 #include "DeviceStoreSchema.h"
+#include "Platform/PrivateFiles.h"
 #include "SqlErrorText.h"
 
 #include <algorithm>
@@ -193,6 +194,13 @@ struct StoreContext::Statements
 
 std::unique_ptr<StoreContext> StoreContext::open(const QString& path, QString& error)
 {
+    // SQLite makes the journals with the database's own mode, so an owner-only database keeps
+    // them owner-only too; journals left by an earlier run are narrowed as well. Where the file
+    // cannot be made, SQLite's own error says why.
+    PrivateFiles::ensureFile(path);
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        PrivateFiles::tightenFile(path + QLatin1String(journal));
+    }
     const QString name = newConnectionName();
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

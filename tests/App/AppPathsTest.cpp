@@ -15,7 +15,7 @@ TEST(AppPaths, DataDirHoldsTheDatabaseAndTheSettings)
     const AppPaths paths(folder);
     EXPECT_EQ(paths.databasePath(), folder + QStringLiteral("/Wendlebrook.sqlite"));
     EXPECT_EQ(paths.settingsPath(), folder + QStringLiteral("/Wendlebrook.conf"));
-    ASSERT_TRUE(paths.ensureFolders());
+    ASSERT_EQ(paths.preparePrivateFolders(), std::nullopt);
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 

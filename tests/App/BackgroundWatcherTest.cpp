@@ -18,7 +18,8 @@
 // the watcher.
 static bool watcherRuns(const QString& dataFolder)
 {
-    return BackgroundWatcher::isRunning(dataFolder);
+    return BackgroundWatcher::isRunning(dataFolder,
+                                        QStringLiteral(WENDLEBROOK_BINARY_DIR "/bin/wendlebrook"));
 }
 
 namespace {
@@ -207,6 +208,22 @@ TEST(BackgroundWatcherProbe, OnlyALiveWatcherHoldingTheLockCounts)
     QLockFile lock(folder.filePath(QStringLiteral("background.lock")));
     ASSERT_TRUE(lock.tryLock(0));
     EXPECT_FALSE(watcherRuns(folder.path()));
+
+    // ... even one started with the watcher's option: only the program itself is a watcher.
+    QProcess other;
+    other.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("sleep 60"), QStringLiteral("--background")});
+    ASSERT_TRUE(other.waitForStarted());
+    QFile lockFile(folder.filePath(QStringLiteral("background.lock")));
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    QList<QByteArray> lines = lockFile.readAll().split('\n');
+    lines[0] = QByteArray::number(other.processId());
+    lockFile.resize(0);
+    lockFile.write(lines.join('\n'));
+    lockFile.close();
+    EXPECT_FALSE(watcherRuns(folder.path()));
+    other.kill();
+    other.waitForFinished();
 }
 
 TEST_F(BackgroundWatcher, RunsBesideAnotherInstanceOnOneDataFolder)

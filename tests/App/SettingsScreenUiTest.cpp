@@ -85,19 +85,21 @@ TEST_F(SettingsScreenUi, TheInAppShareSheetHandsTheInvitationOn)
     openSettingsTab();
     tapRow("settingsRow5");
     ASSERT_EQ(app.shareSheet.shared.size(), 1);
-    const QString invitation = app.shareSheet.shared.constFirst();
+    const RecordingShareSheet::Shared invitation = app.shareSheet.shared.constFirst();
 
     // The sheet the application uses where the platform has none.
     InAppShareSheet sheet({app.navigation(), app.mailComposer, app.urlOpener});
-    sheet.share(invitation);
+    sheet.share(invitation.text, invitation.link);
     EXPECT_TRUE(showsText(QStringLiteral("Copy")));
     EXPECT_TRUE(showsText(QStringLiteral("Send by Mail")));
-    EXPECT_TRUE(showsText(QStringLiteral("Open Link")));
     EXPECT_TRUE(showsText(QStringLiteral("Cancel")));
+    // The store page is a software centre's address, not a web page: shared, not opened.
+    QQuickItem* openLink = item("shareOpenLink");
+    ASSERT_NE(openLink, nullptr);
+    EXPECT_FALSE(openLink->isVisible());
     screenshot("13-share-sheet");
-    tap("shareOpenLink");
-    EXPECT_EQ(app.urlOpener.opened,
-              QList<QUrl>{QUrl(QStringLiteral("appstream://wendlebrook.desktop"))});
+    tap("shareCancel");
+    EXPECT_TRUE(app.urlOpener.opened.isEmpty());
     EXPECT_TRUE(
         processEventsUntil([this] { return app.navigation().presentedControllers().isEmpty(); }));
 }

@@ -31,40 +31,32 @@ public:
 struct LinkCase
 {
     const char* label;
-    const char* text;
-    std::optional<const char*> link;
+    const char* link;
+    bool opens;
 };
 
 class Links : public ::testing::TestWithParam<LinkCase>
 {};
 
-TEST_P(Links, TheFirstFullAddressInTheTextIsItsLink)
+TEST_P(Links, OnlyWebPagesAndMailAddressesOpenFromSharedContent)
 {
-    const std::optional<QUrl> link =
-        ShareSheetViewController::link(QString::fromUtf8(GetParam().text));
-    if (GetParam().link) {
-        ASSERT_TRUE(link);
-        EXPECT_EQ(*link, QUrl(QString::fromUtf8(*GetParam().link)));
-    } else {
-        EXPECT_FALSE(link) << link.value_or(QUrl()).toString().toStdString();
-    }
+    const QUrl link(QString::fromUtf8(GetParam().link));
+    EXPECT_EQ(ShareSheetViewController::opensFromContent(link), GetParam().opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, Links,
-    ::testing::Values(
-        LinkCase{"settings invitation",
-                 "This app will help you to find lost Bluetooth devices: \n"
-                 "appstream://wendlebrook.desktop",
-                 "appstream://wendlebrook.desktop"},
-        LinkCase{"map location", "Location Pods\n https://maps.example.com/?daddr=48.8584,2.2945",
-                 "https://maps.example.com/?daddr=48.8584,2.2945"},
-        LinkCase{"first of two", "https://a.example/one then https://b.example/two",
-                 "https://a.example/one"},
-        LinkCase{"no address", "Location Pods", std::nullopt},
-        LinkCase{"mail address without slashes", "mailto:someone@example.com", std::nullopt},
-        LinkCase{"scheme without host", "see https:// for more", std::nullopt},
-        LinkCase{"empty", "", std::nullopt}),
+    Schemes, Links,
+    ::testing::Values(LinkCase{"map location", "https://maps.example.com/?daddr=48.8584,2.2945",
+                               true},
+                      LinkCase{"plain web page", "http://example.com/page", true},
+                      LinkCase{"mail address", "mailto:someone@example.com", true},
+                      LinkCase{"file share", "smb://evil.example/s", false},
+                      LinkCase{"local file", "file:///etc/passwd", false},
+                      LinkCase{"software centre", "appstream://wendlebrook.desktop", false},
+                      LinkCase{"script", "javascript:alert(1)", false},
+                      LinkCase{"web without host", "https:///path", false},
+                      LinkCase{"mail without address", "mailto:", false},
+                      LinkCase{"no scheme", "example.com", false}, LinkCase{"empty", "", false}),
     LabelName());
 
 /// A screen presented under the sheet.
@@ -78,9 +70,9 @@ public:
 class InAppSheet : public ::testing::Test
 {
 protected:
-    ShareSheetViewController* share(const QString& text)
+    ShareSheetViewController* share(const QString& text, const QUrl& link)
     {
-        sheet.share(text);
+        sheet.share(text, link);
         const QList<ViewController*> presented = navigation.presentedControllers();
         return qobject_cast<ShareSheetViewController*>(presented.value(presented.size() - 1));
     }
@@ -89,13 +81,14 @@ protected:
     InMemoryMailComposer mail;
     UrlOpenerStub opener;
     InAppShareSheet sheet{ShareSheetViewController::Services{navigation, mail, opener}};
+    const QUrl link = QUrl(QStringLiteral("https://maps.example.com/?daddr=1,2"));
     const QString text =
         QStringLiteral("Location <b>Pods</b> & co\n https://maps.example.com/?daddr=1,2");
 };
 
-TEST_F(InAppSheet, ShowsTheTextAndOffersTheLinkOnlyWhenThereIsOne)
+TEST_F(InAppSheet, ShowsTheTextAndOffersTheLinkItWasGivenNeverOneFromTheText)
 {
-    ShareSheetViewController* shown = share(text);
+    ShareSheetViewController* shown = share(text, link);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text(), text);
     EXPECT_TRUE(shown->hasLink());
@@ -103,18 +96,25 @@ TEST_F(InAppSheet, ShowsTheTextAndOffersTheLinkOnlyWhenThereIsOne)
     shown->cancel();
     EXPECT_TRUE(navigation.presentedControllers().isEmpty());
 
-    ShareSheetViewController* plain = share(QStringLiteral("No address here"));
-    ASSERT_NE(plain, nullptr);
-    EXPECT_FALSE(plain->hasLink());
-    // Nothing to open: the sheet stays.
-    plain->openLink();
-    EXPECT_TRUE(opener.opened.isEmpty());
-    EXPECT_EQ(navigation.presentedControllers().size(), 1);
+    // Addresses in the text are words, such as an advertised name, not the link.
+    for (const QUrl& given : {QUrl(), QUrl(QStringLiteral("smb://evil.example/s"))}) {
+        ShareSheetViewController* plain =
+            share(QStringLiteral("Location Buds https://evil.example/s\n "
+                                 "https://maps.example.com/?daddr=1,2"),
+                  given);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_FALSE(plain->hasLink()) << given.toString().toStdString();
+        // Nothing to open: the sheet stays.
+        plain->openLink();
+        EXPECT_TRUE(opener.opened.isEmpty());
+        EXPECT_EQ(navigation.presentedControllers().size(), 1);
+        plain->cancel();
+    }
 }
 
 TEST_F(InAppSheet, CopyPutsTheWholeTextOnTheClipboard)
 {
-    ShareSheetViewController* shown = share(text);
+    ShareSheetViewController* shown = share(text, link);
     ASSERT_NE(shown, nullptr);
     shown->copyText();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
@@ -123,7 +123,7 @@ TEST_F(InAppSheet, CopyPutsTheWholeTextOnTheClipboard)
 
 TEST_F(InAppSheet, MailCarriesTheTextAsTextOrSaysThatNoneCanBeSent)
 {
-    ShareSheetViewController* shown = share(text);
+    ShareSheetViewController* shown = share(text, link);
     ASSERT_NE(shown, nullptr);
     shown->sendByMail();
     EXPECT_TRUE(navigation.presentedControllers().isEmpty());
@@ -136,21 +136,21 @@ TEST_F(InAppSheet, MailCarriesTheTextAsTextOrSaysThatNoneCanBeSent)
     EXPECT_EQ(navigation.currentAlert(), nullptr);
 
     mail.canSendMail = false;
-    share(text)->sendByMail();
+    share(text, link)->sendByMail();
     ASSERT_NE(navigation.currentAlert(), nullptr);
     EXPECT_EQ(navigation.currentAlert()->title, QStringLiteral("Mail Error"));
 }
 
 TEST_F(InAppSheet, OpenLinkHandsTheLinkOnOrSaysThatNothingOpensIt)
 {
-    share(text)->openLink();
+    share(text, link)->openLink();
     EXPECT_EQ(opener.opened,
               QList<QUrl>{QUrl(QStringLiteral("https://maps.example.com/?daddr=1,2"))});
     EXPECT_TRUE(navigation.presentedControllers().isEmpty());
     EXPECT_EQ(navigation.currentAlert(), nullptr);
 
     opener.opens = false;
-    share(text)->openLink();
+    share(text, link)->openLink();
     ASSERT_NE(navigation.currentAlert(), nullptr);
     EXPECT_EQ(navigation.currentAlert()->title,
               QStringLiteral("No application can open this link"));
@@ -161,7 +161,7 @@ TEST_F(InAppSheet, ClosesOnlyItself)
     // Shared from a screen presented before it, as the map's card shares.
     auto* card = new Card;
     navigation.present(card, false);
-    ShareSheetViewController* shown = share(text);
+    ShareSheetViewController* shown = share(text, link);
     ASSERT_NE(shown, nullptr);
     shown->cancel();
     EXPECT_EQ(navigation.presentedControllers(), QList<ViewController*>{card});

@@ -1,6 +1,7 @@
 #include "Flows/Map/InformationMapViewController.h"
 
 #include "AppFixture.h"
+#include "BaseUi/ShareSheetViewController.h"
 #include "Managers/SettingsKeys.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,11 @@ namespace {
 class InformationCard : public ::testing::Test
 {
 protected:
-    InformationCard() { app.delegate->didFinishLaunching(); }
+    explicit InformationCard(AppFixture::Sheet sheet = AppFixture::Sheet::recording)
+        : app(sheet)
+    {
+        app.delegate->didFinishLaunching();
+    }
 
     /// Presents the card for `device` and returns its rows' values.
     QStringList show(const DevicePtr& device)
@@ -109,9 +114,10 @@ TEST_F(InformationCard, SharesTheDeviceAndAMapLink)
 {
     show(device(QStringLiteral("Buds"), 1));
     card->sharedButtonClick();
-    EXPECT_EQ(app.shareSheet.shared,
-              QStringList{QStringLiteral(
-                  "Location Buds\n https://maps.example.com/?daddr=48.8584,2.2945")});
+    const QUrl link(QStringLiteral("https://maps.example.com/?daddr=48.8584,2.2945"));
+    const QList<RecordingShareSheet::Shared> expected{
+        {QStringLiteral("Location Buds\n ") + link.toString(), link}};
+    EXPECT_EQ(app.shareSheet.shared, expected);
 
     // Whole degrees keep their decimal point.
     const DevicePtr whole = device(QStringLiteral("Tag"), 1);
@@ -120,6 +126,37 @@ TEST_F(InformationCard, SharesTheDeviceAndAMapLink)
     EXPECT_EQ(card->shareText(),
               QStringLiteral("Location Tag\n https://maps.example.com/?daddr=2.0,-0.5"));
 }
+
+/// The card sharing through the application's own sheet, with a name chosen by whoever
+/// advertises the device.
+class HostileName : public InformationCard, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    HostileName()
+        : InformationCard(AppFixture::Sheet::inApp)
+    {}
+};
+
+TEST_P(HostileName, OpenLinkOpensTheMapWhateverAddressTheNameHolds)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    show(device(name, 1));
+    card->sharedButtonClick();
+    const QList<ViewController*> presented = app.navigation().presentedControllers();
+    auto* sheet = qobject_cast<ShareSheetViewController*>(presented.value(presented.size() - 1));
+    ASSERT_NE(sheet, nullptr);
+    const QUrl map(QStringLiteral("https://maps.example.com/?daddr=48.8584,2.2945"));
+    EXPECT_EQ(sheet->text(),
+              QStringLiteral("Location ") + name + QStringLiteral("\n ") + map.toString());
+    ASSERT_TRUE(sheet->hasLink());
+    sheet->openLink();
+    EXPECT_EQ(app.urlOpener.opened, QList<QUrl>{map});
+}
+
+INSTANTIATE_TEST_SUITE_P(Advertised, HostileName,
+                         ::testing::Values("Buds smb://evil.example/s",
+                                           "https://evil.example/ Buds",
+                                           "Buds\nhttps://maps.example.com/?daddr=0,0"));
 
 TEST_F(InformationCard, NothingToShareWithoutANameOrAPlace)
 {

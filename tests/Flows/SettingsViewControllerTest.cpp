@@ -342,9 +342,12 @@ TEST_F(SettingsTab, ShareHandsOnTheInvitationAndTheStoreAddress)
 {
     openSettingsTab();
     settings->selectRow(rowOf(Settings::share));
-    EXPECT_EQ(app.shareSheet.shared,
-              QStringList{QStringLiteral("This app will help you to find lost Bluetooth "
-                                         "devices: \nappstream://wendlebrook.desktop")});
+    const QUrl store(QStringLiteral("appstream://wendlebrook.desktop"));
+    const QList<RecordingShareSheet::Shared> expected{
+        {QStringLiteral("This app will help you to find lost Bluetooth devices: \n") +
+             store.toString(),
+         store}};
+    EXPECT_EQ(app.shareSheet.shared, expected);
 }
 
 struct DocumentCase

@@ -3,6 +3,8 @@
 #include "LoopbackHttpServer.h"
 #include "Platform/Simulated/VirtualTime.h"
 
+#include <memory>
+
 #include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,30 @@ TEST(NominatimGeocoder, AsksAtMostOnceASecondAndRemembersAnswers)
     for (const Answer& answer : geocoding.answers) {
         EXPECT_EQ(answer.placemarks.value(0).locality, QStringLiteral("Paris"));
     }
+}
+
+TEST(NominatimGeocoder, GoingAwayWithARequestInFlightAnswersNothing)
+{
+    LoopbackHttpServer server({200, {}, true});
+    VirtualTime time;
+    QNetworkAccessManager network;
+    auto geocoder = std::make_unique<NominatimGeocoder>(
+        network, time,
+        NominatimGeocoder::Options{server.url(QStringLiteral("/reverse")), "Wendlebrook/1.0 (test)",
+                                   QStringLiteral("en"), 1s, 15s});
+    int answers = 0;
+    geocoder->reverseGeocodeLocation(
+        {48.8584, 2.2945},
+        [&answers](const QList<Placemark>&, std::optional<QString>) { ++answers; });
+    ASSERT_TRUE(processEventsUntil([&] { return server.connections() > 0; }));
+    // Past the pause between requests, long before the request times out: only the reply is
+    // left waiting, as when the application quits while a lookup is out.
+    time.advance(1500ms);
+
+    geocoder.reset();
+    time.advance(30s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, 0);
 }
 
 TEST(NominatimGeocoder, NoAddressNoRequest)

@@ -63,6 +63,23 @@ TEST(QtScheduler, RunsPostedWorkLaterOnTheEventLoopInOrder)
     EXPECT_EQ(order, "0abcd");
 }
 
+TEST(QtScheduler, WaitsOutDelaysLongerThanATimerHolds)
+{
+    // About 49.7 days: cut to the 32 bits of a timer's interval, one millisecond.
+    constexpr std::chrono::milliseconds wrapsToOne{(qint64(1) << 32) + 1};
+    QtScheduler scheduler;
+    std::string order;
+    QEventLoop loop;
+    scheduler.postAfter(wrapsToOne, [&] { order += "long"; });
+    scheduler.postAfter(50ms, [&] {
+        order += "short";
+        loop.quit();
+    });
+    QTimer::singleShot(30s, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(order, "short");
+}
+
 TEST(QtScheduler, DropsTasksThatOutliveIt)
 {
     bool ran = false;

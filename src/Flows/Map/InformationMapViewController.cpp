@@ -91,7 +91,7 @@ void InformationMapViewController::rebuildRows()
                          {Localizable::text("details.location"), location}});
 }
 
-std::optional<QString> InformationMapViewController::shareText() const
+std::optional<QUrl> InformationMapViewController::shareLink() const
 {
     if (!m_device || !m_device->location || !m_device->name) {
         return std::nullopt;
@@ -106,14 +106,24 @@ std::optional<QString> InformationMapViewController::shareText() const
     if (!link.isValid() || link.scheme().isEmpty() || link.host().isEmpty()) {
         return std::nullopt;
     }
+    return link;
+}
+
+std::optional<QString> InformationMapViewController::shareText() const
+{
+    const std::optional<QUrl> link = shareLink();
+    if (!link) {
+        return std::nullopt;
+    }
     return QStringLiteral("Location ") + *m_device->name + QStringLiteral("\n ") +
-           link.toString(QUrl::FullyEncoded);
+           link->toString(QUrl::FullyEncoded);
 }
 
 void InformationMapViewController::sharedButtonClick()
 {
-    if (const std::optional<QString> text = shareText()) {
-        m_services.shareSheet.share(*text);
+    const std::optional<QUrl> link = shareLink();
+    if (const std::optional<QString> text = shareText(); link && text) {
+        m_services.shareSheet.share(*text, *link);
     }
 }
 

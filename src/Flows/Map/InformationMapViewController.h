@@ -39,7 +39,9 @@ public:
     DevicePtr device() const { return m_device; }
     InformationDetails* sections() { return &m_sections; }
     QString shareTitle() const;
-    /// The text "Share Location" hands on, none when the device has no place or no name.
+    /// The map link to the device's place, none when the device has no place or no name.
+    std::optional<QUrl> shareLink() const;
+    /// The text "Share Location" hands on with that link.
     std::optional<QString> shareText() const;
 
     Q_INVOKABLE void sharedButtonClick();

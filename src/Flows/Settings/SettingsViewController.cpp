@@ -92,7 +92,7 @@ void SettingsViewController::didSelect(Settings setting)
         presentWebPage(m_services.termsOfUseAddress);
         break;
     case Settings::share:
-        m_services.shareSheet.share(shareText());
+        m_services.shareSheet.share(shareText(), m_services.storePageAddress);
         break;
     case Settings::distance:
         push(new DistanceViewController(m_services.defaults));

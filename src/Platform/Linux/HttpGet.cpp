@@ -69,9 +69,12 @@ void get(QNetworkAccessManager& network, Scheduler& scheduler, const QUrl& addre
                          }
                          completion(std::move(body));
                      });
-    // A reply whose context went first is not left behind.
-    QObject::connect(context, &QObject::destroyed, reply, [reply] {
+    // A reply whose context went first is not left behind. The context is half destroyed by
+    // now and still connected: aborting emits `finished` at once, so the reply must stop
+    // reaching it first.
+    QObject::connect(context, &QObject::destroyed, reply, [reply, context] {
         if (reply) {
+            QObject::disconnect(reply, nullptr, context, nullptr);
             reply->abort();
             reply->deleteLater();
         }

@@ -1,5 +1,8 @@
 #include "IniSettingsStore.h"
 
+#include "OwnerOnlyUmask.h"
+#include "Platform/PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,6 +25,9 @@ QString unusedSetAsidePath(const QString& path)
 IniSettingsStore::IniSettingsStore(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Qt saves by writing a new file and renaming it over the old, which keeps the old file's
+    // mode: an owner-only file stays so. A new one is made under an owner-only umask.
+    PrivateFiles::tightenFile(path);
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     (void)m_settings->allKeys(); // parses the file, which sets the status
     if (m_settings->status() != QSettings::FormatError) {
@@ -31,6 +37,7 @@ IniSettingsStore::IniSettingsStore(const QString& path)
     const QString aside = unusedSetAsidePath(path);
     if (QFile::rename(path, aside)) {
         m_setAsidePath = aside;
+        PrivateFiles::tightenFile(aside);
         qWarning("The settings file %s could not be read; it was kept as %s and settings start "
                  "empty.",
                  qPrintable(path), qPrintable(aside));
@@ -69,6 +76,7 @@ QString IniSettingsStore::path() const
 
 void IniSettingsStore::syncAndReport() const
 {
+    const OwnerOnlyUmask privateFiles;
     m_settings->sync();
     if (m_settings->status() == QSettings::AccessError) {
         qWarning("Settings could not be written to %s", qPrintable(m_settings->fileName()));

@@ -9,7 +9,7 @@
 
 /// Settings kept in an INI file. Every write reaches the file at once, and every read sees what
 /// another process on the same file wrote. A file that cannot be parsed is moved aside, never
-/// overwritten, and the store starts empty.
+/// overwritten, and the store starts empty. The file is readable and writable by its owner alone.
 class IniSettingsStore final : public SettingsStore
 {
 public:

@@ -1,5 +1,7 @@
 #include "QtScheduler.h"
 
+#include <limits>
+
 #include <QTimer>
 
 QtScheduler::QtScheduler()
@@ -14,6 +16,16 @@ void QtScheduler::post(Task task)
 
 void QtScheduler::postAfter(std::chrono::milliseconds delay, Task task)
 {
+    // Qt 6.4 keeps a timer's interval in an int: a delay over 24.8 days would wrap around and
+    // fire at once or never. It is waited out in steps that fit.
+    constexpr std::chrono::milliseconds longest{std::numeric_limits<int>::max()};
+    if (delay > longest) {
+        QTimer::singleShot(longest, &m_context,
+                           [this, rest = delay - longest, task = std::move(task)]() mutable {
+                               postAfter(rest, std::move(task));
+                           });
+        return;
+    }
     QTimer::singleShot(delay, &m_context, std::move(task));
 }
 

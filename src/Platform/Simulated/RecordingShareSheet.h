@@ -2,13 +2,20 @@
 
 #include "Platform/ShareSheet.h"
 
-#include <QStringList>
+#include <QList>
 
 /// Keeps what was shared.
 class RecordingShareSheet final : public ShareSheet
 {
 public:
-    void share(const QString& text) override { shared.append(text); }
+    struct Shared
+    {
+        QString text;
+        QUrl link;
+        bool operator==(const Shared&) const = default;
+    };
 
-    QStringList shared;
+    void share(const QString& text, const QUrl& link) override { shared.append({text, link}); }
+
+    QList<Shared> shared;
 };

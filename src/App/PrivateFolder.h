@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+/// A folder for the user's data that nobody else can read or change: made 0700, or made 0700
+/// when it is the user's own already. A folder that another user owns, or that others may
+/// write to, is refused: whoever can change it can swap the files in it for their own.
+namespace PrivateFolder {
+
+enum class Refusal { cannotCreate, otherOwner, writableByOthers };
+
+/// Prepares `path` (missing parents are made as usual); what is wrong with it, if anything.
+std::optional<Refusal> prepare(const QString& path);
+
+/// Why `path` is not used, for the person who chose it.
+QString message(Refusal refusal, const QString& path);
+
+} // namespace PrivateFolder
