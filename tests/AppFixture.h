@@ -34,7 +34,7 @@ struct AppFixture
     explicit AppFixture(Sheet sheet = Sheet::recording)
     {
         AppAddresses addresses = AppAddresses::fromSettings(defaults);
-        addresses.reviewPage = QUrl(QStringLiteral("appstream://wendlebrook.desktop"));
+        addresses.reviewPage = QUrl(QStringLiteral("appstream://example.wendlebrook.wendlebrook"));
         delegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             defaults, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
             audioPlayers, notificationCenter, addresses, devices, audioUnits, &map,

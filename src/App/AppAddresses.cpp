@@ -5,8 +5,9 @@
 namespace {
 
 // The software centres of Linux desktops open an application's page from its AppStream
-// identifier; the page is where its reviews are written too.
-const auto defaultStorePage = QStringLiteral("appstream://wendlebrook.desktop");
+// identifier (the one of resources/linux, set in CMakeLists.txt); the page is where its reviews
+// are written too.
+const auto defaultStorePage = QStringLiteral("appstream://" WENDLEBROOK_APP_ID);
 
 QString textOr(const SettingsStore& settings, const char* key, const QString& fallback)
 {

@@ -255,7 +255,7 @@ TEST_P(RateUsValues, OnlyOneAsksTheQuestionEverythingElseOpensTheReviewPage)
         EXPECT_EQ(app.navigation().currentAlert(), nullptr);
     }
     EXPECT_EQ(app.urlOpener.opened,
-              QList<QUrl>{QUrl(QStringLiteral("appstream://wendlebrook.desktop"))});
+              QList<QUrl>{QUrl(QStringLiteral("appstream://example.wendlebrook.wendlebrook"))});
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RateUsValues,
@@ -342,7 +342,7 @@ TEST_F(SettingsTab, ShareHandsOnTheInvitationAndTheStoreAddress)
 {
     openSettingsTab();
     settings->selectRow(rowOf(Settings::share));
-    const QUrl store(QStringLiteral("appstream://wendlebrook.desktop"));
+    const QUrl store(QStringLiteral("appstream://example.wendlebrook.wendlebrook"));
     const QList<RecordingShareSheet::Shared> expected{
         {QStringLiteral("This app will help you to find lost Bluetooth devices: \n") +
              store.toString(),
