@@ -5,6 +5,7 @@
 #include "Flows/Details/DetailsViewController.h"
 #include "Flows/Scan/ScansViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
+#include "FolderSnapshot.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/SavedDevicesManager.h"
 #include "Managers/SettingsKeys.h"
@@ -170,22 +171,6 @@ struct UnusableStoreCase
     void (*arrange)(const QString& path);
     const char* reason;
 };
-
-/// Every entry below `folder` with its bytes; a folder as a name.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        QFile file(entry);
-        entries.insert(entry, it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly)
-                                  ? QByteArray("<folder>")
-                                  : file.readAll());
-    }
-    return entries;
-}
 
 class UnusableStoreInTheWindow : public ::testing::TestWithParam<UnusableStoreCase>
 {

@@ -1,5 +1,6 @@
 #include "Managers/DeviceRepository.h"
 
+#include "FolderSnapshot.h"
 #include "Managers/DeviceStoreSchema.h"
 #include "Managers/StoreContext.h"
 #include "SideConnection.h"
@@ -530,22 +531,6 @@ const OpenFailure openFailures[] = {
      },
      "something else"},
 };
-
-/// Every file below `folder` with its bytes, every folder as a name.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        QFile file(entry);
-        entries.insert(entry, it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly)
-                                  ? QByteArray("<folder>")
-                                  : file.readAll());
-    }
-    return entries;
-}
 
 void becomeOrdinaryUser()
 {
