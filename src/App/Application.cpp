@@ -170,7 +170,9 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
     const AppAddresses addresses = AppAddresses::fromSettings(settings);
     QNetworkAccessManager network;
     HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});
-    MapPlatform map(network, scheduler, addresses, options.tilesPath, options.simulated());
+    // Not so the map: its tiles are a file from outside or a cache on disk, opened by the window
+    // alone.
+    std::unique_ptr<MapPlatform> map;
     DesktopUrlOpener urlOpener;
     DesktopMailComposer mailComposer;
     LinuxSystemInfo system;
@@ -248,9 +250,11 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         // notify each one a second time.
         devices.setWatchedElsewhere(
             [folder = paths.dataFolder()] { return BackgroundWatcher::isRunning(folder); });
+        map = std::make_unique<MapPlatform>(network, scheduler, addresses, options.tilesPath,
+                                            options.simulated());
         appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            audioPlayers, *notificationCenter, addresses, devices, audioUnits, &map.services()});
+            audioPlayers, *notificationCenter, addresses, devices, audioUnits, &map->services()});
         appDelegate->didFinishLaunching();
 
         engine = std::make_unique<QQmlApplicationEngine>();
