@@ -6,7 +6,8 @@ import QtWebEngine
 import Wendlebrook
 
 // One web page. A spinner turns while it loads; a page that cannot be shown gives way to a
-// message that says so, with a button to try again.
+// message that says so, with a button to try again. Links that leave the page's site are the
+// controller's to open elsewhere or refuse.
 Rectangle {
     id: screen
 
@@ -21,6 +22,19 @@ Rectangle {
         anchors.fill: parent
         visible: screen.controller.state === WebViewController.Loaded
         url: screen.controller.url
+
+        // The controller decides where the page may go; the view only does as told.
+        onNavigationRequested: (request) => {
+            const linkClicked =
+                request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation
+            request.action = screen.controller.navigationRequested(request.url,
+                                                                   request.isMainFrame, linkClicked)
+                ? WebEngineNavigationRequest.AcceptRequest
+                : WebEngineNavigationRequest.IgnoreRequest
+        }
+        onNewWindowRequested: (request) => {
+            screen.controller.newWindowRequested(request.requestedUrl, request.userInitiated)
+        }
 
         onLoadingChanged: (loadingInfo) => {
             if (loadingInfo.status === WebEngineLoadingInfo.LoadStartedStatus) {
