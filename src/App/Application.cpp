@@ -26,6 +26,7 @@
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
 #include "Platform/Linux/TerminationSignals.h"
+#include "ProgramArguments.h"
 #include "RealPlatform.h"
 #include "Simulation.h"
 #include "ToneTool.h"
@@ -102,15 +103,19 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         return ToneTool::play(*options.toneHz, options.seconds);
     }
 
+    ProgramArguments applicationArguments(argc, argv);
     // The terminal view and the watcher need no display.
     if (!options.list && !options.background) {
         if (windowSetUp.prepare) {
-            windowSetUp.prepare();
+            applicationArguments.append(windowSetUp.prepare());
         }
     }
     const std::unique_ptr<QCoreApplication> app =
-        options.list || options.background ? std::make_unique<QCoreApplication>(argc, argv)
-                                           : std::make_unique<QGuiApplication>(argc, argv);
+        options.list || options.background
+            ? std::make_unique<QCoreApplication>(applicationArguments.count(),
+                                                 applicationArguments.values())
+            : std::make_unique<QGuiApplication>(applicationArguments.count(),
+                                                applicationArguments.values());
     Localizable::install();
     if (auto* gui = qobject_cast<QGuiApplication*>(app.get())) {
         gui->setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon/wendlebrook.svg")));

@@ -1,5 +1,8 @@
 #include "SettingsScreenUi.h"
 
+#include <unistd.h>
+
+#include <QProcess>
 #include <QTcpServer>
 
 // The only screens that start the web engine, in a program of their own.
@@ -96,4 +99,19 @@ TEST_F(SettingsScreenUi, LinksToAnotherSiteOpenOutsideThePage)
     }));
     EXPECT_EQ(app.urlOpener.opened.size(), 1);
     EXPECT_EQ(elsewhere.connections(), 0) << "the other site was asked for the page";
+}
+
+// Root runs the engine without its sandbox, which cannot work for root; the programs the
+// application starts (the browser, xdg-open) must not inherit that.
+TEST(WebEngineSetUp, TheSandboxIsOffForTheEngineAloneUnderRoot)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root runs the engine without its sandbox";
+    }
+    QProcess child;
+    child.start(QStringLiteral("/usr/bin/env"), {});
+    ASSERT_TRUE(child.waitForFinished(10000));
+    const QByteArray environment = child.readAllStandardOutput();
+    ASSERT_TRUE(environment.contains("PATH="));
+    EXPECT_FALSE(environment.contains("QTWEBENGINE_DISABLE_SANDBOX")) << environment.data();
 }
