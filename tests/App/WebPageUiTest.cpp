@@ -68,10 +68,13 @@ TEST_F(SettingsScreenUi, LinksToAnotherSiteOpenOutsideThePage)
     LoopbackHttpServer server(LoopbackHttpServer::Responder([&away](const QByteArray& head) {
         if (head.startsWith("GET /privacy ")) {
             return LoopbackHttpServer::Response{
-                200, "<html><body><a id='away' href='" + away.toEncoded() +
-                         "'>Elsewhere</a> <a id='terms' href='/terms'>Terms</a></body></html>"};
+                200,
+                "<html><body><a id='away' href='" + away.toEncoded() +
+                    "'>Elsewhere</a> <a id='terms' href='/terms'>Terms</a></body></html>",
+                false, "text/html"};
         }
-        return LoopbackHttpServer::Response{200, "<html><body>Our terms</body></html>"};
+        return LoopbackHttpServer::Response{200, "<html><body>Our terms</body></html>", false,
+                                            "text/html"};
     }));
     app.delegate->services().privacyPolicyAddress = server.url(QStringLiteral("/privacy"));
     openSettingsTab();

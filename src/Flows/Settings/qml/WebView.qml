@@ -27,10 +27,10 @@ Rectangle {
         onNavigationRequested: (request) => {
             const linkClicked =
                 request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation
-            request.action = screen.controller.navigationRequested(request.url,
-                                                                   request.isMainFrame, linkClicked)
-                ? WebEngineNavigationRequest.AcceptRequest
-                : WebEngineNavigationRequest.IgnoreRequest
+            if (screen.controller.navigationRequested(request.url, request.isMainFrame, linkClicked))
+                request.accept()
+            else
+                request.reject()
         }
         onNewWindowRequested: (request) => {
             screen.controller.newWindowRequested(request.requestedUrl, request.userInitiated)
