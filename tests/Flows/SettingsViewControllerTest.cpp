@@ -524,6 +524,10 @@ TEST_F(WebPage, LinksThatLeaveTheSiteOpenOutsideTheApplication)
                                           true, true));
     const QUrl elsewhere(QStringLiteral("https://elsewhere.example/"));
     EXPECT_FALSE(page->navigationRequested(elsewhere, true, true));
+    // The web view's report of the refused navigation leaves the page as it is.
+    page->pageLoadFinished(true, 200);
+    page->pageLoadStarted(elsewhere);
+    EXPECT_EQ(page->state(), WebViewController::State::Loaded);
     // Neither a redirect nor a frame sends anything outside.
     EXPECT_FALSE(
         page->navigationRequested(QUrl(QStringLiteral("https://redirect.example/")), true, false));

@@ -62,9 +62,9 @@ void WebViewController::viewDidLoad()
     startTimeout();
 }
 
-void WebViewController::pageLoadStarted()
+void WebViewController::pageLoadStarted(const QUrl& url)
 {
-    if (m_url.isEmpty()) {
+    if (m_url.isEmpty() || (!url.isEmpty() && url == m_turnedAway)) {
         return;
     }
     setState(State::Loading);
@@ -88,7 +88,11 @@ bool WebViewController::navigationRequested(const QUrl& target, bool mainFrame, 
     const auto action =
         m_policy ? m_policy->navigation(target, cause) : WebPageNavigationPolicy::Action::refuse;
     apply(action, target);
-    return action == WebPageNavigationPolicy::Action::loadInPlace;
+    const bool loads = action == WebPageNavigationPolicy::Action::loadInPlace;
+    if (mainFrame) {
+        m_turnedAway = loads ? QUrl() : target;
+    }
+    return loads;
 }
 
 void WebViewController::newWindowRequested(const QUrl& target, bool userInitiated)

@@ -58,7 +58,9 @@ public:
     static QUrl unavailableImage();
 
     /// The web view started loading a page (the first one, or a link followed in it).
-    Q_INVOKABLE void pageLoadStarted();
+    /// Of `url`: the web view reports a navigation it was told to refuse as a load that starts
+    /// and never finishes, which changes nothing here.
+    Q_INVOKABLE void pageLoadStarted(const QUrl& url = QUrl());
     /// The web view finished a page: `succeeded` as it reports it, with the HTTP status when the
     /// server answered (0 otherwise).
     Q_INVOKABLE void pageLoadFinished(bool succeeded, int httpStatus);
@@ -97,6 +99,8 @@ private:
     QUrl m_url;
     /// Set with the address; until then nothing is loaded or opened.
     std::optional<WebPageNavigationPolicy> m_policy;
+    /// The page's latest navigation that was not let through.
+    QUrl m_turnedAway;
     State m_state = State::Blank;
     /// Tells a time-out of the current load from those of loads before it.
     quint64 m_load = 0;

@@ -38,7 +38,7 @@ Rectangle {
 
         onLoadingChanged: (loadingInfo) => {
             if (loadingInfo.status === WebEngineLoadingInfo.LoadStartedStatus) {
-                screen.controller.pageLoadStarted()
+                screen.controller.pageLoadStarted(loadingInfo.url)
             } else if (loadingInfo.status === WebEngineLoadingInfo.LoadSucceededStatus
                        || loadingInfo.status === WebEngineLoadingInfo.LoadFailedStatus) {
                 const answered = loadingInfo.errorDomain === WebEngineLoadingInfo.HttpStatusCodeDomain
