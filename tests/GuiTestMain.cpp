@@ -2,6 +2,7 @@
 #include "TestProcess.h"
 
 #ifdef WENDLEBROOK_TEST_WEB_ENGINE
+#include "App/ProgramArguments.h"
 #include "App/WebEngine.h"
 #endif
 
@@ -46,9 +47,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Wendlebrook"));
     QGuiApplication::setDesktopFileName(QStringLiteral("wendlebrook"));
 #ifdef WENDLEBROOK_TEST_WEB_ENGINE
-    WebEngine::initialize();
-#endif
+    // As the executable readies it (src/App/Application.cpp).
+    ProgramArguments arguments(argc, argv);
+    arguments.append(WebEngine::initialize());
+    const QGuiApplication app(arguments.count(), arguments.values());
+#else
     const QGuiApplication app(argc, argv);
+#endif
     Localizable::install();
     return RUN_ALL_TESTS();
 }

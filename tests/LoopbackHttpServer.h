@@ -19,6 +19,7 @@ public:
         QByteArray body;
         /// Accept the request and never answer it.
         bool silent = false;
+        QByteArray contentType = "application/json";
     };
     /// Chooses the response from the request's head (request line and headers).
     using Responder = std::function<Response(const QByteArray& head)>;
@@ -80,8 +81,8 @@ private:
         m_heads.append(requestHead);
         request.clear();
         const QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) +
-                                " Canned\r\nContent-Type: application/json\r\nContent-Length: " +
-                                QByteArray::number(response.body.size()) +
+                                " Canned\r\nContent-Type: " + response.contentType +
+                                "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
                                 "\r\nConnection: close\r\n\r\n";
         socket->write(head + response.body);
         socket->disconnectFromHost();

@@ -451,6 +451,10 @@ with location</translation>
         <source>Check your internet connection and try again.</source>
         <translation>Check your internet connection and try again.</translation>
     </message>
+    <message id="web.cannotOpenLink">
+        <source>No application can open this link</source>
+        <translation>No application can open this link</translation>
+    </message>
     <message id="web.invalidAddress">
         <source>The address of this page is not valid.</source>
         <translation>The address of this page is not valid.</translation>

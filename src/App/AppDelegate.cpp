@@ -38,6 +38,7 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
                  m_platform.audioUnits,
                  [this] { return m_lifecycleState == LifecycleState::active; },
                  m_platform.shareSheet ? *m_platform.shareSheet : m_inAppShareSheet,
+                 m_platform.urlOpener,
                  m_platform.addresses.privacyPolicy,
                  m_platform.addresses.termsOfUse,
                  m_platform.addresses.storePage,

@@ -26,6 +26,7 @@
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Linux/SystemClock.h"
 #include "Platform/Linux/TerminationSignals.h"
+#include "ProgramArguments.h"
 #include "RealPlatform.h"
 #include "Simulation.h"
 #include "ToneTool.h"
@@ -102,15 +103,19 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         return ToneTool::play(*options.toneHz, options.seconds);
     }
 
+    ProgramArguments applicationArguments(argc, argv);
     // The terminal view and the watcher need no display.
     if (!options.list && !options.background) {
         if (windowSetUp.prepare) {
-            windowSetUp.prepare();
+            applicationArguments.append(windowSetUp.prepare());
         }
     }
     const std::unique_ptr<QCoreApplication> app =
-        options.list || options.background ? std::make_unique<QCoreApplication>(argc, argv)
-                                           : std::make_unique<QGuiApplication>(argc, argv);
+        options.list || options.background
+            ? std::make_unique<QCoreApplication>(applicationArguments.count(),
+                                                 applicationArguments.values())
+            : std::make_unique<QGuiApplication>(applicationArguments.count(),
+                                                applicationArguments.values());
     Localizable::install();
     if (auto* gui = qobject_cast<QGuiApplication*>(app.get())) {
         gui->setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon/wendlebrook.svg")));
@@ -170,7 +175,9 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
     const AppAddresses addresses = AppAddresses::fromSettings(settings);
     QNetworkAccessManager network;
     HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});
-    MapPlatform map(network, scheduler, addresses, options.tilesPath, options.simulated());
+    // Not so the map: its tiles are a file from outside or a cache on disk, opened by the window
+    // alone.
+    std::unique_ptr<MapPlatform> map;
     DesktopUrlOpener urlOpener;
     DesktopMailComposer mailComposer;
     LinuxSystemInfo system;
@@ -248,9 +255,11 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         // notify each one a second time.
         devices.setWatchedElsewhere(
             [folder = paths.dataFolder()] { return BackgroundWatcher::isRunning(folder); });
+        map = std::make_unique<MapPlatform>(network, scheduler, addresses, options.tilesPath,
+                                            options.simulated());
         appDelegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
             settings, scheduler, urlOpener, mailComposer, remoteConfig, system, audioSession,
-            audioPlayers, *notificationCenter, addresses, devices, audioUnits, &map.services()});
+            audioPlayers, *notificationCenter, addresses, devices, audioUnits, &map->services()});
         appDelegate->didFinishLaunching();
 
         engine = std::make_unique<QQmlApplicationEngine>();

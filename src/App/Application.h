@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QByteArray>
+#include <QList>
 #include <QUrl>
 
 class QQmlEngine;
@@ -19,10 +21,11 @@ QUrl mainWindowUrl();
 void setUpEngine(QQmlEngine& engine);
 
 /// What only the executable brings: the web engine, which must be readied before the window's
-/// application object is made, and only when there will be a window.
+/// application object is made, and only when there will be a window. It returns what to add to
+/// the arguments the application object is made with.
 struct WindowSetUp
 {
-    std::function<void()> prepare;
+    std::function<QList<QByteArray>()> prepare;
 };
 
 /// Runs the application as `main` is called; returns the exit status.

@@ -2,20 +2,22 @@
 
 #include <unistd.h>
 
-#include <QByteArray>
-#include <QtGlobal>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace WebEngine {
 
-void initialize()
+QList<QByteArray> initialize()
 {
-    // The engine's sandbox cannot work for root, and the engine ends the whole process when it
-    // finds itself there with the sandbox on. Root (a container, a CI runner) goes without it.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", QByteArrayLiteral("1"));
-    }
     QtWebEngineQuick::initialize();
+    // The engine's sandbox cannot work for root, and the engine ends the whole process when it
+    // finds itself there with the sandbox on. Root (a container, a CI runner) goes without it,
+    // said on the engine's own command line (what follows --webEngineArgs): unlike an
+    // environment variable, the programs the application starts (the browser, xdg-open) do not
+    // inherit it. A user's QTWEBENGINE_CHROMIUM_FLAGS takes the place of this command line.
+    if (geteuid() == 0) {
+        return {QByteArrayLiteral("--webEngineArgs"), QByteArrayLiteral("--no-sandbox")};
+    }
+    return {};
 }
 
 } // namespace WebEngine

@@ -15,6 +15,7 @@ struct MapServices;
 class Scheduler;
 class SettingsStore;
 class ShareSheet;
+class UrlOpener;
 
 /// The shared services that screens are made with. They live as long as the application.
 struct AppServices
@@ -37,6 +38,8 @@ struct AppServices
     /// Hands a text and its link on to another application or person (the map's locations, the
     /// settings' invitation).
     ShareSheet& shareSheet;
+    /// Hands addresses to the desktop's browser and mail program (links that leave a web page).
+    UrlOpener& urlOpener;
     /// The pages and the store entry that the settings open and share.
     QUrl privacyPolicyAddress;
     QUrl termsOfUseAddress;

@@ -1,5 +1,8 @@
 #include "SettingsScreenUi.h"
 
+#include <unistd.h>
+
+#include <QProcess>
 #include <QTcpServer>
 
 // The only screens that start the web engine, in a program of their own.
@@ -53,4 +56,65 @@ TEST_F(SettingsScreenUi, ShowsAWebPageAndSaysSoWhenOneCannotBeLoaded)
     tap("retryButton");
     ASSERT_NE(webPageIn(WebViewController::State::Failed), nullptr);
     EXPECT_TRUE(showsText(QStringLiteral("This page could not be loaded")));
+}
+
+// A link to another site opens in the desktop's browser, never in the page; one of the page's
+// own site loads in place.
+TEST_F(SettingsScreenUi, LinksToAnotherSiteOpenOutsideThePage)
+{
+    LoopbackHttpServer elsewhere({200, "<html><body>Elsewhere</body></html>", false});
+    // The loopback address by another name: another site.
+    const QUrl away(QStringLiteral("http://localhost:%1/away").arg(elsewhere.url().port()));
+    LoopbackHttpServer server(LoopbackHttpServer::Responder([&away](const QByteArray& head) {
+        if (head.startsWith("GET /privacy ")) {
+            return LoopbackHttpServer::Response{
+                200,
+                "<html><body><a id='away' href='" + away.toEncoded() +
+                    "'>Elsewhere</a> <a id='terms' href='/terms'>Terms</a></body></html>",
+                false, "text/html"};
+        }
+        return LoopbackHttpServer::Response{200, "<html><body>Our terms</body></html>", false,
+                                            "text/html"};
+    }));
+    app.delegate->services().privacyPolicyAddress = server.url(QStringLiteral("/privacy"));
+    openSettingsTab();
+    tapRow("settingsRow2");
+    WebViewController* page = webPageIn(WebViewController::State::Loaded);
+    ASSERT_NE(page, nullptr);
+    QQuickItem* view = item("webView");
+    const auto click = [view](const char* id) {
+        QMetaObject::invokeMethod(
+            view, "runJavaScript",
+            Q_ARG(QString, QStringLiteral("document.getElementById('%1').click()")
+                               .arg(QString::fromLatin1(id))));
+    };
+
+    click("away");
+    ASSERT_TRUE(processEventsUntil([this] { return !app.urlOpener.opened.isEmpty(); }));
+    EXPECT_EQ(app.urlOpener.opened, QList<QUrl>{away});
+    EXPECT_EQ(view->property("url").toUrl(), server.url(QStringLiteral("/privacy")));
+    EXPECT_EQ(page->state(), WebViewController::State::Loaded);
+
+    click("terms");
+    EXPECT_TRUE(processEventsUntil([&] {
+        return view->property("url").toUrl() == server.url(QStringLiteral("/terms")) &&
+               page->state() == WebViewController::State::Loaded;
+    }));
+    EXPECT_EQ(app.urlOpener.opened.size(), 1);
+    EXPECT_EQ(elsewhere.connections(), 0) << "the other site was asked for the page";
+}
+
+// Root runs the engine without its sandbox, which cannot work for root; the programs the
+// application starts (the browser, xdg-open) must not inherit that.
+TEST(WebEngineSetUp, TheSandboxIsOffForTheEngineAloneUnderRoot)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root runs the engine without its sandbox";
+    }
+    QProcess child;
+    child.start(QStringLiteral("/usr/bin/env"), {});
+    ASSERT_TRUE(child.waitForFinished(10000));
+    const QByteArray environment = child.readAllStandardOutput();
+    ASSERT_TRUE(environment.contains("PATH="));
+    EXPECT_FALSE(environment.contains("QTWEBENGINE_DISABLE_SANDBOX")) << environment.data();
 }

@@ -425,7 +425,7 @@ class WebPage : public ::testing::Test
 protected:
     WebViewController* present(std::optional<QString> address)
     {
-        auto* page = new WebViewController(app.time, app.navigation());
+        auto* page = new WebViewController(app.time, app.navigation(), app.urlOpener);
         page->urlString = std::move(address);
         app.navigation().present(new NavigationController(page), true);
         return page;
@@ -438,7 +438,9 @@ TEST_F(WebPage, AnUnusableAddressShowsTheFailureAtOnceWithoutRetry)
 {
     for (const std::optional<QString>& address :
          {std::optional<QString>(), std::optional(QString()), std::optional(QStringLiteral("x y")),
-          std::optional(QStringLiteral("/privacy"))}) {
+          std::optional(QStringLiteral("/privacy")),
+          std::optional(QStringLiteral("http://wendlebrook.example/privacy")),
+          std::optional(QStringLiteral("file:///etc/passwd"))}) {
         WebViewController* page = present(address);
         EXPECT_EQ(page->state(), WebViewController::State::Failed)
             << address.value_or(QStringLiteral("none")).toStdString();
@@ -511,6 +513,38 @@ TEST_F(WebPage, APageWithoutAnAnswerFailsAfterSixtySecondsAndCanBeTriedAgain)
     app.time.advance(60s);
     EXPECT_EQ(page->state(), WebViewController::State::Failed);
     EXPECT_EQ(stop.size(), 2);
+}
+
+// The page's links are decided as the policy says; those that leave the site reach the desktop.
+TEST_F(WebPage, LinksThatLeaveTheSiteOpenOutsideTheApplication)
+{
+    WebViewController* page = present(QStringLiteral("https://wendlebrook.example/privacy"));
+    EXPECT_TRUE(page->navigationRequested(page->url(), true, false));
+    EXPECT_TRUE(page->navigationRequested(QUrl(QStringLiteral("https://wendlebrook.example/terms")),
+                                          true, true));
+    const QUrl elsewhere(QStringLiteral("https://elsewhere.example/"));
+    EXPECT_FALSE(page->navigationRequested(elsewhere, true, true));
+    // The web view's report of the refused navigation leaves the page as it is.
+    page->pageLoadFinished(true, 200);
+    page->pageLoadStarted(elsewhere);
+    EXPECT_EQ(page->state(), WebViewController::State::Loaded);
+    // Neither a redirect nor a frame sends anything outside.
+    EXPECT_FALSE(
+        page->navigationRequested(QUrl(QStringLiteral("https://redirect.example/")), true, false));
+    EXPECT_FALSE(
+        page->navigationRequested(QUrl(QStringLiteral("https://frame.example/")), false, true));
+    EXPECT_FALSE(page->navigationRequested(QUrl(QStringLiteral("file:///etc/passwd")), true, true));
+    page->newWindowRequested(QUrl(QStringLiteral("https://popup.example/")), false);
+    EXPECT_EQ(app.urlOpener.opened, QList<QUrl>{elsewhere});
+
+    // Without a browser the user is told.
+    app.urlOpener.opens = false;
+    page->newWindowRequested(elsewhere, true);
+    EXPECT_EQ(app.urlOpener.opened.size(), 2);
+    ASSERT_NE(app.navigation().currentAlert(), nullptr);
+    EXPECT_EQ(app.navigation().currentAlert()->title,
+              QStringLiteral("No application can open this link"));
+    EXPECT_EQ(app.navigation().currentAlert()->message, elsewhere.toDisplayString());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,71 @@ struct Answers
     QSignalSpy loaded;
     QSignalSpy failed;
 };
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray png(int side = 256)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    return encoded(image, "PNG");
+}
+
+/// A PNG of a few kilobytes that declares 4096 by 4096 pixels, which Qt would decode: up to 64 MB
+/// for a single tile.
+QByteArray hugePng()
+{
+    QImage image(4096, 4096, QImage::Format_Mono);
+    image.fill(0);
+    return encoded(image, "PNG");
+}
+
+/// An MBTiles file made by `statements`, as anyone may make one.
+QString writeTileFile(const QTemporaryDir& folder, const QStringList& statements)
+{
+    const QString path = folder.filePath(QStringLiteral("made.mbtiles"));
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const QString& statement : statements) {
+            EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return path;
+}
+
+/// An MBTiles file with one tile, at zoom 0.
+QString writeOneTile(const QTemporaryDir& folder, const QByteArray& tile)
+{
+    const QString path = writeTileFile(
+        folder, {QStringLiteral("CREATE TABLE tiles (zoom_level INTEGER, tile_column INTEGER, "
+                                "tile_row INTEGER, tile_data BLOB)")});
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO tiles VALUES (0, 0, 0, ?)"));
+        query.addBindValue(tile);
+        EXPECT_TRUE(query.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return path;
+}
 
 TEST(MbTilesTileSource, ReadsTilesCountedFromTheNorth)
 {
@@ -65,15 +131,58 @@ TEST(MbTilesTileSource, AFileThatIsNoTileFileIsUnavailable)
     EXPECT_EQ(file.readAll(), QByteArray("not a database"));
 }
 
-QByteArray png()
+// The file's views are the file's author's: one that never ends, or one that reads what the
+// connection knows (here the path of the file), leaves the file unusable instead of stalling
+// the start or answering. A hang is caught by the test's time-out.
+TEST(MbTilesTileSource, AFileWhoseTilesCannotBeTrustedIsUnusable)
 {
-    QImage image(256, 256, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    const struct
+    {
+        const char* what;
+        const char* view;
+    } files[] = {
+        {"a view that never ends",
+         "CREATE VIEW tiles AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+         "SELECT x AS zoom_level, x AS tile_column, x AS tile_row, x AS tile_data FROM r"},
+        {"a view over the connection's own state",
+         "CREATE VIEW tiles AS SELECT 0 AS zoom_level, 0 AS tile_column, 0 AS tile_row, "
+         "file AS tile_data FROM pragma_database_list"},
+    };
+    for (const auto& file : files) {
+        QTemporaryDir folder;
+        const QString path = writeTileFile(folder, {QString::fromUtf8(file.view)});
+        const MbTilesTileSource source(path);
+        EXPECT_FALSE(source.isAvailable()) << file.what;
+        EXPECT_TRUE(source.error().contains(path)) << source.error().toStdString();
+    }
+}
+
+// A tile that would take megabytes once decoded is refused before it is: too many bytes, or a
+// few bytes that declare too many pixels. High-density tiles of 512 pixels are fine.
+TEST(MbTilesTileSource, RefusesTilesTooLargeToDecode)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray tile;
+        bool loads;
+    } tiles[] = {
+        {"a tile of 256 pixels", png(256), true},
+        {"a tile of 512 pixels", png(512), true},
+        {"a tile of a megabyte and a half", png(256) + QByteArray(1536 * 1024, '\0'), false},
+        {"a tile of 4096 by 4096 pixels", hugePng(), false},
+        {"a tile of 513 pixels", png(513), false},
+        {"a bitmap", encoded(QImage(256, 256, QImage::Format_RGB32), "BMP"), false},
+    };
+    for (const auto& tile : tiles) {
+        QTemporaryDir folder;
+        MbTilesTileSource source(writeOneTile(folder, tile.tile));
+        ASSERT_TRUE(source.isAvailable()) << source.error().toStdString();
+        Answers answers(source);
+        source.requestTile(0, 0, 0);
+        EXPECT_EQ(answers.loaded.size(), tile.loads ? 1 : 0) << tile.what;
+        EXPECT_EQ(answers.failed.size(), tile.loads ? 0 : 1) << tile.what;
+    }
 }
 
 struct Http
@@ -112,6 +221,16 @@ TEST(HttpTileSource, AServerThatGivesNoTilesBecomesUnavailable)
     ASSERT_TRUE(processEventsUntil([&] { return answers.failed.size() == 4; }));
     EXPECT_FALSE(http.source.isAvailable());
     EXPECT_EQ(availability.size(), 1);
+}
+
+TEST(HttpTileSource, RefusesTilesThatDeclareTooManyPixels)
+{
+    LoopbackHttpServer server({200, hugePng(), false});
+    Http http(server.url(QString()).toString() + QStringLiteral("/{z}/{x}/{y}.png"));
+    Answers answers(http.source);
+    http.source.requestTile(0, 0, 0);
+    ASSERT_TRUE(processEventsUntil([&] { return answers.failed.size() == 1; }));
+    EXPECT_TRUE(answers.loaded.isEmpty());
 }
 
 TEST(HttpTileSource, ATemplateThatMakesNoWebAddressAsksNothing)

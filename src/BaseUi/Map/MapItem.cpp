@@ -249,7 +249,7 @@ void MapItem::tileLoaded(int zoom, int x, int y, const QImage& image)
 {
     const quint64 key = tileKey(zoom, x, y);
     m_pending.remove(key);
-    m_tiles.insert(key, new QImage(image));
+    m_tiles.insert(key, new QImage(image), image.sizeInBytes());
     update();
 }
 

@@ -46,6 +46,9 @@ public:
     /// The longest the scale bar gets, in points.
     static constexpr qreal scaleBarMaximumWidth = 100;
     static constexpr int animationMilliseconds = 350;
+    /// The most memory the decoded tiles kept for drawing may take: several screens' worth of
+    /// tiles, whatever their size.
+    static constexpr qsizetype tileCacheBytes = 32 * 1024 * 1024;
 
     explicit MapItem(QQuickItem* parent = nullptr);
 
@@ -109,7 +112,8 @@ private:
     };
     std::optional<Region> m_waitingRegion;
     QVariantAnimation m_animation;
-    QCache<quint64, QImage> m_tiles{512};
+    /// Charged by the bytes of each image.
+    QCache<quint64, QImage> m_tiles{tileCacheBytes};
     QSet<quint64> m_pending;
     QSet<quint64> m_failed;
 };

@@ -122,7 +122,8 @@ void SettingsViewController::push(ViewController* screen)
 
 void SettingsViewController::presentWebPage(const QUrl& address)
 {
-    auto* page = new WebViewController(m_services.scheduler, m_services.navigation);
+    auto* page =
+        new WebViewController(m_services.scheduler, m_services.navigation, m_services.urlOpener);
     page->urlString = address.toString();
     m_services.navigation.present(new NavigationController(page), true);
 }

@@ -6,13 +6,16 @@
 #include "BaseUi/Resources.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
+#include "Platform/UrlOpener.h"
 
 #include <QPointer>
 
-WebViewController::WebViewController(Scheduler& scheduler, Navigation& navigation, QObject* parent)
+WebViewController::WebViewController(Scheduler& scheduler, Navigation& navigation,
+                                     UrlOpener& urlOpener, QObject* parent)
     : ViewController(parent)
     , m_scheduler(scheduler)
     , m_navigation(navigation)
+    , m_urlOpener(urlOpener)
 {
     setBarButtonItems(new BarButtonItem(
                           ButtonStyle::Back, [this] { backButtonClick(); }, this),
@@ -47,20 +50,21 @@ QUrl WebViewController::unavailableImage()
 void WebViewController::viewDidLoad()
 {
     const QUrl address(urlString.value_or(QString()), QUrl::StrictMode);
-    if (!address.isValid() || address.isRelative()) {
+    if (!WebPageNavigationPolicy::mayLoad(address)) {
         // Nothing to load: the message takes the page's place at once.
         setState(State::Failed);
         return;
     }
     m_url = address;
+    m_policy.emplace(address);
     emit urlChanged();
     setState(State::Loading);
     startTimeout();
 }
 
-void WebViewController::pageLoadStarted()
+void WebViewController::pageLoadStarted(const QUrl& url)
 {
-    if (m_url.isEmpty()) {
+    if (m_url.isEmpty() || (!url.isEmpty() && url == m_turnedAway)) {
         return;
     }
     setState(State::Loading);
@@ -75,6 +79,38 @@ void WebViewController::pageLoadFinished(bool succeeded, int httpStatus)
     ++m_load;
     // The web view counts a page of the server's error as loaded.
     setState(succeeded && httpStatus < 400 ? State::Loaded : State::Failed);
+}
+
+bool WebViewController::navigationRequested(const QUrl& target, bool mainFrame, bool linkClicked)
+{
+    using Cause = WebPageNavigationPolicy::Cause;
+    const Cause cause = !mainFrame ? Cause::frame : linkClicked ? Cause::link : Cause::page;
+    const auto action =
+        m_policy ? m_policy->navigation(target, cause) : WebPageNavigationPolicy::Action::refuse;
+    apply(action, target);
+    const bool loads = action == WebPageNavigationPolicy::Action::loadInPlace;
+    if (mainFrame) {
+        m_turnedAway = loads ? QUrl() : target;
+    }
+    return loads;
+}
+
+void WebViewController::newWindowRequested(const QUrl& target, bool userInitiated)
+{
+    apply(m_policy ? m_policy->newWindow(target, userInitiated)
+                   : WebPageNavigationPolicy::Action::refuse,
+          target);
+}
+
+void WebViewController::apply(WebPageNavigationPolicy::Action action, const QUrl& target)
+{
+    if (action == WebPageNavigationPolicy::Action::openOutside && !m_urlOpener.openUrl(target)) {
+        m_navigation.presentAlert(
+            Alert{Localizable::text("web.cannotOpenLink"),
+                  target.toDisplayString(),
+                  {AlertAction{Localizable::text("alert.ok"), AlertAction::Style::cancel, {}, {}}},
+                  std::nullopt});
+    }
 }
 
 void WebViewController::retry()

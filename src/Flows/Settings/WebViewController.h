@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseUi/ViewController.h"
+#include "Managers/WebPageNavigationPolicy.h"
 
 #include <chrono>
 #include <optional>
@@ -9,17 +10,21 @@
 
 class Navigation;
 class Scheduler;
+class UrlOpener;
 
 /// Shows one web page (the privacy policy, the terms of use) in a web view, presented over the
 /// application with a back button. While the page loads a spinner turns; a page that cannot be
 /// shown (no address, no connection, an error from the server, no answer within the time-out)
-/// gives way to a message that says so, with a button to try again.
+/// gives way to a message that says so, with a button to try again. The page stays on its site:
+/// what the web view is asked to go to is decided here (`WebPageNavigationPolicy`), and a link
+/// that leaves the site opens in the desktop's browser or mail program.
 class WebViewController : public ViewController
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings screen.")
-    /// The page to show; empty until the view has loaded, and for an unusable address.
+    /// The page to show; empty until the view has loaded, and for an address that is unusable
+    /// or not one to show in the application (only https, and http on the loopback address).
     Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     /// Trying again can help: the address is usable.
@@ -36,7 +41,8 @@ public:
     /// How long a page may take before it counts as failed.
     static constexpr std::chrono::seconds timeout{60};
 
-    WebViewController(Scheduler& scheduler, Navigation& navigation, QObject* parent = nullptr);
+    WebViewController(Scheduler& scheduler, Navigation& navigation, UrlOpener& urlOpener,
+                      QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
 
@@ -52,10 +58,18 @@ public:
     static QUrl unavailableImage();
 
     /// The web view started loading a page (the first one, or a link followed in it).
-    Q_INVOKABLE void pageLoadStarted();
+    /// Of `url`: the web view reports a navigation it was told to refuse as a load that starts
+    /// and never finishes, which changes nothing here.
+    Q_INVOKABLE void pageLoadStarted(const QUrl& url = QUrl());
     /// The web view finished a page: `succeeded` as it reports it, with the HTTP status when the
     /// server answered (0 otherwise).
     Q_INVOKABLE void pageLoadFinished(bool succeeded, int httpStatus);
+    /// The web view is asked to go to `target`, in the page itself (`mainFrame`) or in a frame
+    /// of it, for a link the user followed (`linkClicked`) or otherwise: true to let it, false
+    /// when it is refused or opened outside the application.
+    Q_INVOKABLE bool navigationRequested(const QUrl& target, bool mainFrame, bool linkClicked);
+    /// The page asks for a new window for `target`; none opens in the application.
+    Q_INVOKABLE void newWindowRequested(const QUrl& target, bool userInitiated);
     /// Loads the page again after a failure.
     Q_INVOKABLE void retry();
     /// Dismisses the viewer without animation.
@@ -77,10 +91,16 @@ protected:
 private:
     void setState(State state);
     void startTimeout();
+    void apply(WebPageNavigationPolicy::Action action, const QUrl& target);
 
     Scheduler& m_scheduler;
     Navigation& m_navigation;
+    UrlOpener& m_urlOpener;
     QUrl m_url;
+    /// Set with the address; until then nothing is loaded or opened.
+    std::optional<WebPageNavigationPolicy> m_policy;
+    /// The page's latest navigation that was not let through.
+    QUrl m_turnedAway;
     State m_state = State::Blank;
     /// Tells a time-out of the current load from those of loads before it.
     quint64 m_load = 0;

@@ -1,6 +1,7 @@
 #include "HttpTileSource.h"
 
 #include "HttpGet.h"
+#include "TileImage.h"
 
 #include <QUrl>
 
@@ -42,7 +43,7 @@ void HttpTileSource::requestTile(int zoom, int x, int y)
         return;
     }
     HttpGet::Options options;
-    options.maximumSize = 1024 * 1024;
+    options.maximumSize = TileImage::maximumBytes;
     options.accept = "image/png,image/*";
     options.userAgent = m_options.userAgent;
     options.preferCache = true;
@@ -50,7 +51,7 @@ void HttpTileSource::requestTile(int zoom, int x, int y)
                  [this, zoom, x, y](HttpGet::Result result) {
                      QImage image;
                      if (const auto* body = std::get_if<QByteArray>(&result)) {
-                         image.loadFromData(*body);
+                         image = TileImage::decode(*body);
                      }
                      if (image.isNull()) {
                          setFailuresInARow(m_failuresInARow + 1);

@@ -2,14 +2,25 @@
 
 #include "Platform/TileSource.h"
 
+#include <chrono>
+
 #include <QString>
 
-/// Tiles from an MBTiles file (SQLite, tiles stored bottom row first), opened read-only.
+struct sqlite3;
+
+/// Tiles from an MBTiles file (SQLite, tiles stored bottom row first), opened read-only. The
+/// file is outside input: its schema's views and functions are not trusted, a statement that
+/// runs longer than its time is abandoned, and a file that needs that is no longer asked.
 class MbTilesTileSource final : public TileSource
 {
     Q_OBJECT
 
 public:
+    /// The longest the first look into the file may take (a large file without an index
+    /// needs a while), and the longest a tile may take.
+    static constexpr std::chrono::milliseconds openingTime{5000};
+    static constexpr std::chrono::milliseconds tileTime{500};
+
     explicit MbTilesTileSource(const QString& path, QObject* parent = nullptr);
     ~MbTilesTileSource() override;
 
@@ -20,8 +31,11 @@ public:
     QString error() const { return m_error; }
 
 private:
+    bool open(const QString& path);
+
     QString m_connection;
     QString m_error;
+    sqlite3* m_handle = nullptr;
     int m_maximumZoom = 0;
     bool m_open = false;
 };

@@ -11,7 +11,7 @@ public:
     bool openUrl(const QUrl& url) override
     {
         opened.append(url);
-        return true;
+        return opens;
     }
     bool openSettingsPage() override
     {
@@ -21,6 +21,8 @@ public:
     void requestReview(const QUrl& reviewPage) override { reviewRequests.append(reviewPage); }
 
     QList<QUrl> opened;
+    /// Whether a handler takes what is opened.
+    bool opens = true;
     int settingsPageOpenings = 0;
     QList<QUrl> reviewRequests;
 };

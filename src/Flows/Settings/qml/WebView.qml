@@ -6,7 +6,8 @@ import QtWebEngine
 import Wendlebrook
 
 // One web page. A spinner turns while it loads; a page that cannot be shown gives way to a
-// message that says so, with a button to try again.
+// message that says so, with a button to try again. Links that leave the page's site are the
+// controller's to open elsewhere or refuse.
 Rectangle {
     id: screen
 
@@ -22,9 +23,22 @@ Rectangle {
         visible: screen.controller.state === WebViewController.Loaded
         url: screen.controller.url
 
+        // The controller decides where the page may go; the view only does as told.
+        onNavigationRequested: (request) => {
+            const linkClicked =
+                request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation
+            if (screen.controller.navigationRequested(request.url, request.isMainFrame, linkClicked))
+                request.accept()
+            else
+                request.reject()
+        }
+        onNewWindowRequested: (request) => {
+            screen.controller.newWindowRequested(request.requestedUrl, request.userInitiated)
+        }
+
         onLoadingChanged: (loadingInfo) => {
             if (loadingInfo.status === WebEngineLoadingInfo.LoadStartedStatus) {
-                screen.controller.pageLoadStarted()
+                screen.controller.pageLoadStarted(loadingInfo.url)
             } else if (loadingInfo.status === WebEngineLoadingInfo.LoadSucceededStatus
                        || loadingInfo.status === WebEngineLoadingInfo.LoadFailedStatus) {
                 const answered = loadingInfo.errorDomain === WebEngineLoadingInfo.HttpStatusCodeDomain
