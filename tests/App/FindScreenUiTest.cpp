@@ -87,7 +87,8 @@ TEST_F(FindScreenUi, TheAnimationRestsWhileCoveredOrOutOfSight)
     ASSERT_TRUE(showsText(QStringLiteral("Pods Pro")));
     tap(textItem(QStringLiteral("Pods Pro")));
     ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
-    auto* details = app.top<DetailsViewController>();
+    auto* details = qobject_cast<DetailsViewController*>(
+        app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
     ASSERT_NE(details, nullptr);
     QQuickItem* animation = item("searchAnimation");
     ASSERT_NE(animation, nullptr);

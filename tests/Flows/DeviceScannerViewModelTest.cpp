@@ -104,10 +104,10 @@ TEST_F(ScreenOverThePipeline, WhilePausedTheRowsStayAndTheLatestListShowsWhenThe
     ASSERT_EQ(others.rowCount(), 1);
 
     int changes = 0;
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                        &QAbstractItemModel::modelReset}) {
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
         QObject::connect(&others, signal, [&] { ++changes; });
     }
+    QObject::connect(&others, &QAbstractItemModel::modelReset, [&] { ++changes; });
     QObject::connect(&others, &QAbstractItemModel::dataChanged, [&] { ++changes; });
     viewModel.setPaused(true);
     hear(budsId, QStringLiteral("Buds"), -70);
