@@ -10,10 +10,10 @@
 #include <QScreen>
 
 AppDelegate::LifecycleState AppDelegate::lifecycleState(Qt::ApplicationState application,
-                                                        QWindow::Visibility window)
+                                                        QWindow::Visibility window, bool exposed)
 {
     if (application == Qt::ApplicationHidden || application == Qt::ApplicationSuspended ||
-        window == QWindow::Hidden || window == QWindow::Minimized) {
+        window == QWindow::Hidden || window == QWindow::Minimized || !exposed) {
         return LifecycleState::background;
     }
     return application == Qt::ApplicationActive ? LifecycleState::active : LifecycleState::inactive;
@@ -116,6 +116,7 @@ void AppDelegate::setLifecycleState(LifecycleState state)
     m_lifecycleState = state;
     // Out of sight, nobody looks at live devices: the scanner goes to bursts.
     m_platform.devices.scanSchedule().setInSight(state != LifecycleState::background);
+    m_navigation.setWindowShown(state != LifecycleState::background);
     if (state == LifecycleState::active) {
         applicationDidBecomeActive();
     } else if (state == LifecycleState::background) {
@@ -137,11 +138,13 @@ void AppDelegate::attachWindow(QWindow& window)
     }
     const auto follow = [this, window = QPointer<QWindow>(&window)] {
         if (window) {
-            setLifecycleState(
-                lifecycleState(QGuiApplication::applicationState(), window->visibility()));
+            setLifecycleState(lifecycleState(QGuiApplication::applicationState(),
+                                             window->visibility(), window->isExposed()));
         }
     };
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, follow);
     connect(&window, &QWindow::visibilityChanged, this, follow);
+    // An unmapped window keeps its visibility; only its exposure says that it is not drawn.
+    m_exposure = std::make_unique<ExposureWatch>(window, follow);
     follow();
 }

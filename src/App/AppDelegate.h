@@ -4,6 +4,7 @@
 #include "BaseUi/InAppShareSheet.h"
 #include "BaseUi/Navigation.h"
 #include "BaseUi/WindowFit.h"
+#include "ExposureWatch.h"
 #include "Flows/AppServices.h"
 #include "Managers/AlertManager.h"
 #include "Managers/MailManager.h"
@@ -12,6 +13,7 @@
 #include "Platform/NotificationCenter.h"
 
 #include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QWindow>
@@ -45,10 +47,10 @@ public:
     /// focused (a system overlay, another window clicked), or out of sight.
     enum class LifecycleState { inactive, active, background };
 
-    /// Out of sight is a hidden or minimised window, or an application that the system has
-    /// hidden or suspended; a mere loss of focus is not.
+    /// Out of sight is a hidden, minimised or unmapped (not exposed) window, or an application
+    /// that the system has hidden or suspended; a mere loss of focus is not.
     static LifecycleState lifecycleState(Qt::ApplicationState application,
-                                         QWindow::Visibility window);
+                                         QWindow::Visibility window, bool exposed);
 
     struct Platform
     {
@@ -114,6 +116,7 @@ private:
     AppServices m_services;
     PermissionAlertsOverNavigation m_permissionAlerts{m_alertManager, m_navigation};
     LifecycleState m_lifecycleState = LifecycleState::inactive;
+    std::unique_ptr<ExposureWatch> m_exposure;
     WindowFit m_fit{WindowFit::designSize.toSize(), false, WindowFit::designSize};
     bool m_launched = false;
 };

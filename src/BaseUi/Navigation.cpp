@@ -121,3 +121,11 @@ void Navigation::setAnimationsEnabled(bool enabled)
         emit animationsEnabledChanged();
     }
 }
+
+void Navigation::setWindowShown(bool shown)
+{
+    if (shown != m_windowShown) {
+        m_windowShown = shown;
+        emit windowShownChanged();
+    }
+}

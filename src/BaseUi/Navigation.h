@@ -94,6 +94,7 @@ class Navigation : public QObject, public AlertPresenter
     Q_PROPERTY(NavigationBarAppearance barAppearance READ barAppearance NOTIFY barAppearanceChanged)
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
                    animationsEnabledChanged)
+    Q_PROPERTY(bool windowShown READ windowShown NOTIFY windowShownChanged)
 
 public:
     explicit Navigation(QObject* parent = nullptr);
@@ -125,11 +126,17 @@ public:
     bool animationsEnabled() const { return m_animationsEnabled; }
     void setAnimationsEnabled(bool enabled);
 
+    /// False while the window is not on screen (hidden, minimised, unmapped): then nothing in it
+    /// animates, and lists wait to be seen before they change.
+    bool windowShown() const { return m_windowShown; }
+    void setWindowShown(bool shown);
+
 signals:
     void rootStackChanged();
     void alertChanged();
     void barAppearanceChanged();
     void animationsEnabledChanged();
+    void windowShownChanged();
 
 private:
     void showNextAlert();
@@ -140,4 +147,5 @@ private:
     PresentedAlert* m_alertObject = nullptr;
     NavigationBarAppearance m_barAppearance;
     bool m_animationsEnabled = true;
+    bool m_windowShown = true;
 };

@@ -27,34 +27,37 @@ struct LifecycleCase
     const char* label;
     Qt::ApplicationState application;
     QWindow::Visibility window;
+    bool exposed;
     LifecycleState expected;
 };
 
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase>
 {};
 
-TEST_P(Lifecycle, OnlyAHiddenWindowOrApplicationIsInTheBackground)
+TEST_P(Lifecycle, OnlyAWindowOutOfSightOrAHiddenApplicationIsInTheBackground)
 {
     const LifecycleCase& c = GetParam();
-    EXPECT_EQ(AppDelegate::lifecycleState(c.application, c.window), c.expected);
+    EXPECT_EQ(AppDelegate::lifecycleState(c.application, c.window, c.exposed), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     States, Lifecycle,
-    ::testing::Values(LifecycleCase{"focused", Qt::ApplicationActive, QWindow::Windowed,
+    ::testing::Values(LifecycleCase{"focused", Qt::ApplicationActive, QWindow::Windowed, true,
                                     LifecycleState::active},
-                      LifecycleCase{"full screen", Qt::ApplicationActive, QWindow::FullScreen,
+                      LifecycleCase{"full screen", Qt::ApplicationActive, QWindow::FullScreen, true,
                                     LifecycleState::active},
-                      LifecycleCase{"focus lost", Qt::ApplicationInactive, QWindow::Windowed,
+                      LifecycleCase{"focus lost", Qt::ApplicationInactive, QWindow::Windowed, true,
                                     LifecycleState::inactive},
-                      LifecycleCase{"minimised", Qt::ApplicationInactive, QWindow::Minimized,
+                      LifecycleCase{"minimised", Qt::ApplicationInactive, QWindow::Minimized, true,
                                     LifecycleState::background},
                       LifecycleCase{"window hidden", Qt::ApplicationInactive, QWindow::Hidden,
-                                    LifecycleState::background},
+                                    false, LifecycleState::background},
+                      LifecycleCase{"unmapped, still windowed", Qt::ApplicationActive,
+                                    QWindow::Windowed, false, LifecycleState::background},
                       LifecycleCase{"hidden by the system", Qt::ApplicationHidden,
-                                    QWindow::Windowed, LifecycleState::background},
+                                    QWindow::Windowed, true, LifecycleState::background},
                       LifecycleCase{"suspended", Qt::ApplicationSuspended, QWindow::FullScreen,
-                                    LifecycleState::background}),
+                                    true, LifecycleState::background}),
     LabelName());
 
 TEST(AppDelegate, GoingToTheBackgroundEmptiesTheScannerButLosingFocusDoesNot)

@@ -80,6 +80,33 @@ TEST_F(FindScreenUi, ARowOpensTheFindScreenWhichFollowsTheSignalAndBackKeepsTheL
     EXPECT_FALSE(textsOnScreen().contains(QStringLiteral("I found it!")));
 }
 
+TEST_F(FindScreenUi, TheAnimationRestsWhileCoveredOrOutOfSight)
+{
+    openScanTab();
+    hear(1, QStringLiteral("Pods Pro"), -70);
+    ASSERT_TRUE(showsText(QStringLiteral("Pods Pro")));
+    tap(textItem(QStringLiteral("Pods Pro")));
+    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    auto* details = qobject_cast<DetailsViewController*>(
+        app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
+    ASSERT_NE(details, nullptr);
+    QQuickItem* animation = item("searchAnimation");
+    ASSERT_NE(animation, nullptr);
+    const auto playing = [&] { return animation->property("shown").toBool(); };
+    EXPECT_TRUE(processEventsUntil(playing)) << "plays once its file is read";
+
+    details->infoTapped();
+    EXPECT_TRUE(processEventsUntil([&] { return !playing(); })) << "covered";
+    app.navigation().dismiss(false);
+    EXPECT_TRUE(processEventsUntil(playing));
+
+    app.delegate->setLifecycleState(AppDelegate::LifecycleState::background);
+    EXPECT_FALSE(playing()) << "the window is out of sight";
+    EXPECT_FALSE(animation->isVisible());
+    app.delegate->setLifecycleState(AppDelegate::LifecycleState::active);
+    EXPECT_TRUE(playing());
+}
+
 TEST_F(FindScreenUi, TheFavouritesButtonSavesTheDevice)
 {
     openScanTab();

@@ -4,6 +4,8 @@
 #include "Managers/SettingsKeys.h"
 #include "ShellUi.h"
 
+#include <set>
+
 #include <QPointer>
 
 namespace {
@@ -62,6 +64,42 @@ TEST_F(ScanScreenUi, ListsTheDevicesAroundInTwoSections)
     nextList();
     QCoreApplication::processEvents();
     EXPECT_EQ(textItem(QStringLiteral("Pods Pro")), row.data());
+}
+
+TEST_F(ScanScreenUi, TheSpinnerStepsTwelveTimesATurnAndRestsOutOfSight)
+{
+    openScanTab();
+    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    hear(1, QStringLiteral("Pods Pro"), -50);
+    nextList();
+    QQuickItem* spinner = item("spinner");
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_TRUE(spinner->isVisible());
+    QObject* steps = nullptr;
+    for (QObject* child : spinner->children()) {
+        if (child->inherits("QQmlTimer")) {
+            steps = child;
+        }
+    }
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(steps->property("running").toBool());
+
+    // Each step is a twelfth of a turn: a frame drawn for each, nothing in between.
+    std::set<int> angles;
+    processEventsUntil([&] {
+        angles.insert(qRound(spinner->rotation() * 1000));
+        return angles.size() >= 3;
+    });
+    ASSERT_GE(angles.size(), 3U);
+    for (const int angle : angles) {
+        EXPECT_EQ(angle % 30000, 0) << angle / 1000.0;
+    }
+
+    app.delegate->setLifecycleState(AppDelegate::LifecycleState::background);
+    EXPECT_FALSE(spinner->isVisible());
+    EXPECT_FALSE(steps->property("running").toBool()) << "no step while out of sight";
+    app.delegate->setLifecycleState(AppDelegate::LifecycleState::active);
+    EXPECT_TRUE(steps->property("running").toBool());
 }
 
 TEST_F(ScanScreenUi, NamesFromTheRadioAreDrawnAsPlainTextAndCutToFit)

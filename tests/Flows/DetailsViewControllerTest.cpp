@@ -197,6 +197,26 @@ TEST_F(FindScreen, TheCircleFollowsTheDevicesSignalAndKeepsItWithoutOne)
     EXPECT_NEAR(details->circleScale(), 0.95, 1e-9);
 }
 
+TEST_F(FindScreen, TheAnimationPlaysOnlyWhileTheScreenCanBeSeen)
+{
+    hear(1, QStringLiteral("Buds"), -70);
+    DetailsViewController* details = openRow();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isAnimationPlaying());
+
+    details->infoTapped();
+    ASSERT_EQ(app.navigation().presentedControllers().size(), 1);
+    EXPECT_FALSE(details->isAnimationPlaying()) << "covered by the device's settings";
+    app.navigation().dismiss(false);
+    EXPECT_TRUE(details->isAnimationPlaying());
+
+    app.delegate->setLifecycleState(AppDelegate::LifecycleState::background);
+    EXPECT_FALSE(app.navigation().windowShown());
+    EXPECT_FALSE(details->isAnimationPlaying()) << "the window is out of sight";
+    app.delegate->setLifecycleState(AppDelegate::LifecycleState::active);
+    EXPECT_TRUE(details->isAnimationPlaying());
+}
+
 TEST_F(FindScreen, FavouritesFollowTheStoreNotTheButton)
 {
     hear(1, QStringLiteral("Buds"), -60);

@@ -96,6 +96,32 @@ TEST_F(ScreenOverThePipeline, AnAdvertisedDeviceBecomesARowAndItsNextAdvertiseme
     EXPECT_EQ(screen.sections, (std::vector<bool>{false, false}));
 }
 
+TEST_F(ScreenOverThePipeline, WhilePausedTheRowsStayAndTheLatestListShowsWhenThePauseEnds)
+{
+    DeviceRowModel& others = *viewModel.otherDevices();
+    powerOn();
+    hear(budsId, QStringLiteral("Buds"), -50);
+    ASSERT_EQ(others.rowCount(), 1);
+
+    int changes = 0;
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        QObject::connect(&others, signal, [&] { ++changes; });
+    }
+    QObject::connect(&others, &QAbstractItemModel::modelReset, [&] { ++changes; });
+    QObject::connect(&others, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    viewModel.setPaused(true);
+    hear(budsId, QStringLiteral("Buds"), -70);
+    hear(keysId, QStringLiteral("Keys"), -60);
+    hear(budsId, QStringLiteral("Buds"), -80);
+    EXPECT_EQ(changes, 0) << "nothing on a screen out of sight changes";
+    EXPECT_EQ(role(others, 0, DeviceRowModel::RssiRole).toInt(), -50);
+
+    viewModel.setPaused(false);
+    ASSERT_EQ(others.rowCount(), 2) << "the latest list, at once";
+    EXPECT_EQ(role(others, 0, DeviceRowModel::RssiRole).toInt(), -80);
+    EXPECT_EQ(role(others, 1, DeviceRowModel::NameRole).toString(), QStringLiteral("Keys"));
+}
+
 TEST_F(ScreenOverThePipeline, SavedDevicesAreTheirOwnSectionAndOthersWaitForAScreen)
 {
     ASSERT_TRUE(app.devices.makeRepository()->add(Device(keysId, QStringLiteral("Keys"))));

@@ -26,6 +26,8 @@ Window {
         height: window.fillsScreen ? window.height : 844
         scale: window.fillsScreen ? 1 : Math.min(window.width / 390, window.height / 844)
         clip: true
+        // Out of sight, nothing inside animates: every animation runs only while it is visible.
+        visible: window.appDelegate.navigation.windowShown
 
         // A focus scope: without focus nothing inside it hears the keyboard.
         FocusScope {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt.labs.lottieqt
 import Wendlebrook
 
 // The animated primary button: a light sweeping over the accent colour, under the title.
@@ -18,7 +17,7 @@ AbstractButton {
         clip: true
 
         // Drawn at the animation's own size and scaled to cover the button.
-        LottieAnimation {
+        LoopingAnimation {
             readonly property size frame: Qt.size(358, 52)
 
             anchors.centerIn: parent
@@ -27,8 +26,6 @@ AbstractButton {
             scale: Math.max(parent.width / frame.width, parent.height / frame.height)
             visible: parent.width > 0
             source: Style.buttonAnimation
-            loops: LottieAnimation.Infinite
-            autoPlay: true
         }
     }
 

@@ -46,6 +46,8 @@ DetailsViewController::DetailsViewController(AppServices& services, QObject* par
     setBarButtonItems(new BarButtonItem(
                           ButtonStyle::Back, [this] { backTapped(); }, this),
                       m_favouritesButton);
+    connect(&services.navigation, &Navigation::windowShownChanged, this,
+            &DetailsViewController::updateAnimation);
 }
 
 DetailsViewController::~DetailsViewController()
@@ -95,8 +97,8 @@ void DetailsViewController::viewWillAppear(bool /*animated*/)
     m_locationManager->checkLocationAuthorization();
     // The device is followed from fresh discoveries.
     m_services.devices.clearScannedPeripherals();
-    setAnimationPlaying(true);
     m_shown = true;
+    updateAnimation();
     ++*m_visit;
     tickGuide();
     m_beeper.setOn(m_beepsOn);
@@ -211,6 +213,9 @@ void DetailsViewController::infoTapped()
     settings->setupSections();
     settings->delegate.set(this);
     settings->isSelectedTrack = m_favourite;
+    m_covering = settings;
+    connect(settings, &ViewController::visibleChanged, this,
+            &DetailsViewController::updateAnimation);
     m_services.navigation.present(settings, true);
 }
 
@@ -257,6 +262,12 @@ void DetailsViewController::setAnimationPlaying(bool playing)
         m_animationPlaying = playing;
         emit animationPlayingChanged();
     }
+}
+
+void DetailsViewController::updateAnimation()
+{
+    const bool covered = m_covering && m_covering->isVisible();
+    setAnimationPlaying(m_shown && !covered && m_services.navigation.windowShown());
 }
 
 void DetailsViewController::stopFindSound()

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include <QPointer>
 #include <QUrl>
 
 struct AppServices;
@@ -118,6 +119,9 @@ private:
     void setFavourite(bool favourite);
     void setSoundOn(bool on);
     void setAnimationPlaying(bool playing);
+    /// The animation plays only where it can be seen: on this screen, with no screen presented
+    /// over it, in a window on screen.
+    void updateAnimation();
     void stopFindSound();
     std::optional<QString> advertisedName() const;
     void tickGuide();
@@ -141,6 +145,8 @@ private:
     ProximityBeeper m_beeper;
     bool m_beepsOn = false;
     bool m_shown = false;
+    /// The screen this one presented over itself, while it is there.
+    QPointer<ViewController> m_covering;
     /// Told to each scheduled tick; a tick from an earlier visit finds it changed.
     std::shared_ptr<int> m_visit = std::make_shared<int>(0);
 };

@@ -4,6 +4,8 @@
 #include "Platform/Clock.h"
 #include "Platform/Throttle.h"
 
+#include <utility>
+
 DeviceScannerViewModel::DeviceScannerViewModel(DeviceManager& deviceManager, Scheduler& scheduler,
                                                const Clock& clock, SettingsStore& settings,
                                                QObject* parent)
@@ -21,8 +23,20 @@ DeviceScannerViewModel::DeviceScannerViewModel(DeviceManager& deviceManager, Sch
     });
 }
 
+void DeviceScannerViewModel::setPaused(bool paused)
+{
+    m_paused = paused;
+    if (!paused && m_waiting) {
+        update(*std::exchange(m_waiting, std::nullopt));
+    }
+}
+
 void DeviceScannerViewModel::update(const DeviceManager::DeviceList& list)
 {
+    if (m_paused) {
+        m_waiting = list;
+        return;
+    }
     // A stored value other than the two units reads as feet.
     const DistanceType unit =
         SettingsFileManager(m_settings).readDistanceType().value_or(DistanceType::feet);

@@ -5,6 +5,7 @@
 #include "Platform/Subscription.h"
 
 #include <chrono>
+#include <optional>
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -48,6 +49,10 @@ public:
     /// The latest list held a saved device.
     bool hasFavorite() const { return m_hasFavorite; }
 
+    /// While paused (the window out of sight) the rows stay as they are and only the latest list
+    /// is kept; it is shown at once when the pause ends.
+    void setPaused(bool paused);
+
     /// Not owned; the screen that owns the view model, or none.
     DeviceScannerViewModelDelegate* delegate = nullptr;
 
@@ -62,6 +67,8 @@ private:
     DeviceRowModel m_myDevices;
     DeviceRowModel m_otherDevices;
     bool m_hasFavorite = false;
+    bool m_paused = false;
+    std::optional<DeviceManager::DeviceList> m_waiting;
     Subscription m_lists;
     Subscription m_availability;
 };

@@ -1,5 +1,6 @@
 #include "ScansViewController.h"
 
+#include "BaseUi/Navigation.h"
 #include "BaseUi/NavigationStack.h"
 #include "Flows/AppServices.h"
 #include "Flows/Details/DetailsViewController.h"
@@ -80,7 +81,10 @@ void ScansViewController::viewWillAppear(bool /*animated*/)
             m_services.devices.deviceManager(), m_services.scheduler, m_services.devices.clock(),
             m_services.defaults);
         emit viewModelChanged();
+        connect(&m_services.navigation, &Navigation::windowShownChanged, m_viewModel.get(),
+                [this] { m_viewModel->setPaused(!m_services.navigation.windowShown()); });
     }
+    m_viewModel->setPaused(!m_services.navigation.windowShown());
     m_viewModel->delegate = this;
     // The list is made again from fresh discoveries.
     m_services.scheduler.post([devices = &m_services.devices, self = QPointer(this)] {

@@ -77,14 +77,48 @@ Rectangle {
         sourceSize.width: width
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit
-        scale: screen.controller.circleScale
+        Component.onCompleted: scale = screen.controller.circleScale
 
-        // Each new signal starts a new animation from wherever the circle is.
-        Behavior on scale {
-            enabled: screen.navigation.animationsEnabled
-            NumberAnimation {
-                duration: screen.controller.circleAnimationMs
-                easing.type: Easing.InOutQuad
+        // Each new signal eases the circle from wherever it is to its new size. It steps thirty
+        // times a second, as the animation beside it, rather than at the display's rate: the
+        // signal changes several times a second, so the circle is nearly always moving.
+        Timer {
+            id: circleMotion
+
+            property real from: 1
+            property real to: 1
+            property real startedAt: 0
+
+            function follow(target) {
+                if (!screen.navigation.animationsEnabled || !circleImage.visible) {
+                    stop()
+                    circleImage.scale = target
+                    return
+                }
+                from = circleImage.scale
+                to = target
+                startedAt = Date.now()
+                start()
+            }
+
+            interval: 1000 / 30
+            repeat: true
+            running: false
+            onTriggered: {
+                const progress = Math.min(1, (Date.now() - startedAt)
+                                          / screen.controller.circleAnimationMs)
+                const eased = progress < 0.5 ? 2 * progress * progress
+                                             : 1 - Math.pow(-2 * progress + 2, 2) / 2
+                circleImage.scale = from + (to - from) * eased
+                if (progress >= 1)
+                    stop()
+            }
+        }
+
+        Connections {
+            target: screen.controller
+            function onSignalChanged() {
+                circleMotion.follow(screen.controller.circleScale)
             }
         }
     }
@@ -94,7 +128,7 @@ Rectangle {
         anchors { top: viewSearch.top; topMargin: 3; left: viewSearch.left; right: viewSearch.right; bottom: viewSearch.bottom }
 
         // The animation draws at its own size: it is scaled to fill its area.
-        LottieAnimation {
+        LoopingAnimation {
             id: animationView
             objectName: "searchAnimation"
             anchors.centerIn: parent
@@ -103,23 +137,12 @@ Rectangle {
             scale: implicitWidth > 0 ? Math.min(animationArea.width / implicitWidth,
                                                 animationArea.height / implicitHeight) : 1
             source: Style.searchAnimation
-            loops: LottieAnimation.Infinite
-            autoPlay: true
+            playing: screen.controller.animationPlaying
             // The artwork runs at 0.6 of its own speed.
             onStatusChanged: {
                 if (status === LottieAnimation.Ready)
                     frameRate = Math.round(frameRate * 0.6)
             }
-        }
-    }
-
-    Connections {
-        target: screen.controller
-        function onAnimationPlayingChanged() {
-            if (screen.controller.animationPlaying)
-                animationView.start()
-            else
-                animationView.stop()
         }
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.lottieqt
 import Wendlebrook
 
 // The loading screen: its animation in the middle, for as long as the screen shows.
@@ -11,22 +10,13 @@ Rectangle {
 
     color: Style.backgroundColor
 
-    LottieAnimation {
+    LoopingAnimation {
         id: animation
         objectName: "loadingAnimation"
         anchors.centerIn: parent
         width: 126
         height: 126
         source: screen.controller.animation
-        loops: LottieAnimation.Infinite
-        autoPlay: true
-    }
-
-    Connections {
-        target: screen.controller
-        function onAnimationPlayingChanged() {
-            if (!screen.controller.animationPlaying)
-                animation.stop()
-        }
+        playing: screen.controller.animationPlaying
     }
 }

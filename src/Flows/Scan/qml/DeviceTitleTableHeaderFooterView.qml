@@ -22,22 +22,11 @@ Item {
         color: Style.mainTextColor
     }
 
-    Image {
+    ActivityIndicator {
         objectName: "spinner"
         anchors { left: titleLabel.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
         width: 36
         height: 36
-        sourceSize.width: 36
-        sourceSize.height: 36
-        source: Style.spinner
         visible: header.spinning
-
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
-            running: header.spinning && header.visible
-        }
     }
 }

@@ -62,24 +62,14 @@ Rectangle {
         }
     }
 
-    Image {
+    ActivityIndicator {
         id: spinner
         objectName: "webSpinner"
         anchors.centerIn: parent
         width: 40
         height: 40
-        sourceSize.width: 40
-        sourceSize.height: 40
-        source: Style.spinner
         visible: screen.controller.state === WebViewController.Loading
-
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
-            running: spinner.visible && screen.navigation.animationsEnabled
-        }
+        running: screen.navigation.animationsEnabled
     }
 
     Column {
