@@ -8,8 +8,8 @@ namespace {
 /// Moving the origin this often keeps the sums small over hours.
 constexpr double rebaseAfterSeconds = 4 * SignalTrend::longestWindowSeconds;
 /// Where in the latest seconds a bend may be: at most this many places, spread evenly, so that
-/// twenty advertisements a second cost no more than five.
-constexpr std::uint64_t bendPlaces = 20;
+/// twenty advertisements a second cost little more than five.
+constexpr std::uint64_t bendPlaces = 10;
 
 } // namespace
 
@@ -52,16 +52,18 @@ void SignalTrend::add(double seconds, double dbm)
         point.t > rebaseAfterSeconds) {
         rebase();
     }
+    // Times from here on are the newest origin's.
+    const double newest = at(m_added - 1).t;
     if (m_doubt && m_doubt->at < m_oldest) {
         m_doubt.reset();
     }
     if (m_doubt) {
-        if (point.t - m_doubt->noticed >= doubtSeconds) {
+        if (newest - m_doubt->noticed >= doubtSeconds) {
             settleDoubt();
         }
     } else if (const std::optional<Bend> bend = clearestBend()) {
         m_doubt = bend;
-        m_doubt->noticed = point.t;
+        m_doubt->noticed = newest;
         m_doubt->noticedAt = m_added;
         m_direction = Direction::holdStill;
     }

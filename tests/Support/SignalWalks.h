@@ -152,8 +152,8 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
     int moving = 0;
     int wrong = 0;
     int counted = 0;
-    const std::optional<Direction> before =
-        walk.turnAt ? std::optional(walk.truthAt(*walk.turnAt - 1)) : std::nullopt;
+    // The way walked before the turn, if there is one.
+    const Direction before = walk.turnAt ? walk.truthAt(*walk.turnAt - 1) : Direction::holdStill;
     for (const Advertisement& advertisement : advertisements(walk)) {
         const double t = advertisement.seconds;
         const Direction said = hear(t, advertisement.rssi);
@@ -162,7 +162,7 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
         if (walk.turnAt && !afterTurn) {
             outcome.atTurn = said;
         }
-        if (afterTurn && said != *before && !outcome.leftAfter) {
+        if (afterTurn && said != before && !outcome.leftAfter) {
             outcome.leftAfter = t - *walk.turnAt;
         }
         if (afterTurn && said == truth && !outcome.turnedAfter) {
