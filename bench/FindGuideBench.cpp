@@ -1,8 +1,15 @@
+#include "EightSecondTrend.h"
 #include "Flows/Details/SignalGraph.h"
 #include "Flows/Details/SignalGuide.h"
 #include "Models/SignalFollower.h"
+#include "Support/SignalWalks.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -12,9 +19,12 @@
 
 // The find screen follows its device at every advertisement, up to twenty a second: the smoothed
 // signal, the trend and the history are updated each time (budget: 1 µs), and the graph of the
-// last minute is drawn again (budget: 2 ms).
+// last minute is drawn again (budget: 2 ms). How well the trend guides is measured on walks: its
+// table is printed by BM_FindGuideWalks, beside the eight-second trend that it replaced.
 
 namespace {
+
+using Direction = SignalTrend::Direction;
 
 /// A device heard twenty times a second under noise, from a fixed seed.
 std::vector<int> noisySignal(std::size_t count)
@@ -28,22 +38,236 @@ std::vector<int> noisySignal(std::size_t count)
     return values;
 }
 
+/// A walk towards a device and back at twenty advertisements a second: the trend names a
+/// direction most of the time, so that it also looks for turns.
+std::vector<int> walkedSignal()
+{
+    SignalWalks::Walk walk = SignalWalks::turnRound(1);
+    walk.perSecond = 20;
+    std::vector<int> values;
+    for (const SignalWalks::Advertisement& advertisement : SignalWalks::advertisements(walk)) {
+        values.push_back(advertisement.rssi);
+    }
+    return values;
+}
+
+/// Plays `values` to `hear` at twenty a second, round and round.
+template <typename Hear>
+void playAt20PerSecond(benchmark::State& state, const std::vector<int>& values, Hear&& hear)
+{
+    double t = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        hear(t, values[i]);
+        t += 0.05;
+        i = (i + 1) % values.size();
+    }
+}
+
+/// A trend of either kind, heard as the find screen hears it: advertisements without a strength
+/// are left out.
+using Hear = std::function<Direction(double, int)>;
+
+Hear eightSecondTrend()
+{
+    auto trend = std::make_shared<EightSecondTrend>();
+    return [trend](double seconds, int rssi) {
+        if (rssi != SignalFilter::noStrength) {
+            trend->add(seconds, rssi);
+        }
+        return trend->direction();
+    };
+}
+
+Hear follower()
+{
+    auto follower = std::make_shared<SignalFollower>();
+    return [follower](double seconds, int rssi) {
+        follower->hear(seconds, rssi);
+        return follower->direction();
+    };
+}
+
+constexpr unsigned walksPerRow = 20;
+
+struct Figures
+{
+    std::vector<double> right;
+    std::vector<double> moving;
+    std::vector<double> leftAfter;
+    /// Walks that named the way walked at the turn.
+    int namedAtTurn = 0;
+    int wrongWalks = 0;
+    double mostWrong = 0;
+};
+
+Figures walk(const std::function<SignalWalks::Walk(unsigned)>& make,
+             const std::function<Hear()>& trend)
+{
+    Figures figures;
+    for (unsigned seed = 1; seed <= walksPerRow; ++seed) {
+        const SignalWalks::Walk walk = make(seed);
+        const SignalWalks::Outcome outcome = SignalWalks::judge(walk, trend());
+        figures.right.push_back(outcome.right);
+        figures.moving.push_back(outcome.moving);
+        if (walk.turnAt) {
+            figures.leftAfter.push_back(outcome.leftAfter.value_or(walk.seconds - *walk.turnAt));
+            figures.namedAtTurn += outcome.atTurn == walk.truthAt(*walk.turnAt - 1) ? 1 : 0;
+        }
+        figures.wrongWalks += outcome.wrong > 0 ? 1 : 0;
+        figures.mostWrong = std::max(figures.mostWrong, outcome.wrong);
+    }
+    return figures;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double worst(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+double most(const std::vector<double>& values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
+std::string percent(double share)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%5.1f%%", 100 * share);
+    return text;
+}
+
+/// The walks that named the way walked at a turn, and the seconds to leave it after the turn:
+/// median, worst walk.
+std::string turnCells(const Figures& figures)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%5d  %4.1f  %5.1f", figures.namedAtTurn,
+                  median(figures.leftAfter), most(figures.leftAfter));
+    return text;
+}
+
+/// One trend's cells of a row: the way walked named over the second half (median, worst walk),
+/// the opposite way (walks, most of one walk), warmer or colder while standing (median, worst)
+/// and the seconds to leave the old way after a turn (median, worst).
+std::string cells(const Figures& figures, bool standing, bool turning)
+{
+    const std::string none = std::string(14, ' ') + "-";
+    const std::string right =
+        standing || turning ? none
+                            : percent(median(figures.right)) + "  " + percent(worst(figures.right));
+    const std::string moving =
+        standing ? percent(median(figures.moving)) + "  " + percent(most(figures.moving)) : none;
+    const std::string turn = turning ? turnCells(figures) : std::string(17, ' ') + "-";
+    char text[160];
+    std::snprintf(text, sizeof text, "%15s  %5d %s  %15s  %18s", right.c_str(), figures.wrongWalks,
+                  percent(figures.mostWrong).c_str(), moving.c_str(), turn.c_str());
+    return text;
+}
+
+void printGuideTable()
+{
+    struct Row
+    {
+        const char* walk;
+        SignalWalks::Walk (*make)(unsigned, double);
+    };
+    const Row rows[] = {{"towards", SignalWalks::towards},
+                        {"away", SignalWalks::away},
+                        {"standing still", SignalWalks::standingStill},
+                        {"turn at 5 m", [](unsigned seed, double noise) {
+                             return SignalWalks::turnRound(seed, noise);
+                         }}};
+    std::printf("\nThe find screen's guide on walks at 1 m/s between 30 m and 1 m from a device "
+                "(path loss exponent 2),\n5 advertisements a second, one in ten without a "
+                "strength; %u seeded walks a row.\n"
+                "right: the way walked named over the second half (median, worst walk); wrong: "
+                "walks that named the\nopposite way, and most of one walk; moving: warmer or "
+                "colder while standing (median, worst);\nnamed: walks that named the way walked at "
+                "the turn; turn: seconds after it until that way is no\nlonger named (median, "
+                "worst).\n\n",
+                walksPerRow);
+    const char* header = "   right  worst  wrong   most   moving   worst  named  turn  worst";
+    std::printf("%-15s %5s | %-66s | %s\n", "", "", "eight-second line (before)",
+                "line over the walk, with bends (now)");
+    std::printf("%-15s %5s | %s | %s\n", "walk", "noise", header, header);
+    for (const double noise : {3.0, 6.0, 9.0}) {
+        for (const Row& row : rows) {
+            const auto make = [&row, noise](unsigned seed) { return row.make(seed, noise); };
+            const bool standing = row.make == SignalWalks::standingStill;
+            const bool turning = make(1).turnAt.has_value();
+            std::printf("%-15s %2.0f dB | %s | %s\n", row.walk, noise,
+                        cells(walk(make, eightSecondTrend), standing, turning).c_str(),
+                        cells(walk(make, follower), standing, turning).c_str());
+        }
+    }
+    std::printf("\nTurning round at 6 dB: walks that named the way walked at the turn, and "
+                "seconds until that way is no\nlonger named (median, worst):\n");
+    for (const double metres : {2.0, 5.0, 10.0}) {
+        const auto make = [metres](unsigned seed) {
+            return SignalWalks::turnRound(seed, 6, metres);
+        };
+        std::printf("turn at %2.0f m   before %s   now %s\n", metres,
+                    turnCells(walk(make, eightSecondTrend)).c_str(),
+                    turnCells(walk(make, follower)).c_str());
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 static void BM_FollowerPerAdvertisement(benchmark::State& state)
 {
     const std::vector<int> values = noisySignal(4096);
     SignalFollower follower;
-    double t = 0;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        follower.hear(t, values[i]);
-        t += 0.05;
-        i = (i + 1) % values.size();
+    playAt20PerSecond(state, values, [&follower](double t, int rssi) {
+        follower.hear(t, rssi);
         benchmark::DoNotOptimize(follower.direction());
-    }
+    });
 }
 BENCHMARK(BM_FollowerPerAdvertisement);
+
+static void BM_FollowerPerAdvertisementWalking(benchmark::State& state)
+{
+    const std::vector<int> values = walkedSignal();
+    SignalFollower follower;
+    playAt20PerSecond(state, values, [&follower](double t, int rssi) {
+        follower.hear(t, rssi);
+        benchmark::DoNotOptimize(follower.direction());
+    });
+}
+BENCHMARK(BM_FollowerPerAdvertisementWalking);
+
+template <typename Trend>
+static void BM_TrendPerAdvertisementWalking(benchmark::State& state)
+{
+    const std::vector<int> values = walkedSignal();
+    Trend trend;
+    playAt20PerSecond(state, values, [&trend](double t, int rssi) {
+        if (rssi != SignalFilter::noStrength) {
+            trend.add(t, rssi);
+        }
+        benchmark::DoNotOptimize(trend.direction());
+    });
+}
+BENCHMARK_TEMPLATE(BM_TrendPerAdvertisementWalking, EightSecondTrend);
+BENCHMARK_TEMPLATE(BM_TrendPerAdvertisementWalking, SignalTrend);
+
+static void BM_FindGuideWalks(benchmark::State& state)
+{
+    for (auto _ : state) {
+        printGuideTable();
+    }
+}
+BENCHMARK(BM_FindGuideWalks)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 static void BM_SignalGraphPaintMinuteAt20PerSecond(benchmark::State& state)
 {

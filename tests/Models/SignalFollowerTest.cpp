@@ -1,25 +1,17 @@
 #include "Models/SignalFollower.h"
 
+#include "Support/SignalWalks.h"
+
+#include <algorithm>
 #include <cmath>
-#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Direction = SignalTrend::Direction;
-
-/// A signal that moves in a straight line from `from` to `to` dBm over `seconds`, heard
-/// `perSecond` times a second under Gaussian noise of `noise` dB, from a fixed seed.
-struct Walk
-{
-    double perSecond = 10;
-    double from = -70;
-    double to = -70;
-    double seconds = 30;
-    double noise = 6;
-    unsigned seed = 20240611;
-};
+using SignalWalks::Walk;
 
 struct Heard
 {
@@ -30,15 +22,10 @@ struct Heard
 
 std::vector<Heard> follow(SignalFollower& follower, const Walk& walk, double startAt = 0)
 {
-    std::mt19937 random(walk.seed);
-    std::normal_distribution<double> noise(0.0, walk.noise);
     std::vector<Heard> heard;
-    const int count = static_cast<int>(walk.seconds * walk.perSecond);
-    for (int i = 0; i < count; ++i) {
-        const double t = i / walk.perSecond;
-        const double truth = walk.from + (walk.to - walk.from) * t / walk.seconds;
-        follower.hear(startAt + t, static_cast<int>(std::lround(truth + noise(random))));
-        heard.push_back({t, follower.direction(), follower.smoothed()});
+    for (const SignalWalks::Advertisement& advertisement : SignalWalks::advertisements(walk)) {
+        follower.hear(startAt + advertisement.seconds, advertisement.rssi);
+        heard.push_back({advertisement.seconds, follower.direction(), follower.smoothed()});
     }
     return heard;
 }
@@ -125,6 +112,80 @@ INSTANTIATE_TEST_SUITE_P(Walks, SignalTrends,
                                                      Direction::colder,
                                                      3}),
                          LabelName());
+
+/// One of the guide's walks at a pace of 1 m/s, five advertisements a second under 6 dB of noise,
+/// one in ten without a strength, played from twenty seeds: no single walk decides.
+struct GuideCase
+{
+    const char* label;
+    Walk (*walk)(unsigned seed, double noise);
+    /// Over the second half of the walks: the median and the worst share of advertisements at
+    /// which the trend named the way walked (for standing still: held still).
+    std::optional<double> medianRight;
+    std::optional<double> worstRight;
+    /// For a walk that turns round: the median time after the turn until the trend no longer
+    /// names the old way, which it must have named at the turn.
+    std::optional<double> medianLeftAfter;
+
+    friend void PrintTo(const GuideCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class GuideWalks : public ::testing::TestWithParam<GuideCase>
+{};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+TEST_P(GuideWalks, TheTrendNamesTheWayWalkedAndNeverTheOpposite)
+{
+    const GuideCase& c = GetParam();
+    std::vector<double> right;
+    std::vector<double> leftAfter;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        const Walk walk = c.walk(seed, 6);
+        SignalFollower follower;
+        const SignalWalks::Outcome outcome =
+            SignalWalks::judge(walk, [&follower](double seconds, int rssi) {
+                follower.hear(seconds, rssi);
+                return follower.direction();
+            });
+        EXPECT_EQ(outcome.wrong, 0.0) << "seed " << seed;
+        right.push_back(outcome.right);
+        if (walk.turnAt) {
+            EXPECT_EQ(outcome.atTurn, walk.truthAt(*walk.turnAt - 1)) << "seed " << seed;
+            leftAfter.push_back(outcome.leftAfter.value_or(walk.seconds));
+        }
+    }
+    if (c.medianRight) {
+        EXPECT_GE(median(right), *c.medianRight);
+    }
+    if (c.worstRight) {
+        EXPECT_GE(*std::min_element(right.begin(), right.end()), *c.worstRight);
+    }
+    if (c.medianLeftAfter) {
+        EXPECT_LE(median(leftAfter), *c.medianLeftAfter);
+    }
+}
+
+// The worst walk towards or away is named right for less of its second half than the median one:
+// a run of noise that looks like a turn, or a slow start, costs it seconds.
+INSTANTIATE_TEST_SUITE_P(
+    Paces, GuideWalks,
+    ::testing::Values(GuideCase{"walking towards the device", SignalWalks::towards, 0.9, 0.4, {}},
+                      GuideCase{"walking away from it", SignalWalks::away, 0.9, 0.4, {}},
+                      GuideCase{"standing still", SignalWalks::standingStill, 0.9, 0.9, {}},
+                      GuideCase{"turning round 5 m from it",
+                                [](unsigned seed, double noise) {
+                                    return SignalWalks::turnRound(seed, noise);
+                                },
+                                {},
+                                {},
+                                6.0}),
+    LabelName());
 
 TEST(SignalTrend, HoldsStillUntilThereIsEnoughSignalToJudge)
 {
