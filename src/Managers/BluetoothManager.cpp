@@ -49,7 +49,13 @@ void BluetoothManager::checkBluetoothAccess(QObject* screen)
 
 QList<DevicePtr> BluetoothManager::makeDevices() const
 {
-    return makeDeviceList(m_peripherals, &Device::appendScanned);
+    return makeDeviceList(peripherals(), &Device::appendScanned);
+}
+
+const QList<Peripheral>& BluetoothManager::peripherals() const
+{
+    compact();
+    return m_peripherals;
 }
 
 const Peripheral* BluetoothManager::find(const QUuid& id) const
@@ -62,6 +68,7 @@ void BluetoothManager::clearPeripherals()
 {
     m_peripherals.clear();
     m_indexById.clear();
+    m_emptyEntries = 0;
 }
 
 void BluetoothManager::setScanning(bool scanning)
@@ -100,6 +107,8 @@ void BluetoothManager::didDiscoverPeripheral(
     if (m_scanning) {
         centralManager->scanForPeripherals(CentralManager::ScanOptions::noDuplicates);
     }
+    // Nameless ones are not listed, but the radio keeps them too.
+    noteHeard(peripheral->identifier);
     if (!peripheral->name) {
         return;
     }
@@ -115,21 +124,117 @@ void BluetoothManager::didDiscoverPeripheral(
     // Discoveries come in bursts: one queued step tells all of a burst, in order, which wakes the
     // event loop once instead of at every advertisement.
     m_heard.push_back(Advertisement{id, *peripheral->name, rssi, peripheral->state});
-    if (m_heard.size() == 1) {
-        m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
-            if (!alive.expired()) {
-                tellHeard();
-            }
-        });
+    postTell();
+}
+
+void BluetoothManager::postTell()
+{
+    if (std::exchange(m_tellPosted, true)) {
+        return;
     }
+    m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
+        if (!alive.expired()) {
+            tellHeard();
+        }
+    });
 }
 
 void BluetoothManager::tellHeard()
 {
+    m_tellPosted = false;
+    QList<QUuid> forgotten = std::exchange(m_forgotten, {});
+    // One heard again since it was forgotten is the radio's current record.
+    forgotten.removeIf([this](const QUuid& id) { return m_unheard.contains(id); });
+    if (!forgotten.isEmpty()) {
+        if (centralManager) {
+            for (const QUuid& id : std::as_const(forgotten)) {
+                centralManager->forgetPeripheral(id);
+            }
+        }
+        if (delegate) {
+            delegate->didForget(forgotten);
+        }
+    }
     for (const Advertisement& heard : std::exchange(m_heard, {})) {
         if (delegate) {
             delegate->didDiscover(heard);
         }
         centralManager->connectPeripheral(heard.id);
+    }
+}
+
+void BluetoothManager::noteHeard(const QUuid& id)
+{
+    if (!m_unheard.heard(id, m_scheduler.uptime())) {
+        return;
+    }
+    postSweep();
+    if (m_unheard.mayBeBeyondLimit()) {
+        forget(m_unheard.takeBeyondLimit(m_scheduler.uptime(), savedDevices()));
+    }
+}
+
+void BluetoothManager::postSweep()
+{
+    const UnheardDevicePolicy::Time now = m_scheduler.uptime();
+    const std::optional<UnheardDevicePolicy::Time> due = m_unheard.nextSweep(now);
+    if (!due || std::exchange(m_sweepPosted, true)) {
+        return;
+    }
+    m_scheduler.postAfter(*due - now, [this, alive = std::weak_ptr<int>(m_lifetime)] {
+        if (!alive.expired()) {
+            m_sweepPosted = false;
+            sweep();
+        }
+    });
+}
+
+void BluetoothManager::sweep()
+{
+    forget(m_unheard.takeSilent(m_scheduler.uptime(), savedDevices()));
+    // Nothing is swept while no peripheral is known: the next one heard starts it again.
+    postSweep();
+}
+
+void BluetoothManager::forget(const QList<QUuid>& ids)
+{
+    if (ids.isEmpty()) {
+        return;
+    }
+    for (const QUuid& id : ids) {
+        if (const auto found = m_indexById.constFind(id); found != m_indexById.cend()) {
+            m_peripherals[*found] = Peripheral{};
+            m_indexById.erase(found);
+            ++m_emptyEntries;
+        }
+    }
+    // Each pass moves every entry: only once half of them are empty.
+    if (m_emptyEntries > m_indexById.size()) {
+        compact();
+    }
+    m_forgotten.append(ids);
+    postTell();
+}
+
+QSet<QUuid> BluetoothManager::savedDevices() const
+{
+    return delegate ? delegate->savedDevices() : QSet<QUuid>{};
+}
+
+void BluetoothManager::compact() const
+{
+    if (m_emptyEntries == 0) {
+        return;
+    }
+    m_peripherals.removeIf([](const Peripheral& entry) { return !entry.peripheral; });
+    m_emptyEntries = 0;
+    // Rebuilt rather than renumbered, so that a crowd that has gone gives its memory back.
+    m_indexById = {};
+    m_indexById.reserve(m_peripherals.size());
+    for (qsizetype i = 0; i < m_peripherals.size(); ++i) {
+        m_indexById.insert(m_peripherals[i].peripheral->identifier, i);
+    }
+    if (m_peripherals.capacity() > 2 * m_peripherals.size()) {
+        m_peripherals.squeeze();
     }
 }

@@ -3,6 +3,7 @@
 #include "Models/Device.h"
 #include "Models/Peripheral.h"
 #include "Platform/CentralManager.h"
+#include "UnheardDevicePolicy.h"
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class PermissionAlerts;
 class Scheduler;
@@ -25,11 +27,17 @@ public:
     virtual void didDiscover(const Advertisement& advertisement) = 0;
     /// True when Bluetooth is usable; false when it is off or not permitted.
     virtual void didChangeBluetoothAvailability(bool available) = 0;
+    /// The peripherals never to forget: the saved devices. Asked only when some are to be
+    /// forgotten.
+    virtual QSet<QUuid> savedDevices() { return {}; }
+    /// These peripherals were forgotten (`UnheardDevicePolicy`): what is kept of them goes too.
+    virtual void didForget(const QList<QUuid>& /*ids*/) {}
 };
 
 /// The Bluetooth scanner: keeps one entry per named peripheral the radio hears, in order of
 /// first discovery, and tells its listener of every discovery. What one discovery costs does not
-/// grow with the number of peripherals around.
+/// grow with the number of peripherals around. Peripherals that `UnheardDevicePolicy` picks are
+/// forgotten here, by the radio and by the listener; the listener's saved devices never are.
 class BluetoothManager final : public CentralManagerDelegate
 {
 public:
@@ -46,10 +54,11 @@ public:
     /// A device per listed peripheral, with its current name and state.
     QList<DevicePtr> makeDevices() const;
 
-    const QList<Peripheral>& peripherals() const { return m_peripherals; }
+    const QList<Peripheral>& peripherals() const;
     /// The entry of peripheral `id`, none when it is not listed.
     const Peripheral* find(const QUuid& id) const;
-    /// Empties the list; the next discoveries fill it again.
+    /// Empties the list; the next discoveries fill it again. What the radio keeps is forgotten as
+    /// usual, once it is not heard.
     void clearPeripherals();
 
     /// Whether the radio is to scan; it scans from the moment it is on unless told otherwise.
@@ -67,17 +76,37 @@ private:
     void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
                                int rssi) override;
 
+    void postTell();
     void tellHeard();
+    /// Tells the policy of a report of `id`, and forgets what it picks.
+    void noteHeard(const QUuid& id);
+    void postSweep();
+    void sweep();
+    /// Drops the peripherals from the list now; the radio and the listener hear of it with the
+    /// next discoveries, outside the radio's call.
+    void forget(const QList<QUuid>& ids);
+    QSet<QUuid> savedDevices() const;
+    /// Drops the empty entries of forgotten peripherals from the list.
+    void compact() const;
 
     Scheduler& m_scheduler;
     PermissionAlerts* m_alerts;
     /// The last check found the radio still finding out; its answer finishes the check.
     bool m_checkWaiting = false;
     bool m_scanning = true;
-    QList<Peripheral> m_peripherals;
-    QHash<QUuid, qsizetype> m_indexById;
+    // Forgotten entries are left empty and dropped in one pass once they are many, or before the
+    // list is read, so that forgetting one peripheral of a crowd does not move all the others.
+    mutable QList<Peripheral> m_peripherals;
+    mutable QHash<QUuid, qsizetype> m_indexById;
+    mutable qsizetype m_emptyEntries = 0;
+    /// Every peripheral the radio reported, named or not, and when it was last heard.
+    UnheardDevicePolicy m_unheard;
+    bool m_sweepPosted = false;
     /// Discoveries the listener has yet to be told of.
     std::vector<Advertisement> m_heard;
+    /// Forgotten peripherals the radio and the listener have yet to be told of.
+    QList<QUuid> m_forgotten;
+    bool m_tellPosted = false;
     // Queued steps check it so that none runs after the scanner is gone.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

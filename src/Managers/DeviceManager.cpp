@@ -38,6 +38,30 @@ DeviceManager::~DeviceManager()
 void DeviceManager::didDiscover(const Advertisement& advertisement)
 {
     advertisements.send(advertisement);
+    listChanged();
+}
+
+QSet<QUuid> DeviceManager::savedDevices()
+{
+    QSet<QUuid> ids;
+    const QList<DevicePtr> saved = repository->fetchAll();
+    ids.reserve(saved.size());
+    for (const DevicePtr& device : saved) {
+        ids.insert(device->id);
+    }
+    return ids;
+}
+
+void DeviceManager::didForget(const QList<QUuid>& /*ids*/)
+{
+    // Only saved devices wait for the store, and they are never forgotten.
+    if (allDevices.hasSubscribers()) {
+        listChanged();
+    }
+}
+
+void DeviceManager::listChanged()
+{
     if (m_quiet) {
         m_waiting = true;
         return;

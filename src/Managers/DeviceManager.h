@@ -69,6 +69,9 @@ public:
 
     void didDiscover(const Advertisement& advertisement) override;
     void didChangeBluetoothAvailability(bool available) override;
+    QSet<QUuid> savedDevices() override;
+    /// A new list goes out without them, so that no subscriber holds on to them.
+    void didForget(const QList<QUuid>& ids) override;
 
 private:
     struct Sighting
@@ -77,6 +80,8 @@ private:
         QDateTime time;
     };
 
+    /// Publishes the list now, or at the end of the quiet interval.
+    void listChanged();
     void publishList();
     /// The joined list, and the saved devices in range stamped and queued for the store. Without
     /// `withUnsaved` only the stamping is done.

@@ -67,6 +67,9 @@ public:
     /// real radio may decline to connect peripherals that are not paired with this computer: their
     /// state then only shows what the system reports.
     virtual void connectPeripheral(const QUuid& peripheral) = 0;
+    /// Drops what the radio keeps of the peripheral, which the listener no longer needs. If it is
+    /// heard again, it is reported with a record of its own.
+    virtual void forgetPeripheral(const QUuid& peripheral) = 0;
 
     void setDelegate(CentralManagerDelegate* delegate) { m_delegate = delegate; }
 

@@ -374,4 +374,100 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamCase{"in a crowd that makes lists long", every(30, 1500), 2500}),
     LabelName());
 
+// A watcher runs for days in public places, where phones, watches and tags with rotating
+// addresses pass by: what is kept of a passer-by goes once it is no longer heard.
+
+struct SilenceCase
+{
+    const char* label;
+    /// When the device, first heard at 0, is heard again.
+    std::optional<std::chrono::milliseconds> heardAgainAt;
+    /// It is still kept everywhere then,
+    std::chrono::milliseconds keptAt;
+    /// and forgotten everywhere by then, a minute's sweep later at most.
+    std::chrono::milliseconds forgottenBy;
+};
+
+class SilentDevice : public DeviceManagerTest, public ::testing::WithParamInterface<SilenceCase>
+{
+public:
+    /// In the scanner's list, in the last list published, in the simulated radio.
+    std::vector<bool> placesHolding(int n) const
+    {
+        bool published = false;
+        for (const DeviceTrackedModel& row : lists.constLast()) {
+            published = published || row.device->id == uuid(n);
+        }
+        return {scanner.find(uuid(n)) != nullptr, published, world.peripheral(uuid(n)) != nullptr};
+    }
+
+    void advanceTo(std::chrono::milliseconds at) { time.advance(at - time.uptime()); }
+};
+
+TEST_P(SilentDevice, IsForgottenEverywhereFifteenMinutesAfterItWasLastHeard)
+{
+    const SilenceCase& c = GetParam();
+    hear(1, QStringLiteral("Passer-by"), -80);
+    time.runDue();
+    if (c.heardAgainAt) {
+        advanceTo(*c.heardAgainAt);
+        hear(1, QStringLiteral("Passer-by"), -82);
+        time.runDue();
+    }
+    advanceTo(c.keptAt);
+    EXPECT_EQ(placesHolding(1), (std::vector<bool>{true, true, true}));
+    advanceTo(c.forgottenBy);
+    EXPECT_EQ(placesHolding(1), (std::vector<bool>{false, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Silences, SilentDevice,
+                         ::testing::Values(SilenceCase{"silent from its first advertisement",
+                                                       std::nullopt, 15min - 1s, 16min},
+                                           SilenceCase{"heard again at 14 minutes", 14min,
+                                                       29min - 1s, 30min}),
+                         LabelName());
+
+TEST_F(DeviceManagerTest, SavedDeviceIsNeverForgottenWhileUnsavedOnesAre)
+{
+    save(4, QStringLiteral("My buds"));
+    hear(4, QStringLiteral("AirBuds"), -60);
+    hear(1, QStringLiteral("Watch"), -65);
+    time.runDue();
+    time.advance(2h);
+    EXPECT_TRUE(scanner.find(uuid(4)));
+    EXPECT_TRUE(world.peripheral(uuid(4)));
+    EXPECT_FALSE(scanner.find(uuid(1)));
+    EXPECT_FALSE(world.peripheral(uuid(1)));
+    EXPECT_EQ(lastRows(), (Rows{{4, true}}));
+}
+
+TEST_F(DeviceManagerTest, BeyondTenThousandUnsavedDevicesTheLongestUnheardGo)
+{
+    constexpr int crowd = 10000;
+    constexpr int keys = 100000;
+    // Saved, and the longest unheard of all: it neither goes nor counts.
+    save(keys, QStringLiteral("Keys"));
+    hear(keys, QStringLiteral("Keys"), -70);
+    for (int n = 1; n <= crowd; ++n) {
+        hear(n, QStringLiteral("Passer-by"), -80);
+    }
+    // Heard again: devices 2 and 3 are now the longest unheard.
+    hear(1, QStringLiteral("Passer-by"), -75);
+    time.runDue();
+    ASSERT_EQ(scanner.peripherals().size(), crowd + 1);
+
+    hear(crowd + 1, QStringLiteral("Newcomer"), -60);
+    hear(crowd + 2, QStringLiteral("Newcomer"), -61);
+    time.advance(2s);
+    EXPECT_EQ(scanner.peripherals().size(), crowd + 1);
+    EXPECT_EQ(lists.constLast().size(), crowd + 1);
+    for (const int gone : {2, 3}) {
+        EXPECT_FALSE(scanner.find(uuid(gone))) << gone;
+        EXPECT_FALSE(world.peripheral(uuid(gone))) << gone;
+    }
+    for (const int kept : {keys, 1, 4, crowd, crowd + 1, crowd + 2}) {
+        EXPECT_TRUE(scanner.find(uuid(kept))) << kept;
+    }
+}
+
 } // namespace

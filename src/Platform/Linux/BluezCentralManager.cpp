@@ -5,6 +5,11 @@
 #include "DBusAnswer.h"
 #include "device1_interface.h"
 
+#include <algorithm>
+
+#include <QDBusMessage>
+#include <QDBusPendingReply>
+
 namespace {
 
 const QString nameProperty = QStringLiteral("Name");
@@ -14,6 +19,15 @@ const QString pairedProperty = QStringLiteral("Paired");
 const QString addressProperty = QStringLiteral("Address");
 const QString poweredProperty = QStringLiteral("Powered");
 const QString discoveringProperty = QStringLiteral("Discovering");
+
+/// Gives the table of a crowd that has gone back.
+template <typename Table>
+void shrink(Table& table)
+{
+    if (table.capacity() > 4 * std::max<qsizetype>(table.size(), 64)) {
+        table.squeeze();
+    }
+}
 
 } // namespace
 
@@ -92,6 +106,18 @@ void BluezCentralManager::connectPeripheral(const QUuid& peripheral)
                  [this, path, record = found->peripheral.get()](const QDBusPendingCall&) {
                      connectFinished(path, record);
                  });
+}
+
+void BluezCentralManager::forgetPeripheral(const QUuid& peripheral)
+{
+    const auto path = m_paths.constFind(peripheral);
+    if (path == m_paths.cend()) {
+        return;
+    }
+    m_devices.remove(*path);
+    m_paths.erase(path);
+    shrink(m_devices);
+    shrink(m_paths);
 }
 
 void BluezCentralManager::connectFinished(const QString& path,
@@ -203,6 +229,8 @@ void BluezCentralManager::propertiesChanged(const QString& path, const QString& 
     if (interface == Bluez::deviceInterface) {
         if (const auto found = m_devices.find(path); found != m_devices.end()) {
             deviceChanged(*found, changed, invalidated);
+        } else {
+            learnDevice(path);
         }
     } else if (interface == Bluez::adapterInterface) {
         const auto adapter = std::find_if(m_adapters.begin(), m_adapters.end(),
@@ -256,14 +284,20 @@ const BluezCentralManager::Adapter* BluezCentralManager::currentAdapter() const
     return nullptr;
 }
 
-bool BluezCentralManager::addDevice(const QString& path, const QVariantMap& properties)
+bool BluezCentralManager::isDeviceOfAdapter(const QString& path) const
 {
     const Adapter* adapter = currentAdapter();
-    // Only the adapter's own children: /org/bluez/hci0/dev_XX_XX_XX_XX_XX_XX.
-    if (!adapter || !path.startsWith(adapter->path + QLatin1Char('/')) ||
-        path.indexOf(QLatin1Char('/'), adapter->path.size() + 1) != -1) {
+    return adapter && path.startsWith(adapter->path + QLatin1Char('/')) &&
+           path.indexOf(QLatin1Char('/'), adapter->path.size() + 1) == -1;
+}
+
+bool BluezCentralManager::addDevice(const QString& path, const QVariantMap& properties)
+{
+    // Only the adapter's own children.
+    if (!isDeviceOfAdapter(path)) {
         return false;
     }
+    const Adapter* adapter = currentAdapter();
     const std::optional<QString> address = Bluez::typed<QString>(properties, addressProperty);
     if (!address) {
         return false;
@@ -284,6 +318,33 @@ bool BluezCentralManager::addDevice(const QString& path, const QVariantMap& prop
     m_paths.insert(id, path);
     m_devices.insert(path, std::move(device));
     return true;
+}
+
+void BluezCentralManager::learnDevice(const QString& path)
+{
+    if (!isDeviceOfAdapter(path) || m_learning.contains(path)) {
+        return;
+    }
+    m_learning.insert(path);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        m_objects->owner(), path, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("GetAll"));
+    call << Bluez::deviceInterface;
+    whenAnswered(m_objects->bus().asyncCall(call), this,
+                 [this, path, owner = m_objects->owner(),
+                  adapter = m_adapterPath](const QDBusPendingCall& answer) {
+                     m_learning.remove(path);
+                     shrink(m_learning);
+                     // An answer from a bluetoothd or an adapter since gone is void.
+                     const QDBusPendingReply<QVariantMap> reply = answer;
+                     if (!reply.isValid() || owner != m_objects->owner() ||
+                         adapter != m_adapterPath || m_devices.contains(path)) {
+                         return;
+                     }
+                     if (addDevice(path, reply.value())) {
+                         reportHeard({path});
+                     }
+                 });
 }
 
 void BluezCentralManager::deviceChanged(Device& device, const QVariantMap& changed,

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 class BluezDiscovery;
 class BluezObjects;
@@ -17,7 +18,8 @@ class BluezObjects;
 /// The radio over BlueZ: the first adapter bluetoothd has, its LE discovery, and its devices as
 /// peripherals. A device is reported whenever it is heard, and when its name or connection
 /// changes once it has been heard; devices already heard when scanning starts are reported then.
-/// Only devices paired with this computer are connected.
+/// Only devices paired with this computer are connected. A device forgotten on the listener's
+/// word is learnt anew from bluetoothd when it changes again.
 class BluezCentralManager final : public QObject, public CentralManager
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     void scanForPeripherals(ScanOptions options) override;
     void stopScan() override;
     void connectPeripheral(const QUuid& peripheral) override;
+    void forgetPeripheral(const QUuid& peripheral) override;
 
 private:
     struct Adapter
@@ -60,8 +63,12 @@ private:
     void addAdapter(const QString& path, const QVariantMap& properties);
     void useFirstAdapter();
     const Adapter* currentAdapter() const;
+    /// Whether `path` is a device of the adapter in use: /org/bluez/hci0/dev_XX_XX_XX_XX_XX_XX.
+    bool isDeviceOfAdapter(const QString& path) const;
     /// Says whether the device is new to us.
     bool addDevice(const QString& path, const QVariantMap& properties);
+    /// Asks bluetoothd for a device it changed that we do not know (any more), and reports it.
+    void learnDevice(const QString& path);
     void deviceChanged(Device& device, const QVariantMap& changed, const QStringList& invalidated);
     void forgetDevices();
     void connectFinished(const QString& path, const BluetoothPeripheral* peripheral);
@@ -87,4 +94,6 @@ private:
     QString m_saidState;
     QHash<QString, Device> m_devices;
     QHash<QUuid, QString> m_paths;
+    /// Devices asked for by `learnDevice`, until bluetoothd answers.
+    QSet<QString> m_learning;
 };

@@ -2,6 +2,8 @@
 
 #include "Platform/Scheduler.h"
 
+#include <algorithm>
+
 SimulatedWorld::SimulatedWorld(Scheduler& scheduler)
     : m_scheduler(scheduler)
 {}
@@ -49,6 +51,11 @@ void SimulatedWorld::advertiseAgain(const std::shared_ptr<const BluetoothPeriphe
 {
     if (m_bluetoothState != CentralManagerState::poweredOn) {
         return;
+    }
+    if (!m_peripherals.contains(peripheral->identifier)) {
+        // Every record of this world was made by it, as a record it may change.
+        m_peripherals.insert(peripheral->identifier,
+                             std::const_pointer_cast<BluetoothPeripheral>(peripheral));
     }
     for (SimulatedCentralManager* central : QList(m_centrals)) {
         if (central->m_scanning && central->delegate()) {
@@ -122,6 +129,16 @@ void SimulatedCentralManager::connectPeripheral(const QUuid& peripheral)
         requests.removeFirst();
     }
     requests.append(peripheral);
+}
+
+void SimulatedCentralManager::forgetPeripheral(const QUuid& peripheral)
+{
+    QHash<QUuid, std::shared_ptr<BluetoothPeripheral>>& peripherals = m_world.m_peripherals;
+    peripherals.remove(peripheral);
+    // A crowd that has gone gives its table back.
+    if (peripherals.capacity() > 4 * std::max<qsizetype>(peripherals.size(), 64)) {
+        peripherals.squeeze();
+    }
 }
 
 SimulatedLocationManager::SimulatedLocationManager(SimulatedWorld& world)

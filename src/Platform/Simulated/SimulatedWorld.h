@@ -39,12 +39,12 @@ public:
     void advertise(const QUuid& id, const std::optional<QString>& name, int rssi,
                    PeripheralState state);
     /// A peripheral of this world (from `peripheral`) advertises again, with the name and state
-    /// it has now.
+    /// it has now; a forgotten one becomes the world's record of its id again.
     void advertiseAgain(const std::shared_ptr<const BluetoothPeripheral>& peripheral, int rssi);
     /// Changes a known peripheral's name in place, without an advertisement.
     void rename(const QUuid& id, const std::optional<QString>& name);
     /// The peripheral's record, which later advertisements and renames change; none if never
-    /// heard.
+    /// heard, or forgotten by a radio since.
     std::shared_ptr<const BluetoothPeripheral> peripheral(const QUuid& id) const;
 
     void setAuthorization(AuthorizationStatus status);
@@ -87,6 +87,8 @@ public:
     void scanForPeripherals(ScanOptions options) override;
     void stopScan() override { m_scanning = false; }
     void connectPeripheral(const QUuid& peripheral) override;
+    /// The world forgets the peripheral: a later advertisement makes a new record.
+    void forgetPeripheral(const QUuid& peripheral) override;
 
     bool isScanning() const { return m_scanning; }
     std::optional<ScanOptions> lastScanOptions() const { return m_lastScanOptions; }

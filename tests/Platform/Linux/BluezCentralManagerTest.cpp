@@ -3,6 +3,7 @@
 #include "Managers/BluetoothManager.h"
 #include "Platform/Linux/BluezTypes.h"
 #include "Platform/Linux/QtScheduler.h"
+#include "Platform/Simulated/VirtualTime.h"
 #include "Support/PrivateBus.h"
 #include "TestSupport.h"
 
@@ -40,20 +41,23 @@ protected:
         adapter = mock.addAdapter();
     }
 
-    void startScanner()
+    /// The scanner's own work runs on `on`; the radio's on the event loop.
+    void startScanner(Scheduler& on)
     {
         scanner = std::make_unique<BluetoothManager>(
-            std::make_unique<BluezCentralManager>(bus.connect()), scheduler);
+            std::make_unique<BluezCentralManager>(bus.connect()), on);
         scanner->delegate = &availability;
     }
+    void startScanner() { startScanner(scheduler); }
 
     /// The scanner made and scanning: the radio is on and discovery has started.
-    void startScanning()
+    void startScanning(Scheduler& on)
     {
-        startScanner();
+        startScanner(on);
         ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
         ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") >= 1; }));
     }
+    void startScanning() { startScanning(scheduler); }
 
     CentralManagerState state() const { return scanner->centralManager->state(); }
 
@@ -85,6 +89,8 @@ protected:
     void setRssi(const QString& path, qint16 rssi) { mock.setRssi(path, rssi); }
 
     QtScheduler scheduler;
+    /// For the scanner's sweeps of unheard devices.
+    VirtualTime virtualTime;
     PrivateBus bus;
     BluezMock mock{bus};
     QString adapter;
@@ -105,6 +111,25 @@ TEST_F(BluezRadio, HeardDeviceIsListedWithItsNameAndNewestStrength)
     setRssi(buds, -42);
     EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Buds"), -42); }));
     EXPECT_EQ(scanner->peripherals().size(), 1);
+}
+
+TEST_F(BluezRadio, DeviceUnheardForFifteenMinutesIsForgottenAndLearntAnewWhenHeardAgain)
+{
+    using namespace std::chrono_literals;
+    startScanning(virtualTime);
+    const QString buds =
+        mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:07"), QStringLiteral("Buds"));
+    ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("Buds")); }));
+    const std::shared_ptr<const BluetoothPeripheral> record =
+        listed(QStringLiteral("Buds"))->peripheral;
+
+    virtualTime.advance(16min);
+    EXPECT_FALSE(listed(QStringLiteral("Buds")));
+    // bluetoothd still has the device, and only tells what changed: the client asks for the rest.
+    setRssi(buds, -50);
+    ASSERT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Buds"), -50); }));
+    EXPECT_NE(listed(QStringLiteral("Buds"))->peripheral, record);
+    EXPECT_EQ(listed(QStringLiteral("Buds"))->peripheral->identifier, record->identifier);
 }
 
 TEST_F(BluezRadio, DiscoveryAsksForEveryAdvertisementOfLowEnergyDevicesAndIsRenewedCheaply)
