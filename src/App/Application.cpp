@@ -168,6 +168,7 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
 
     // What the window needs; cheap to make, so made in every mode, and used only by the window.
     const AppAddresses addresses = AppAddresses::fromSettings(settings);
+    addresses.sendWebContact();
     QNetworkAccessManager network;
     HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});
     MapPlatform map(network, scheduler, addresses, options.tilesPath, options.simulated());

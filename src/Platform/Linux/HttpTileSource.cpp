@@ -44,7 +44,6 @@ void HttpTileSource::requestTile(int zoom, int x, int y)
     HttpGet::Options options;
     options.maximumSize = 1024 * 1024;
     options.accept = "image/png,image/*";
-    options.userAgent = m_options.userAgent;
     options.preferCache = true;
     HttpGet::get(m_network, m_scheduler, address, options, this,
                  [this, zoom, x, y](HttpGet::Result result) {
