@@ -76,6 +76,8 @@ int fail(const QString& message)
 
 int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
 {
+    // Before any thread starts: the environment is not safe to change once others may read it.
+    PulseAudioSession::setMediaRole();
     setIdentity();
 
     // Read before any display is opened, so --help and --version work on a bare terminal.

@@ -78,7 +78,7 @@ void MapsViewController::viewWillAppear(bool /*animated*/)
     m_pins.removeAll();
     m_chooseDeviceList.clear();
     const QString select = Localizable::text("action.select");
-    m_feet = SettingsFileManager(m_services.defaults).readDistanceType() == DistanceType::feet;
+    m_feet = SettingsFileManager::distanceType(m_services.defaults) == DistanceType::feet;
     if (!m_deviceManager->hasFavorite()) {
         setDeviceButton(false, m_deviceButtonSelected, select);
         return;
