@@ -1,15 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 
 /// An HTTP server on the loopback address that answers every request with one canned
-/// response, or one chosen by the request, or holds the connection open without answering.
+/// response, or one chosen by the request, or holds the connection open without answering, or
+/// until told to answer.
 class LoopbackHttpServer
 {
 public:
@@ -19,6 +22,10 @@ public:
         QByteArray body;
         /// Accept the request and never answer it.
         bool silent = false;
+        /// Header lines besides the usual ones, each ending in "\r\n".
+        QByteArray headers = {};
+        /// Accept the request and answer it when `answerHeld` is called.
+        bool held = false;
         QByteArray contentType = "application/json";
     };
     /// Chooses the response from the request's head (request line and headers).
@@ -46,6 +53,19 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
     int connections() const { return m_connections; }
+    /// Requests whose head has arrived, answered or not.
+    int received() const { return m_received; }
+    /// Answers the held requests, oldest first; how many there were.
+    qsizetype answerHeld()
+    {
+        const auto held = std::exchange(m_held, {});
+        for (const auto& [socket, response] : held) {
+            if (socket) {
+                send(socket, response);
+            }
+        }
+        return held.size();
+    }
     /// The heads of the requests answered so far, oldest first.
     QList<QByteArray> requests() const { return m_heads; }
     QByteArray lastRequestLine() const
@@ -74,16 +94,26 @@ private:
             return;
         }
         const QByteArray requestHead = request.left(end);
+        ++m_received;
         const Response response = m_responder(requestHead);
         if (response.silent) {
             return;
         }
         m_heads.append(requestHead);
         request.clear();
+        if (response.held) {
+            m_held.append({QPointer(socket), response});
+        } else {
+            send(socket, response);
+        }
+    }
+
+    static void send(QTcpSocket* socket, const Response& response)
+    {
         const QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) +
                                 " Canned\r\nContent-Type: " + response.contentType +
                                 "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
-                                "\r\nConnection: close\r\n\r\n";
+                                "\r\n" + response.headers + "Connection: close\r\n\r\n";
         socket->write(head + response.body);
         socket->disconnectFromHost();
     }
@@ -92,7 +122,9 @@ private:
     QList<QByteArray> m_heads;
     QTcpServer m_server;
     QHash<QTcpSocket*, QByteArray> m_requests;
+    QList<std::pair<QPointer<QTcpSocket>, Response>> m_held;
     int m_connections = 0;
+    int m_received = 0;
 };
 
 /// Runs the event loop until `done` holds; false if it never did within a long grace period,

@@ -1,5 +1,7 @@
 #include "AppAddresses.h"
 
+#include "Managers/SettingsKeys.h"
+#include "Platform/Linux/HttpGet.h"
 #include "Platform/SettingsStore.h"
 
 namespace {
@@ -40,5 +42,20 @@ AppAddresses AppAddresses::fromSettings(const SettingsStore& settings)
     addresses.geocoder =
         urlOr(settings, geocoderKey, QStringLiteral("https://nominatim.openstreetmap.org/reverse"));
     addresses.mapShare = urlOr(settings, mapShareKey, QStringLiteral("https://maps.google.com"));
+    addresses.webContact = textOr(settings, SettingsKeys::webContact, defaultWebContact());
     return addresses;
+}
+
+QString AppAddresses::defaultWebContact()
+{
+    return QStringLiteral("https://wendlebrook.example");
+}
+
+void AppAddresses::sendWebContact() const
+{
+    if (!HttpGet::setContact(webContact)) {
+        qWarning("The settings file's %s is no web or mail address; %s is sent instead.",
+                 SettingsKeys::webContact, qPrintable(defaultWebContact()));
+        HttpGet::setContact(defaultWebContact());
+    }
 }

@@ -38,4 +38,12 @@ struct AppAddresses
     QUrl geocoder;
     /// The web map that shared locations link to.
     QUrl mapShare;
+    /// Where web services' operators can reach this copy's user, as the settings hold it.
+    QString webContact;
+
+    /// The project's page, the contact when the settings name none that can be used.
+    static QString defaultWebContact();
+    /// Names `webContact` in every web request from now on; one that is no web or mail address
+    /// is replaced by the default, with a warning.
+    void sendWebContact() const;
 };

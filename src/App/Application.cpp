@@ -77,6 +77,8 @@ int fail(const QString& message)
 
 int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
 {
+    // Before any thread starts: the environment is not safe to change once others may read it.
+    PulseAudioSession::setMediaRole();
     setIdentity();
 
     // Read before any display is opened, so --help and --version work on a bare terminal.
@@ -173,6 +175,7 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
 
     // What the window needs; cheap to make, so made in every mode, and used only by the window.
     const AppAddresses addresses = AppAddresses::fromSettings(settings);
+    addresses.sendWebContact();
     QNetworkAccessManager network;
     HttpRemoteConfig remoteConfig(network, scheduler, {addresses.remoteConfig});
     // Not so the map: its tiles are a file from outside or a cache on disk, opened by the window

@@ -39,10 +39,7 @@ void DeviceListPrinter::print(const DeviceManager::DeviceList& list)
     const QByteArray bytes =
         m_format == Format::json
             ? json(list) + '\n'
-            // A stored value other than the two units reads as feet.
-            : text(list, m_clock.now(),
-                   SettingsFileManager(m_settings).readDistanceType().value_or(DistanceType::feet))
-                  .toUtf8();
+            : text(list, m_clock.now(), SettingsFileManager::distanceType(m_settings)).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), m_output);
     std::fflush(m_output);
 }

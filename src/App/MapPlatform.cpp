@@ -29,8 +29,8 @@ MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
             QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
                 .filePath(QStringLiteral("tiles")),
             &network));
-        m_tiles = std::make_unique<HttpTileSource>(
-            network, scheduler, HttpTileSource::Options{addresses.mapTiles, userAgent(), 19});
+        m_tiles = std::make_unique<HttpTileSource>(network, scheduler,
+                                                   HttpTileSource::Options{addresses.mapTiles, 19});
     }
 
     if (simulated) {
@@ -43,7 +43,7 @@ MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
     } else {
         m_geocoder = std::make_unique<NominatimGeocoder>(
             network, scheduler,
-            NominatimGeocoder::Options{addresses.geocoder, userAgent(),
+            NominatimGeocoder::Options{addresses.geocoder,
                                        QLocale().uiLanguages().join(QLatin1Char(','))});
     }
     m_services =
@@ -51,11 +51,3 @@ MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
 }
 
 MapPlatform::~MapPlatform() = default;
-
-QByteArray MapPlatform::userAgent()
-{
-    return QStringLiteral("%1/%2 (Linux; Qt %3)")
-        .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-             QString::fromLatin1(qVersion()))
-        .toUtf8();
-}

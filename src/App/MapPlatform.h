@@ -24,9 +24,6 @@ public:
 
     MapServices& services() { return *m_services; }
 
-    /// How the application names itself to web services.
-    static QByteArray userAgent();
-
 private:
     std::unique_ptr<TileSource> m_tiles;
     std::unique_ptr<Geocoder> m_geocoder;

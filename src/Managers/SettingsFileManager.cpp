@@ -5,13 +5,28 @@
 
 #include <limits>
 
-std::optional<DistanceType> SettingsFileManager::readDistanceType() const
+namespace {
+
+std::optional<DistanceType> read(const SettingsStore& settings)
 {
-    const qint64 raw = defaults.integer(QString::fromLatin1(SettingsKeys::distance));
+    // What is no whole number (text, a list, NaN) reads as 0, as nothing stored does.
+    const qint64 raw = settings.integer(QString::fromLatin1(SettingsKeys::distance));
     if (raw < std::numeric_limits<int>::min() || raw > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
     return distanceTypeFromRawValue(static_cast<int>(raw));
+}
+
+} // namespace
+
+std::optional<DistanceType> SettingsFileManager::readDistanceType() const
+{
+    return read(defaults);
+}
+
+DistanceType SettingsFileManager::distanceType(const SettingsStore& settings)
+{
+    return read(settings).value_or(defaultDistanceType);
 }
 
 void SettingsFileManager::saveDistanceType(DistanceType type)

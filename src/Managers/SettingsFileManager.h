@@ -15,5 +15,8 @@ public:
     std::optional<DistanceType> readDistanceType() const override;
     void saveDistanceType(DistanceType type) override;
 
+    /// The unit `settings` hold, or the default: what every screen shows.
+    static DistanceType distanceType(const SettingsStore& settings);
+
     SettingsStore& defaults;
 };

@@ -20,5 +20,8 @@ inline constexpr auto proximityBeeps = "proximityBeeps";
 inline constexpr auto watchedDevices = "saveNotification";
 /// Identifiers of the watched devices already notified and not yet re-armed.
 inline constexpr auto notifiedDevices = "saveSendNotification";
+/// Where the operators of the web services the application asks can reach its user: an http(s)
+/// or mail address, sent in the user agent of every request.
+inline constexpr auto webContact = "webContactAddress";
 
 } // namespace SettingsKeys

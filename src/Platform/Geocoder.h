@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Location.h"
+#include "Platform/Subscription.h"
 
 #include <functional>
 #include <optional>
@@ -29,5 +30,7 @@ public:
         std::function<void(const QList<Placemark>& placemarks, std::optional<QString> error)>;
 
     virtual ~Geocoder() = default;
-    virtual void reverseGeocodeLocation(const Location& location, Completion completion) = 0;
+    /// `completion` runs while the returned handle is kept; dropping it withdraws the request.
+    [[nodiscard]] virtual Subscription reverseGeocodeLocation(const Location& location,
+                                                              Completion completion) = 0;
 };

@@ -1,7 +1,11 @@
 #include "SettingsStore.h"
 
 // A file-backed store may hand every value back as text (INI keeps no types), so the typed reads
-// accept the textual form of their type as well as the type itself.
+// accept the textual form of their type as well as the type itself. Whatever else the file holds
+// (NaN, infinities, numbers too large, lists and sections) reads as the type's empty value.
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,13 +23,32 @@ bool isNumber(const QVariant& value)
     }
 }
 
+/// Whether `number` is finite and its whole part fits a qint64, which alone converts without
+/// undefined behaviour.
+bool fitsInteger(double number)
+{
+    // 2^63 is exact as a double; every double below it truncates into range.
+    constexpr double limit = 9223372036854775808.0;
+    return std::isfinite(number) && number >= -limit && number < limit;
+}
+
 } // namespace
 
 qint64 SettingsStore::integer(const QString& key) const
 {
     const QVariant stored = value(key);
-    if (stored.typeId() == QMetaType::Double) {
-        return static_cast<qint64>(stored.toDouble());
+    switch (stored.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = stored.toDouble();
+        return fitsInteger(number) ? static_cast<qint64>(number) : 0;
+    }
+    case QMetaType::ULongLong:
+        return stored.toULongLong() <= quint64(std::numeric_limits<qint64>::max())
+                   ? stored.toLongLong()
+                   : 0;
+    default:
+        break;
     }
     if (isNumber(stored)) {
         return stored.toLongLong();
@@ -45,9 +68,10 @@ qint64 SettingsStore::integer(const QString& key) const
 
 bool SettingsStore::boolean(const QString& key) const
 {
+    // Only 1 is true among numbers: 2, NaN or 1e300 are no truth values, and read as false.
     const QVariant stored = value(key);
     if (isNumber(stored)) {
-        return stored.toDouble() != 0;
+        return stored.toDouble() == 1;
     }
     switch (stored.typeId()) {
     case QMetaType::Bool:
@@ -59,7 +83,7 @@ bool SettingsStore::boolean(const QString& key) const
         }
         bool ok = false;
         const double number = text.toDouble(&ok);
-        return ok && number != 0;
+        return ok && number == 1;
     }
     default:
         return false;

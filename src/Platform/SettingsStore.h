@@ -7,7 +7,8 @@
 #include <QVariant>
 
 /// The key-value settings store. Typed reads never fail: a missing value, or one that cannot be
-/// read as the asked type, reads as that type's empty value.
+/// read as the asked type (NaN or 1e300 for a whole number, 2 for a truth value, a list for a
+/// text), reads as that type's empty value.
 class SettingsStore
 {
 public:

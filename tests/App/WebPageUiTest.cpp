@@ -68,13 +68,12 @@ TEST_F(SettingsScreenUi, LinksToAnotherSiteOpenOutsideThePage)
     LoopbackHttpServer server(LoopbackHttpServer::Responder([&away](const QByteArray& head) {
         if (head.startsWith("GET /privacy ")) {
             return LoopbackHttpServer::Response{
-                200,
-                "<html><body><a id='away' href='" + away.toEncoded() +
-                    "'>Elsewhere</a> <a id='terms' href='/terms'>Terms</a></body></html>",
-                false, "text/html"};
+                .body = "<html><body><a id='away' href='" + away.toEncoded() +
+                        "'>Elsewhere</a> <a id='terms' href='/terms'>Terms</a></body></html>",
+                .contentType = "text/html"};
         }
-        return LoopbackHttpServer::Response{200, "<html><body>Our terms</body></html>", false,
-                                            "text/html"};
+        return LoopbackHttpServer::Response{.body = "<html><body>Our terms</body></html>",
+                                            .contentType = "text/html"};
     }));
     app.delegate->services().privacyPolicyAddress = server.url(QStringLiteral("/privacy"));
     openSettingsTab();

@@ -8,6 +8,8 @@
 #include "Managers/SettingsKeys.h"
 #include "TestSupport.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,6 +200,30 @@ TEST_F(MapScreen, PinsGetStreetCityAndDistance)
     // The great-circle distance from the tower to the museum on the mean Earth sphere.
     EXPECT_NEAR(devices[1]->distanceCoordinate.value_or(0), 3162.5, 1);
     EXPECT_TRUE(console.lines().contains(QStringLiteral("Location Information not found")));
+}
+
+TEST_F(MapScreen, ADevicePlacedAgainGetsTheStreetOfItsNewPlaceOnly)
+{
+    save(1, QStringLiteral("Buds"), tower);
+    app.geocoder.holding = true;
+    app.geocoder.answer = [](const Location& place) {
+        return std::optional(
+            place == tower
+                ? Placemark{QStringLiteral("Avenue Gustave Eiffel"), QStringLiteral("Paris")}
+                : Placemark{QStringLiteral("Rue de Rivoli"), QStringLiteral("Paris")});
+    };
+    open();
+    QSignalSpy found(screen, &MapsViewController::placeFound);
+    // Seen at the museum since, and chosen again before the tower's answer came.
+    const DevicePtr device = screen->devices().value(0);
+    ASSERT_TRUE(device);
+    device->location = museum;
+    screen->didChooseDevice(device);
+    // The tower's answer comes last, and must not take the museum's place.
+    app.geocoder.release(true);
+    app.time.runDue();
+    EXPECT_EQ(device->streetName, QStringLiteral("Rue de Rivoli"));
+    EXPECT_EQ(found.size(), 1);
 }
 
 TEST_F(MapScreen, TappingAPinOpensTheCardOfItsDevice)

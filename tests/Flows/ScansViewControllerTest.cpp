@@ -132,7 +132,7 @@ TEST_P(ScanScreenUnits, DistancesFollowTheChosenUnit)
 
 INSTANTIATE_TEST_SUITE_P(Units, ScanScreenUnits,
                          ::testing::Values(UnitCase{"metres", 0, "1m"}, UnitCase{"feet", 1, "3ft"},
-                                           UnitCase{"not a unit", 7, "3ft"}),
+                                           UnitCase{"not a unit", 7, "1m"}),
                          LabelName());
 
 TEST_F(ScanScreen, EachAppearanceStartsAfreshFromNewDiscoveries)

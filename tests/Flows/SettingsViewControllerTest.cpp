@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Units, StoredUnits,
                                                           0},
                                            StoredUnitCase{"meters", 0, "Meters", 0},
                                            StoredUnitCase{"feet", 1, "Feet", 1},
-                                           StoredUnitCase{"no unit", 7, "Feet", -1},
-                                           StoredUnitCase{"negative", -1, "Feet", -1}),
+                                           StoredUnitCase{"no unit", 7, "Meters", 0},
+                                           StoredUnitCase{"negative", -1, "Meters", 0}),
                          LabelName());
 
 TEST_F(SettingsTab, ChoosingFeetShowsFeetInTheListOnceBackWithoutRebuildingIt)

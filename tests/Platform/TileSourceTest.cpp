@@ -188,7 +188,7 @@ TEST(MbTilesTileSource, RefusesTilesTooLargeToDecode)
 struct Http
 {
     explicit Http(const QString& addressTemplate)
-        : source(network, time, {addressTemplate, "Wendlebrook/1.0 (test)", 19})
+        : source(network, time, {addressTemplate, 19})
     {}
     VirtualTime time;
     QNetworkAccessManager network;
@@ -205,7 +205,6 @@ TEST(HttpTileSource, FetchesTilesByTheAddressTemplate)
     http.source.requestTile(16, 33189, 22545);
     ASSERT_TRUE(processEventsUntil([&] { return answers.loaded.size() == 1; }));
     EXPECT_EQ(server.lastRequestLine(), QByteArray("GET /tiles/16/33189/22545.png HTTP/1.1"));
-    EXPECT_EQ(server.lastHeader("user-agent"), QByteArray("Wendlebrook/1.0 (test)"));
     EXPECT_TRUE(http.source.isAvailable());
 }
 

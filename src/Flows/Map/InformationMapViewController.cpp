@@ -77,9 +77,7 @@ void InformationMapViewController::rebuildRows()
     const QDateTime seen = device.lastScanned.value_or(m_services.devices.clock().now());
     const QString lastScannedString =
         QLocale().toString(seen.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
-    // Only the two units are known; anything else is shown in metres.
-    const DistanceType unit =
-        SettingsFileManager(m_services.defaults).readDistanceType().value_or(DistanceType::meter);
+    const DistanceType unit = SettingsFileManager::distanceType(m_services.defaults);
     const QString distaneString = cardDistanceText(device.distanceCoordinate.value_or(0), unit);
     std::optional<QString> location;
     if (device.cityName && device.streetName) {

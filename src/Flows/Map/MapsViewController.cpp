@@ -8,7 +8,6 @@
 #include "Managers/SettingsFileManager.h"
 #include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
-#include "Platform/Geocoder.h"
 #include "Platform/SettingsStore.h"
 
 MapsViewController::MapsViewController(AppServices& services, MapServices& map, QObject* parent)
@@ -16,6 +15,7 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
     , m_services(services)
     , m_map(map)
     , m_locationManager(services.devices.makeLocationManager())
+    , m_addresses(map.geocoder)
     , m_deviceManager(std::make_unique<DeviceScannerViewModel>(
           services.devices.deviceManager(), services.scheduler, services.devices.clock(),
           services.defaults))
@@ -78,7 +78,7 @@ void MapsViewController::viewWillAppear(bool /*animated*/)
     m_pins.removeAll();
     m_chooseDeviceList.clear();
     const QString select = Localizable::text("action.select");
-    m_feet = SettingsFileManager(m_services.defaults).readDistanceType() == DistanceType::feet;
+    m_feet = SettingsFileManager::distanceType(m_services.defaults) == DistanceType::feet;
     if (!m_deviceManager->hasFavorite()) {
         setDeviceButton(false, m_deviceButtonSelected, select);
         return;
@@ -192,20 +192,7 @@ void MapsViewController::placePin(const DevicePtr& device)
         return;
     }
     const Location place = *device->location;
-    m_map.geocoder.reverseGeocodeLocation(
-        place, [this, self = QPointer(this), device](const QList<Placemark>& placemarks,
-                                                     const std::optional<QString>& error) {
-            if (error || placemarks.isEmpty()) {
-                qWarning("Location Information not found");
-                return;
-            }
-            const Placemark& found = placemarks.constFirst();
-            device->streetName = found.thoroughfare.value_or(QString());
-            device->cityName = found.locality.value_or(QString());
-            if (self) {
-                emit placeFound(device->id);
-            }
-        });
+    m_addresses.lookUp(device, [this](const QUuid& id) { emit placeFound(id); });
     device->distanceCoordinate =
         m_locationManager->distanceFromUser(place.latitude, place.longitude);
     const MapPinsModel::Pin pin = MapPinsModel::pinOf(*device);

@@ -3,6 +3,7 @@
 #include "BaseUi/ViewController.h"
 #include "ChooseDeviceMapListModel.h"
 #include "InformationMapViewController.h"
+#include "Managers/DeviceAddressManager.h"
 #include "Managers/LocationManager.h"
 #include "Managers/ScanSchedule.h"
 #include "MapPinsModel.h"
@@ -140,6 +141,7 @@ private:
     AppServices& m_services;
     MapServices& m_map;
     const std::unique_ptr<LocationManager> m_locationManager;
+    DeviceAddressManager m_addresses;
     const std::unique_ptr<DeviceScannerViewModel> m_deviceManager;
     /// Scanning goes on without pause while the screen shows live devices.
     std::optional<ScanSchedule::LiveView> m_liveScan;

@@ -37,9 +37,7 @@ void DeviceScannerViewModel::update(const DeviceManager::DeviceList& list)
         m_waiting = list;
         return;
     }
-    // A stored value other than the two units reads as feet.
-    const DistanceType unit =
-        SettingsFileManager(m_settings).readDistanceType().value_or(DistanceType::feet);
+    const DistanceType unit = SettingsFileManager::distanceType(m_settings);
     const QDateTime now = m_clock.now();
     DeviceManager::DeviceList saved;
     DeviceManager::DeviceList others;

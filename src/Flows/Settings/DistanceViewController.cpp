@@ -44,9 +44,8 @@ void DistanceViewController::viewDidLoad()
 
 void DistanceViewController::viewDidAppear(bool /*animated*/)
 {
-    // A stored value that is no unit leaves every row unchecked.
-    const std::optional<DistanceType> stored = m_localSettings->readDistanceType();
-    const auto* found = std::find(distances.cbegin(), distances.cend(), stored);
+    const auto* found =
+        std::find(distances.cbegin(), distances.cend(), m_localSettings->distanceType());
     setCheckedRow(found != distances.cend() ? static_cast<int>(found - distances.cbegin()) : -1);
 }
 

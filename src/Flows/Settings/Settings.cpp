@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "Managers/SettingsFileManager.h"
 #include "Managers/SettingsKeys.h"
 #include "Models/DistanceType.h"
 #include "Models/Localizable.h"
@@ -43,8 +44,7 @@ SettingsRowContent settingsRowContent(Settings row, const SettingsStore& default
                                Localizable::text(rowLook.titleKey), std::nullopt,
                                QStringLiteral("Settings/chevron")};
     if (row == Settings::distance) {
-        const qint64 stored = defaults.integer(QString::fromLatin1(SettingsKeys::distance));
-        content.subtitle = displayName(stored == 0 ? DistanceType::meter : DistanceType::feet);
+        content.subtitle = displayName(SettingsFileManager::distanceType(defaults));
     }
     return content;
 }

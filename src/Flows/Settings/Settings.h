@@ -28,6 +28,6 @@ struct SettingsRowContent
     bool operator==(const SettingsRowContent&) const = default;
 };
 
-/// The content of `row`. The distance row's subtitle names the unit stored in `defaults`: metres
-/// for 0 or nothing, feet for any other value.
+/// The content of `row`. The distance row's subtitle names the unit stored in `defaults`, or the
+/// default unit when none that can be read is stored.
 SettingsRowContent settingsRowContent(Settings row, const SettingsStore& defaults);

@@ -10,6 +10,49 @@
 
 namespace HttpGet {
 
+namespace {
+
+// Longer contacts are no address a person would write; the header stays small.
+constexpr qsizetype longestContact = 200;
+
+QByteArray& contactAddress()
+{
+    static QByteArray contact;
+    return contact;
+}
+
+} // namespace
+
+QByteArray userAgent()
+{
+    QByteArray agent = QByteArrayLiteral("Wendlebrook/" WENDLEBROOK_VERSION);
+    if (!contactAddress().isEmpty()) {
+        agent += " (+" + contactAddress() + ')';
+    }
+    return agent;
+}
+
+bool setContact(const QString& contact)
+{
+    const QString text = contact.trimmed();
+    QUrl address(text, QUrl::StrictMode);
+    if (address.scheme().isEmpty() && text.contains(QLatin1Char('@'))) {
+        address = QUrl(QStringLiteral("mailto:") + text, QUrl::StrictMode);
+    }
+    const bool web = isHttp(address) && !address.host().isEmpty();
+    const bool mail = address.isValid() && address.scheme() == QLatin1String("mailto") &&
+                      address.path().contains(QLatin1Char('@'));
+    // Encoded, the address is printable ASCII without spaces; parentheses would end the
+    // header's comment early.
+    QByteArray encoded = address.toEncoded();
+    encoded.replace('(', "%28").replace(')', "%29");
+    if (!(web || mail) || encoded.size() > longestContact) {
+        return false;
+    }
+    contactAddress() = encoded;
+    return true;
+}
+
 bool isHttp(const QUrl& address)
 {
     return address.isValid() && (address.scheme() == QLatin1String("http") ||
@@ -23,9 +66,7 @@ void get(QNetworkAccessManager& network, Scheduler& scheduler, const QUrl& addre
     if (!options.accept.isEmpty()) {
         request.setRawHeader("Accept", options.accept);
     }
-    if (!options.userAgent.isEmpty()) {
-        request.setHeader(QNetworkRequest::UserAgentHeader, options.userAgent);
-    }
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     if (options.preferCache) {
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::PreferCache);
@@ -47,28 +88,28 @@ void get(QNetworkAccessManager& network, Scheduler& scheduler, const QUrl& addre
                          }
                      });
     scheduler.postAfter(options.timeout, [abort] { abort(TimedOut{}); });
-    QObject::connect(reply, &QNetworkReply::finished, context,
-                     [reply, cutShort, maximumSize, completion = std::move(completion)] {
-                         reply->deleteLater();
-                         if (*cutShort) {
-                             return completion(**cutShort);
-                         }
-                         // A server that answered says how; one that did not leaves the
-                         // network's reason.
-                         const QVariant status =
-                             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                         if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-                             return completion(BadStatus{status.toInt()});
-                         }
-                         if (reply->error() != QNetworkReply::NoError) {
-                             return completion(NetworkError{reply->errorString()});
-                         }
-                         QByteArray body = reply->read(maximumSize + 1);
-                         if (body.size() > maximumSize) {
-                             return completion(TooLarge{});
-                         }
-                         completion(std::move(body));
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::finished, context,
+        [reply, cutShort, maximumSize, completion = std::move(completion)] {
+            reply->deleteLater();
+            if (*cutShort) {
+                return completion(**cutShort);
+            }
+            // A server that answered says how; one that did not leaves the
+            // network's reason.
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+                return completion(BadStatus{status.toInt(), reply->rawHeader("Retry-After")});
+            }
+            if (reply->error() != QNetworkReply::NoError) {
+                return completion(NetworkError{reply->errorString()});
+            }
+            QByteArray body = reply->read(maximumSize + 1);
+            if (body.size() > maximumSize) {
+                return completion(TooLarge{});
+            }
+            completion(std::move(body));
+        });
     // A reply whose context went first is not left behind. The context is half destroyed by
     // now and still connected: aborting emits `finished` at once, so the reply must stop
     // reaching it first.

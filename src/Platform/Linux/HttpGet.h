@@ -13,8 +13,15 @@ class QObject;
 class Scheduler;
 
 /// One bounded HTTP GET: it fails, instead of hanging or taking whatever comes, when the server
-/// is slow, sends too much or answers with an error status.
+/// is slow, sends too much or answers with an error status. Every request names the application
+/// and where its operators can be reached, as public services ask.
 namespace HttpGet {
+
+/// "Wendlebrook/<version> (+<contact>)", sent with every request.
+QByteArray userAgent();
+/// Sets the contact of the user agent, an http(s) or mailto address (an e-mail address becomes a
+/// mailto one). Anything else is refused, and the contact stays as it was: none at first.
+bool setContact(const QString& contact);
 
 struct Options
 {
@@ -22,8 +29,6 @@ struct Options
     std::chrono::milliseconds timeout{std::chrono::seconds(15)};
     qint64 maximumSize = 64 * 1024;
     QByteArray accept;
-    /// Empty: Qt's own.
-    QByteArray userAgent;
     /// Answer from the network's disk cache, if it has one, without asking the server again.
     bool preferCache = false;
 };
@@ -36,6 +41,8 @@ struct TooLarge
 struct BadStatus
 {
     int status = 0;
+    /// The answer's Retry-After header, as sent; empty when there was none.
+    QByteArray retryAfter;
 };
 /// No answer: the network's reason.
 struct NetworkError

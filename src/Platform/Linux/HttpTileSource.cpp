@@ -45,7 +45,6 @@ void HttpTileSource::requestTile(int zoom, int x, int y)
     HttpGet::Options options;
     options.maximumSize = TileImage::maximumBytes;
     options.accept = "image/png,image/*";
-    options.userAgent = m_options.userAgent;
     options.preferCache = true;
     HttpGet::get(m_network, m_scheduler, address, options, this,
                  [this, zoom, x, y](HttpGet::Result result) {

@@ -2,15 +2,13 @@
 
 #include "Platform/TileSource.h"
 
-#include <QByteArray>
 #include <QString>
 
 class QNetworkAccessManager;
 class Scheduler;
 
 /// Tiles from a web tile server, by an address template with {z}, {x} and {y}. Every request
-/// names the application in its user agent and is kept in the network's disk cache, as public
-/// tile servers ask.
+/// is kept in the network's disk cache, as public tile servers ask.
 class HttpTileSource final : public TileSource
 {
     Q_OBJECT
@@ -20,7 +18,6 @@ public:
     {
         /// "https://tile.example.org/{z}/{x}/{y}.png"
         QString addressTemplate;
-        QByteArray userAgent;
         int maximumZoom = 19;
     };
 

@@ -2,7 +2,9 @@
 
 #include "HttpGet.h"
 #include "Platform/Scheduler.h"
+#include "RetryAfter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QJsonDocument>
@@ -13,8 +15,12 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+
 // Four decimals of a degree: about eleven metres.
 constexpr double keyScale = 1e4;
+// "Too many requests".
+constexpr int tooManyRequests = 429;
 
 std::optional<QString> text(const QJsonObject& object, const char* key)
 {
@@ -36,20 +42,48 @@ NominatimGeocoder::NominatimGeocoder(QNetworkAccessManager& network, Scheduler& 
     , m_options(std::move(options))
 {}
 
-NominatimGeocoder::Key NominatimGeocoder::keyOf(const Location& location)
+std::optional<NominatimGeocoder::Key> NominatimGeocoder::keyOf(const Location& location)
 {
-    return {std::llround(location.latitude * keyScale),
-            std::llround(location.longitude * keyScale)};
+    if (!(std::abs(location.latitude) <= 90) || !(std::abs(location.longitude) <= 180)) {
+        return std::nullopt;
+    }
+    return Key{std::llround(location.latitude * keyScale),
+               std::llround(location.longitude * keyScale)};
 }
 
-void NominatimGeocoder::reverseGeocodeLocation(const Location& location, Completion completion)
+Subscription NominatimGeocoder::reverseGeocodeLocation(const Location& location,
+                                                       Completion completion)
 {
-    m_queue.push_back({location, std::move(completion)});
-    if (m_coolingDown) {
-        answerKnown();
+    const Ticket ticket = m_nextTicket++;
+    m_askers.insert(ticket, std::move(completion));
+    Subscription handle([self = QPointer<QObject>(&m_context), this, ticket] {
+        if (self) {
+            withdraw(ticket);
+        }
+    });
+    const std::optional<Key> key = keyOf(location);
+    if (!key) {
+        answer(ticket, {}, QStringLiteral("The position is not on the globe."));
+        return handle;
+    }
+    if (const auto known = m_answers.constFind(*key); known != m_answers.cend()) {
+        // Known answers cost the server nothing and go out at once.
+        answer(ticket, {*known}, std::nullopt);
+        return handle;
+    }
+    if (m_inFlight && m_inFlight->key == *key) {
+        m_inFlight->askers.append(ticket);
+        return handle;
+    }
+    const auto waiting = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                      [&key](const Place& place) { return place.key == *key; });
+    if (waiting != m_waiting.end()) {
+        waiting->askers.append(ticket);
     } else {
+        m_waiting.push_back({*key, location, {ticket}});
         sendNext();
     }
+    return handle;
 }
 
 std::pair<QList<Placemark>, std::optional<QString>>
@@ -78,37 +112,41 @@ NominatimGeocoder::parse(const QByteArray& answer)
     return {{place}, std::nullopt};
 }
 
-void NominatimGeocoder::answerKnown()
+void NominatimGeocoder::withdraw(Ticket ticket)
 {
-    // Answers already known cost the server nothing and go out at once, wherever they wait.
-    std::erase_if(m_queue, [this](const Request& request) {
-        const auto known = m_answers.constFind(keyOf(request.location));
-        if (known == m_answers.cend()) {
-            return false;
-        }
-        finish(request, {*known}, std::nullopt);
-        return true;
+    m_askers.remove(ticket);
+    // A place nobody waits for any more is not asked; the one in flight is answered and kept.
+    std::erase_if(m_waiting, [ticket](Place& place) {
+        place.askers.removeAll(ticket);
+        return place.askers.isEmpty();
     });
+    if (m_inFlight) {
+        m_inFlight->askers.removeAll(ticket);
+    }
 }
 
 void NominatimGeocoder::sendNext()
 {
-    answerKnown();
-    if (m_queue.empty()) {
+    if (m_inFlight || m_coolingDown || m_pausedByServer || m_waiting.empty()) {
         return;
     }
-    Request request = std::move(m_queue.front());
-    m_queue.pop_front();
+    Place place = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    send(std::move(place));
+}
+
+void NominatimGeocoder::send(Place place)
+{
     if (!HttpGet::isHttp(m_options.address)) {
-        finish(request, {}, QStringLiteral("No geocoder address is set."));
+        answer(place, {}, QStringLiteral("No geocoder address is set."));
         return sendNext();
     }
 
     QUrl address = m_options.address;
     QUrlQuery query(address);
     query.addQueryItem(QStringLiteral("format"), QStringLiteral("jsonv2"));
-    query.addQueryItem(QStringLiteral("lat"), coordinate(request.location.latitude));
-    query.addQueryItem(QStringLiteral("lon"), coordinate(request.location.longitude));
+    query.addQueryItem(QStringLiteral("lat"), coordinate(place.location.latitude));
+    query.addQueryItem(QStringLiteral("lon"), coordinate(place.location.longitude));
     query.addQueryItem(QStringLiteral("zoom"), QStringLiteral("18"));
     query.addQueryItem(QStringLiteral("addressdetails"), QStringLiteral("1"));
     if (!m_options.language.isEmpty()) {
@@ -119,19 +157,27 @@ void NominatimGeocoder::sendNext()
     HttpGet::Options options;
     options.timeout = m_options.timeout;
     options.accept = "application/json";
-    options.userAgent = m_options.userAgent;
+    m_inFlight = std::move(place);
     HttpGet::get(m_network, m_scheduler, address, options, &m_context,
-                 [this, request = std::move(request)](HttpGet::Result result) {
-                     if (std::holds_alternative<HttpGet::Failure>(result)) {
-                         return finish(request, {},
-                                       QStringLiteral("The geocoder could not be reached."));
+                 [this](HttpGet::Result result) {
+                     Place asked = std::move(*m_inFlight);
+                     m_inFlight.reset();
+                     const auto* failure = std::get_if<HttpGet::Failure>(&result);
+                     const auto* bad = failure ? std::get_if<HttpGet::BadStatus>(failure) : nullptr;
+                     if (bad && bad->status == tooManyRequests) {
+                         return pauseAndRetry(std::move(asked), pauseAfter(*bad));
                      }
-                     const auto [places, error] = parse(std::get<QByteArray>(result));
-                     finish(request, places, error);
-                     if (!places.isEmpty()) {
-                         m_answers.insert(keyOf(request.location), places.constFirst());
-                         answerKnown();
+                     m_tooManyInARow = 0;
+                     if (failure) {
+                         answer(asked, {}, QStringLiteral("The geocoder could not be reached."));
+                     } else {
+                         const auto [places, error] = parse(std::get<QByteArray>(result));
+                         if (!places.isEmpty()) {
+                             m_answers.insert(asked.key, places.constFirst());
+                         }
+                         answer(asked, places, error);
                      }
+                     sendNext();
                  });
 
     m_coolingDown = true;
@@ -143,14 +189,52 @@ void NominatimGeocoder::sendNext()
     });
 }
 
-void NominatimGeocoder::finish(const Request& request, const QList<Placemark>& placemarks,
-                               std::optional<QString> error)
+milliseconds NominatimGeocoder::pauseAfter(const HttpGet::BadStatus& answer)
 {
-    // Always later, as for an answer from the network.
-    m_scheduler.post([self = QPointer<QObject>(&m_context), completion = request.completion,
-                      placemarks, error = std::move(error)] {
+    ++m_tooManyInARow;
+    if (const std::optional<std::chrono::seconds> asked =
+            RetryAfter::parse(answer.retryAfter, QDateTime::currentDateTimeUtc())) {
+        return std::min<milliseconds>(*asked, m_options.longestPause);
+    }
+    // Without a word from the server: twice as long at each refusal in a row.
+    const milliseconds first = std::max<milliseconds>(m_options.interval, std::chrono::seconds(1));
+    const int doublings = std::min(m_tooManyInARow, 24);
+    return std::min<milliseconds>(first * (qint64(1) << doublings), m_options.longestPause);
+}
+
+void NominatimGeocoder::pauseAndRetry(Place place, milliseconds pause)
+{
+    if (!place.askers.isEmpty()) {
+        m_waiting.push_front(std::move(place));
+    }
+    m_pausedByServer = true;
+    m_scheduler.postAfter(pause, [self = QPointer<QObject>(&m_context), this] {
         if (self) {
-            completion(placemarks, error);
+            m_pausedByServer = false;
+            sendNext();
         }
     });
+}
+
+void NominatimGeocoder::answer(const Place& place, const QList<Placemark>& placemarks,
+                               const std::optional<QString>& error)
+{
+    for (const Ticket ticket : place.askers) {
+        answer(ticket, placemarks, error);
+    }
+}
+
+void NominatimGeocoder::answer(Ticket ticket, const QList<Placemark>& placemarks,
+                               std::optional<QString> error)
+{
+    // Always later, as for an answer from the network, and only to an asker still waiting.
+    m_scheduler.post(
+        [self = QPointer<QObject>(&m_context), this, ticket, placemarks, error = std::move(error)] {
+            if (!self) {
+                return;
+            }
+            if (const Completion completion = m_askers.take(ticket)) {
+                completion(placemarks, error);
+            }
+        });
 }

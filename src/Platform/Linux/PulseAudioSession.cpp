@@ -1,17 +1,19 @@
 #include "PulseAudioSession.h"
 
-#include <QByteArray>
+#include <cstdlib>
+
 #include <QMediaDevices>
+
+void PulseAudioSession::setMediaRole()
+{
+    // The sound server reads the role from the client's properties when a stream opens; Qt
+    // Multimedia offers no other way to set them. A role the user chose stays (no overwrite).
+    ::setenv("PULSE_PROP_media.role", "music", 0);
+}
 
 bool PulseAudioSession::prepareForPlayback()
 {
-    // The sound server reads the role from the client's properties when a stream opens, so it
-    // must be set before the first sound; a role the user chose in the environment stays.
-    constexpr const char* role = "PULSE_PROP_media.role";
-    if (qEnvironmentVariableIsSet(role)) {
-        return true;
-    }
-    return qputenv(role, QByteArrayLiteral("music"));
+    return true;
 }
 
 QString PulseAudioSession::prepareForFindSound()

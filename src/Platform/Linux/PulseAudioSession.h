@@ -10,6 +10,12 @@
 class PulseAudioSession final : public AudioSession
 {
 public:
+    /// Gives every stream the process opens the media role "music", unless the user's
+    /// environment names another. It goes through the environment, which only the very start of
+    /// the program may change: once other threads run, they may be reading it.
+    static void setMediaRole();
+
+    /// The role was set at start; nothing is left to do.
     bool prepareForPlayback() override;
     QString prepareForFindSound() override;
     QStringList availableOutputs() const override;

@@ -4,9 +4,11 @@
 #include "Platform/Scheduler.h"
 
 #include <deque>
+#include <memory>
 
 /// Answers every position with the place that `answer` gives for it (none: "not found"),
-/// after a turn of the scheduler; while `holding`, answers wait until `release` sends them.
+/// after a turn of the scheduler; while `holding`, answers wait until `release` sends them. A
+/// withdrawn request is never answered.
 class CannedGeocoder final : public Geocoder
 {
 public:
@@ -14,13 +16,16 @@ public:
         : m_scheduler(scheduler)
     {}
 
-    void reverseGeocodeLocation(const Location& location, Completion completion) override
+    [[nodiscard]] Subscription reverseGeocodeLocation(const Location& location,
+                                                      Completion completion) override
     {
         requests.append(location);
-        m_waiting.push_back({location, std::move(completion)});
+        auto wanted = std::make_shared<bool>(true);
+        m_waiting.push_back({location, std::move(completion), wanted});
         if (!holding) {
             release();
         }
+        return Subscription([wanted] { *wanted = false; });
     }
 
     /// Sends the waiting answers, the newest first when `newestFirst`.
@@ -30,6 +35,9 @@ public:
             Waiting next = newestFirst ? std::move(m_waiting.back()) : std::move(m_waiting.front());
             newestFirst ? m_waiting.pop_back() : m_waiting.pop_front();
             m_scheduler.post([next = std::move(next), found = answer(next.location)] {
+                if (!*next.wanted) {
+                    return;
+                }
                 if (found) {
                     next.completion({*found}, std::nullopt);
                 } else {
@@ -50,6 +58,7 @@ private:
     {
         Location location;
         Completion completion;
+        std::shared_ptr<const bool> wanted;
     };
     Scheduler& m_scheduler;
     std::deque<Waiting> m_waiting;

@@ -1,0 +1,113 @@
+#include "Managers/ScanSchedule.h"
+#include "Managers/SettingsFileManager.h"
+#include "Managers/SettingsKeys.h"
+#include "Platform/Linux/IniSettingsStore.h"
+#include "Platform/Simulated/InMemorySettingsStore.h"
+#include "TestSupport.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QRect>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Whatever a settings file holds where a setting is expected, every kind of setting reads as its
+// default, without undefined behaviour (this program runs under UBSan).
+
+namespace {
+
+struct HostileCase
+{
+    const char* label;
+    /// Written into the file by QSettings itself, so typed values keep their type.
+    QVariant stored;
+};
+
+const char* const keys[] = {SettingsKeys::distance,       SettingsKeys::onboardingDone,
+                            SettingsKeys::proximityBeeps, SettingsKeys::foundClickCount,
+                            SettingsKeys::rateUs,         SettingsKeys::watchedDevices,
+                            ScanBursts::lengthKey,        ScanBursts::periodKey};
+
+class HostileValue : public ::testing::TestWithParam<HostileCase>
+{
+protected:
+    /// The settings file with `value` under every key the application reads.
+    IniSettingsStore& file(const QVariant& value)
+    {
+        {
+            QSettings writer(path, QSettings::IniFormat);
+            for (const char* name : keys) {
+                writer.setValue(QString::fromLatin1(name), value);
+            }
+        }
+        store.emplace(path);
+        return *store;
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Wendlebrook.conf"));
+    std::optional<IniSettingsStore> store;
+};
+
+void expectDefaults(const SettingsStore& settings)
+{
+    const auto key = [](const char* name) { return QString::fromLatin1(name); };
+    EXPECT_EQ(settings.integer(key(SettingsKeys::foundClickCount)), 0);
+    EXPECT_FALSE(settings.boolean(key(SettingsKeys::onboardingDone)));
+    EXPECT_FALSE(settings.boolean(key(SettingsKeys::proximityBeeps)));
+    EXPECT_EQ(SettingsFileManager::distanceType(settings), DistanceType::meter);
+    const ScanBursts bursts = ScanBursts::fromSettings(settings);
+    EXPECT_EQ(bursts.length, ScanBursts().length);
+    EXPECT_EQ(bursts.period, ScanBursts().period);
+    // Texts, numbers and lists read as what they are; anything else as no text and no list.
+    const int type = settings.value(key(SettingsKeys::rateUs)).typeId();
+    const bool textOrNumber = type == QMetaType::QString || type == QMetaType::Double ||
+                              type == QMetaType::Float || type == QMetaType::ULongLong;
+    if (!textOrNumber) {
+        EXPECT_EQ(settings.string(key(SettingsKeys::rateUs)), std::nullopt);
+    }
+    if (!textOrNumber && type != QMetaType::QStringList) {
+        EXPECT_TRUE(settings.stringList(key(SettingsKeys::watchedDevices)).isEmpty());
+    }
+}
+
+TEST_P(HostileValue, ReadsAsTheDefaultOfEveryKind)
+{
+    {
+        SCOPED_TRACE("in the settings file");
+        expectDefaults(file(GetParam().stored));
+    }
+    SCOPED_TRACE("in memory");
+    InMemorySettingsStore memory;
+    for (const char* name : keys) {
+        memory.setValue(QString::fromLatin1(name), GetParam().stored);
+    }
+    expectDefaults(memory);
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    File, HostileValue,
+    ::testing::Values(HostileCase{"NaN", std::numeric_limits<double>::quiet_NaN()},
+                      HostileCase{"infinity", infinity}, HostileCase{"minus infinity", -infinity},
+                      HostileCase{"1e300", 1e300}, HostileCase{"minus 1e300", -1e300},
+                      HostileCase{"just past the largest whole number", 9.3e18},
+                      HostileCase{"float NaN", std::numeric_limits<float>::quiet_NaN()},
+                      HostileCase{"unsigned beyond signed",
+                                  QVariant::fromValue(std::numeric_limits<quint64>::max())},
+                      HostileCase{"text", QStringLiteral("abc")},
+                      HostileCase{"text nan", QStringLiteral("nan")},
+                      HostileCase{"text infinity", QStringLiteral("inf")},
+                      HostileCase{"text 1e300", QStringLiteral("1e300")},
+                      HostileCase{"text huge", QStringLiteral("99999999999999999999999")},
+                      HostileCase{"list", QStringList{QStringLiteral("1"), QStringLiteral("true")}},
+                      HostileCase{"map", QVariantMap{{QStringLiteral("1"), 1}}},
+                      HostileCase{"rectangle", QRect(1, 1, 1, 1)},
+                      HostileCase{"bytes", QByteArray("\x01\xff", 2)}),
+    LabelName());
+
+} // namespace
