@@ -233,6 +233,10 @@ signal increases</translation>
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</translation>
     </message>
+    <message id="launch.cannotStartWindow">
+        <source>Cannot start the window: %1: %2</source>
+        <translation>Cannot start the window: %1: %2</translation>
+    </message>
     <message id="map.allDevices">
         <source>All Devices</source>
         <translation>All Devices</translation>

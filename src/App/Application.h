@@ -8,7 +8,7 @@
 
 class QQmlEngine;
 
-/// Starting the application.
+/// The window program: the window, and the tone, handed over by `wendlebrook` (Launcher).
 namespace Application {
 
 /// Names and version that Qt reports (and that the standard locations are derived from).
@@ -28,7 +28,8 @@ struct WindowSetUp
     std::function<QList<QByteArray>()> prepare;
 };
 
-/// Runs the application as `main` is called; returns the exit status.
+/// Runs the window program as `main` is called; returns the exit status. The terminal view and
+/// the watcher run too, as `wendlebrook` runs them.
 int run(int argc, char* argv[], const WindowSetUp& windowSetUp);
 
 } // namespace Application

@@ -2,7 +2,8 @@
 
 #include "Platform/NotificationCenter.h"
 
-#include <QQuickWindow>
+#include <QEvent>
+#include <QObject>
 
 OrderlyQuit::OrderlyQuit(NotificationCenter* notifications, std::function<void()> quit)
     : m_notifications(notifications)
@@ -18,7 +19,7 @@ void OrderlyQuit::operator()() const
     }
 }
 
-void OrderlyQuit::followWindow(QQuickWindow& window) const
+void OrderlyQuit::followWindow(QObject& window) const
 {
     // Every close reaches the event filter, whoever asked for it; the window still closes.
     class CloseFilter final : public QObject

@@ -3,7 +3,7 @@
 #include <functional>
 
 class NotificationCenter;
-class QQuickWindow;
+class QObject;
 
 /// Ends the application once the notifications that are due have been shown. A left-behind
 /// notification is marked as sent before it is shown: quitting in between would lose it for good.
@@ -17,8 +17,9 @@ public:
     void operator()() const;
 
     /// Quits the same way when the user closes `window`, which then disappears at once. The
-    /// application must not quit by itself when its last window closes.
-    void followWindow(QQuickWindow& window) const;
+    /// application must not quit by itself when its last window closes. Any object that receives
+    /// the window's close events will do, so that the windowless modes need no GUI library.
+    void followWindow(QObject& window) const;
 
 private:
     NotificationCenter* m_notifications;

@@ -1,12 +1,6 @@
-#include "App/Application.h"
-#include "App/WebEngine.h"
-
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(WendlebrookPlugin)
-Q_IMPORT_QML_PLUGIN(Wendlebrook_AppPlugin)
+#include "App/Launcher.h"
 
 int main(int argc, char* argv[])
 {
-    return Application::run(argc, argv, {.prepare = WebEngine::initialize});
+    return Launcher::run(argc, argv);
 }

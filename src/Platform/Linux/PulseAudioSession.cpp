@@ -1,15 +1,6 @@
 #include "PulseAudioSession.h"
 
-#include <cstdlib>
-
 #include <QMediaDevices>
-
-void PulseAudioSession::setMediaRole()
-{
-    // The sound server reads the role from the client's properties when a stream opens; Qt
-    // Multimedia offers no other way to set them. A role the user chose stays (no overwrite).
-    ::setenv("PULSE_PROP_media.role", "music", 0);
-}
 
 bool PulseAudioSession::prepareForPlayback()
 {

@@ -1,0 +1,46 @@
+#include "WindowProgram.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace WindowProgram {
+
+namespace {
+
+QString relativeTo(const QString& program, const char* relative)
+{
+    return QDir::cleanPath(QFileInfo(program).absolutePath() + QLatin1Char('/') +
+                           QString::fromUtf8(relative));
+}
+
+} // namespace
+
+QString besideLauncher(const QString& launcher)
+{
+    return relativeTo(launcher, WENDLEBROOK_WINDOW_FROM_LAUNCHER);
+}
+
+QString launcherBeside(const QString& window)
+{
+    return relativeTo(window, WENDLEBROOK_LAUNCHER_FROM_WINDOW);
+}
+
+QString thisExecutable()
+{
+    // The kernel's link, not argv[0]: a program started through $PATH or a symbolic link still
+    // finds the window program where it was installed beside it.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+QString handOver(const QString& program, char* argv[])
+{
+    const QByteArray path = QFile::encodeName(program);
+    ::execv(path.constData(), argv);
+    return qt_error_string(errno);
+}
+
+} // namespace WindowProgram

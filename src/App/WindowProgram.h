@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// The window and the tone run in a program of their own, installed under libexec, so that the
+/// terminal view and the watcher, which `wendlebrook` runs itself, load no GUI library.
+/// `wendlebrook` hands over to it with the arguments it was given. Each program finds the other
+/// from its own path, the same way in the build tree and in an installed tree.
+namespace WindowProgram {
+
+/// The window program for the `wendlebrook` at `launcher`.
+QString besideLauncher(const QString& launcher);
+
+/// The `wendlebrook` for the window program at `window`.
+QString launcherBeside(const QString& window);
+
+/// The path of this process's own executable, whatever name it was started by.
+QString thisExecutable();
+
+/// Replaces this process with `program`, given `argv` as it is, its first entry included (a null
+/// pointer ends it). Returns only when that fails, with the reason.
+QString handOver(const QString& program, char* argv[]);
+
+} // namespace WindowProgram
