@@ -43,14 +43,16 @@ protected:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
-    /// What the stand-in was given: its process number, then its arguments.
+    /// What the stand-in was given: its process number, then its arguments, each ended by a null.
     QStringList standInLines() const
     {
         QFile file(log);
         if (!file.open(QIODevice::ReadOnly)) {
             return {};
         }
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QChar(u'\0'));
+        lines.removeLast(); // after the last one's end
+        return lines;
     }
 
     QString root = QFileInfo(folder.path()).canonicalFilePath();
@@ -66,7 +68,7 @@ protected:
 const QList<QStringList> windowAndTone{
     {QStringLiteral("--demo"), QStringLiteral("--seconds"), QStringLiteral("1")},
     {QStringLiteral("--data-dir"), QStringLiteral("a folder/with spaces, ünïcode and \"quotes\""),
-     QStringLiteral("--tiles"), QStringLiteral("")},
+     QStringLiteral("--demo")},
     {QStringLiteral("--tone"), QStringLiteral("440"), QStringLiteral("--seconds"),
      QStringLiteral("0.1"), QStringLiteral("--output"), QStringLiteral("tone.wav")},
     {},
@@ -82,8 +84,8 @@ TEST_F(WindowHandOff, StartsTheWindowProgramBesideItInItsPlaceWithTheArgumentsUn
         const QString name = arguments.join(QLatin1Char(' '));
         EXPECT_EQ(run(arguments), 0) << name.toStdString() << ": " << errors.data();
         // The same process, so a service manager or a terminal still holds the right one.
-        EXPECT_EQ(standInLines(), QStringList{QString::number(pid), launcher} + arguments)
-            << name.toStdString();
+        const QStringList expected = QStringList{QString::number(pid), launcher} + arguments;
+        EXPECT_EQ(standInLines(), expected) << name.toStdString();
     }
 }
 

@@ -1,5 +1,5 @@
 // Stands in for the window program in the tests of the hand-over: writes its process number and
-// the arguments it was given, first included, one to a line, to the file that
+// the arguments it was given, first included, each ended by a null character, to the file that
 // WENDLEBROOK_STAND_IN_LOG names.
 
 #include <cstdio>
@@ -13,9 +13,9 @@ int main(int argc, char* argv[])
     if (!file) {
         return 2;
     }
-    std::fprintf(file, "%ld\n", long(getpid()));
+    std::fprintf(file, "%ld%c", long(getpid()), 0);
     for (int i = 0; i < argc; ++i) {
-        std::fprintf(file, "%s\n", argv[i]);
+        std::fprintf(file, "%s%c", argv[i], 0);
     }
     std::fclose(file);
     return 0;
