@@ -30,6 +30,7 @@
 #include "RealPlatform.h"
 #include "Simulation.h"
 #include "ToneTool.h"
+#include "WindowRenderer.h"
 
 #include <cstdio>
 #include <memory>
@@ -120,6 +121,7 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
                                                 applicationArguments.values());
     Localizable::install();
     if (auto* gui = qobject_cast<QGuiApplication*>(app.get())) {
+        WindowRenderer::choose();
         gui->setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon/wendlebrook.svg")));
     }
 
