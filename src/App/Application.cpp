@@ -21,6 +21,7 @@
 #include "Session.h"
 #include "ToneTool.h"
 #include "WindowProgram.h"
+#include "WindowRenderer.h"
 
 #include <cstdio>
 #include <memory>
@@ -96,6 +97,7 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
     }
     const QGuiApplication app(applicationArguments.count(), applicationArguments.values());
     Localizable::install();
+    WindowRenderer::choose();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon/wendlebrook.svg")));
 
     // Set once the window exists; the notification centre outlives both.

@@ -1,6 +1,7 @@
 #include "ShareSheetViewController.h"
 
 #include "Managers/MailManager.h"
+#include "Managers/WebPageNavigationPolicy.h"
 #include "Models/Localizable.h"
 #include "Navigation.h"
 #include "Platform/MailComposer.h"
@@ -24,14 +25,7 @@ QUrl ShareSheetViewController::viewUrl() const
 
 bool ShareSheetViewController::opensFromContent(const QUrl& link)
 {
-    if (!link.isValid()) {
-        return false;
-    }
-    const QString scheme = link.scheme();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        return !link.host().isEmpty();
-    }
-    return scheme == QLatin1String("mailto") && !link.path().isEmpty();
+    return WebPageNavigationPolicy::opensOutside(link);
 }
 
 QString ShareSheetViewController::copyTitle()

@@ -27,17 +27,18 @@ bool isLoopback(const QString& host)
            });
 }
 
-/// Addresses worth handing to the desktop: web pages and mail, never a file, a script or a
-/// scheme that starts some program.
-bool opensOutside(const QUrl& address)
+} // namespace
+
+bool WebPageNavigationPolicy::opensOutside(const QUrl& address)
 {
+    if (!address.isValid()) {
+        return false;
+    }
     if (isWeb(address)) {
         return !address.host().isEmpty();
     }
     return address.scheme() == QLatin1String("mailto") && !address.path().isEmpty();
 }
-
-} // namespace
 
 bool WebPageNavigationPolicy::mayLoad(const QUrl& address)
 {

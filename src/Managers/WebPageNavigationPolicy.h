@@ -30,6 +30,9 @@ public:
 
     /// Whether a page may be shown from `address` at all.
     static bool mayLoad(const QUrl& address);
+    /// Whether `address` is worth handing to the desktop: a web page or mail, never a file, a
+    /// script or a scheme that starts some program.
+    static bool opensOutside(const QUrl& address);
 
     /// For the page that first loaded `firstAddress`.
     explicit WebPageNavigationPolicy(QUrl firstAddress);
