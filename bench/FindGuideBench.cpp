@@ -3,8 +3,10 @@
 #include "Flows/Details/SignalGuide.h"
 #include "Models/SignalFollower.h"
 #include "Support/SignalWalks.h"
+#include "WholeWalkTrend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -20,7 +22,7 @@
 // The find screen follows its device at every advertisement, up to twenty a second: the smoothed
 // signal, the trend and the history are updated each time (budget: 1 µs), and the graph of the
 // last minute is drawn again (budget: 2 ms). How well the trend guides is measured on walks: its
-// table is printed by BM_FindGuideWalks, beside the eight-second trend that it replaced.
+// table is printed by BM_FindGuideWalks, beside the trends that came before it.
 
 namespace {
 
@@ -68,9 +70,11 @@ void playAt20PerSecond(benchmark::State& state, const std::vector<int>& values, 
 /// are left out.
 using Hear = std::function<Direction(double, int)>;
 
-Hear eightSecondTrend()
+/// One of the trends that came before, alone.
+template <typename Trend>
+Hear before()
 {
-    auto trend = std::make_shared<EightSecondTrend>();
+    auto trend = std::make_shared<Trend>();
     return [trend](double seconds, int rssi) {
         if (rssi != SignalFilter::noStrength) {
             trend->add(seconds, rssi);
@@ -88,7 +92,7 @@ Hear follower()
     };
 }
 
-constexpr unsigned walksPerRow = 20;
+constexpr unsigned walksPerRow = 200;
 
 struct Figures
 {
@@ -137,6 +141,14 @@ double most(const std::vector<double>& values)
     return *std::max_element(values.begin(), values.end());
 }
 
+/// The value that this share of the values lie at or below.
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(std::lround(share * double(values.size() - 1)));
+    return values[index];
+}
+
 std::string percent(double share)
 {
     char text[16];
@@ -155,22 +167,36 @@ std::string turnCells(const Figures& figures)
 }
 
 /// One trend's cells of a row: the way walked named over the second half (median, worst walk),
-/// the opposite way (walks, most of one walk), warmer or colder while standing (median, worst)
-/// and the seconds to leave the old way after a turn (median, worst).
+/// the opposite way (walks, most of one walk), warmer or colder while standing (median, 95th
+/// percentile, worst) and the seconds to leave the old way after a turn (median, worst).
 std::string cells(const Figures& figures, bool standing, bool turning)
 {
-    const std::string none = std::string(14, ' ') + "-";
     const std::string right =
-        standing || turning ? none
+        standing || turning ? std::string(14, ' ') + "-"
                             : percent(median(figures.right)) + "  " + percent(worst(figures.right));
-    const std::string moving =
-        standing ? percent(median(figures.moving)) + "  " + percent(most(figures.moving)) : none;
+    const std::string moving = standing ? percent(median(figures.moving)) + "  " +
+                                              percent(percentile(figures.moving, 0.95)) + "  " +
+                                              percent(most(figures.moving))
+                                        : std::string(22, ' ') + "-";
     const std::string turn = turning ? turnCells(figures) : std::string(17, ' ') + "-";
     char text[160];
-    std::snprintf(text, sizeof text, "%15s  %5d %s  %15s  %18s", right.c_str(), figures.wrongWalks,
+    std::snprintf(text, sizeof text, "%15s  %5d %s  %23s  %18s", right.c_str(), figures.wrongWalks,
                   percent(figures.mostWrong).c_str(), moving.c_str(), turn.c_str());
     return text;
 }
+
+struct Trend
+{
+    const char* name;
+    Hear (*make)();
+};
+
+/// The trend of the find screen now, and those it replaced.
+constexpr Trend trends[] = {
+    {"eight-second line (two versions ago)", before<EightSecondTrend>},
+    {"line over the walk with a bend against it (before)", before<WholeWalkTrend>},
+    {"line since the last turn, turns by a sequential test (now)", follower},
+};
 
 void printGuideTable()
 {
@@ -190,33 +216,36 @@ void printGuideTable()
                 "strength; %u seeded walks a row.\n"
                 "right: the way walked named over the second half (median, worst walk); wrong: "
                 "walks that named the\nopposite way, and most of one walk; moving: warmer or "
-                "colder while standing (median, worst);\nnamed: walks that named the way walked at "
-                "the turn; turn: seconds after it until that way is no\nlonger named (median, "
-                "worst).\n\n",
+                "colder while standing (median, 95th percentile,\nworst); named: walks that named "
+                "the way walked at the turn; turn: seconds after it until that way\nis no longer "
+                "named (median, worst).\n",
                 walksPerRow);
-    const char* header = "   right  worst  wrong   most   moving   worst  named  turn  worst";
-    std::printf("%-15s %5s | %-66s | %s\n", "", "", "eight-second line (before)",
-                "line over the walk, with bends (now)");
-    std::printf("%-15s %5s | %s | %s\n", "walk", "noise", header, header);
-    for (const double noise : {3.0, 6.0, 9.0}) {
-        for (const Row& row : rows) {
-            const auto make = [&row, noise](unsigned seed) { return row.make(seed, noise); };
-            const bool standing = row.make == SignalWalks::standingStill;
-            const bool turning = make(1).turnAt.has_value();
-            std::printf("%-15s %2.0f dB | %s | %s\n", row.walk, noise,
-                        cells(walk(make, eightSecondTrend), standing, turning).c_str(),
-                        cells(walk(make, follower), standing, turning).c_str());
+    for (const Trend& trend : trends) {
+        std::printf("\n%s\n%-15s %5s    right  worst  wrong   most   moving    p95   worst  named  "
+                    "turn  worst\n",
+                    trend.name, "walk", "noise");
+        for (const double noise : {3.0, 6.0, 9.0}) {
+            for (const Row& row : rows) {
+                const auto make = [&row, noise](unsigned seed) { return row.make(seed, noise); };
+                const bool standing = row.make == SignalWalks::standingStill;
+                const bool turning = make(1).turnAt.has_value();
+                std::printf("%-15s %2.0f dB %s\n", row.walk, noise,
+                            cells(walk(make, trend.make), standing, turning).c_str());
+            }
         }
     }
     std::printf("\nTurning round at 6 dB: walks that named the way walked at the turn, and "
-                "seconds until that way is no\nlonger named (median, worst):\n");
+                "seconds until that way is no\nlonger named (median, worst), by each trend "
+                "above:\n");
     for (const double metres : {2.0, 5.0, 10.0}) {
         const auto make = [metres](unsigned seed) {
             return SignalWalks::turnRound(seed, 6, metres);
         };
-        std::printf("turn at %2.0f m   before %s   now %s\n", metres,
-                    turnCells(walk(make, eightSecondTrend)).c_str(),
-                    turnCells(walk(make, follower)).c_str());
+        std::printf("turn at %2.0f m", metres);
+        for (const Trend& trend : trends) {
+            std::printf("   %s", turnCells(walk(make, trend.make)).c_str());
+        }
+        std::printf("\n");
     }
     std::printf("\n");
     std::fflush(stdout);
@@ -259,6 +288,7 @@ static void BM_TrendPerAdvertisementWalking(benchmark::State& state)
     });
 }
 BENCHMARK_TEMPLATE(BM_TrendPerAdvertisementWalking, EightSecondTrend);
+BENCHMARK_TEMPLATE(BM_TrendPerAdvertisementWalking, WholeWalkTrend);
 BENCHMARK_TEMPLATE(BM_TrendPerAdvertisementWalking, SignalTrend);
 
 static void BM_FindGuideWalks(benchmark::State& state)

@@ -7,9 +7,9 @@ namespace {
 
 /// Moving the origin this often keeps the sums small over hours.
 constexpr double rebaseAfterSeconds = 4 * SignalTrend::longestWindowSeconds;
-/// Where in the latest seconds a bend may be: at most this many places, spread evenly, so that
+/// Where in the latest seconds a turn may be: at most this many places, spread evenly, so that
 /// twenty advertisements a second cost little more than five.
-constexpr std::uint64_t bendPlaces = 10;
+constexpr std::uint64_t turnPlaces = 10;
 
 } // namespace
 
@@ -52,20 +52,20 @@ void SignalTrend::add(double seconds, double dbm)
         point.t > rebaseAfterSeconds) {
         rebase();
     }
-    // Times from here on are the newest origin's.
-    const double newest = at(m_added - 1).t;
-    if (m_doubt && m_doubt->at < m_oldest) {
+    if (m_doubt && m_doubt->at < m_windowStart) {
+        // The line before the doubt has left the window: nothing is left to weigh it against.
+        m_direction = m_doubt->direction;
         m_doubt.reset();
     }
     if (m_doubt) {
-        if (newest - m_doubt->noticed >= doubtSeconds) {
-            settleDoubt();
+        weighDoubt();
+    } else if (m_direction != Direction::holdStill) {
+        if (const auto turn = likeliestTurn(m_direction); turn && turn->second >= doubtConfidence) {
+            m_doubt = turn->first;
+            m_doubtSince = m_added - 1;
+            m_direction = Direction::holdStill;
+            weighDoubt();
         }
-    } else if (const std::optional<Bend> bend = clearestBend()) {
-        m_doubt = bend;
-        m_doubt->noticed = newest;
-        m_doubt->noticedAt = m_added;
-        m_direction = Direction::holdStill;
     }
     judge();
 }
@@ -74,8 +74,8 @@ void SignalTrend::reset()
 {
     m_oldest = m_added;
     m_windowStart = m_added;
-    m_bendStart = m_added;
-    m_bendLineStart = m_added;
+    m_turnStart = m_added;
+    m_turnLineStart = m_added;
     m_doubt.reset();
     m_slope.reset();
     m_direction = Direction::holdStill;
@@ -108,12 +108,6 @@ void SignalTrend::rebase()
         point.sumTX = total.tx;
         point.sumXX = total.xx;
     }
-    if (m_doubt) {
-        m_doubt->before.line.meanT -= oldest.t;
-        m_doubt->before.line.meanX -= oldest.x;
-        m_doubt->before.end -= oldest.t;
-        m_doubt->noticed -= oldest.t;
-    }
     m_addedSinceRebase = 0;
 }
 
@@ -138,17 +132,18 @@ SignalTrend::Fit SignalTrend::fit(const Sums& sums)
     Fit line;
     line.meanT = sums.t / sums.n;
     line.meanX = sums.x / sums.n;
-    const double spreadT = sums.tt - sums.t * line.meanT;
-    line.spreadT = spreadT;
-    if (spreadT <= 0 || sums.n <= 2) {
+    line.spreadT = sums.tt - sums.t * line.meanT;
+    if (line.spreadT <= 0 || sums.n <= 2) {
+        line.deviation = priorDeviation;
         line.standardError = HUGE_VAL;
         return line;
     }
     const double covariance = sums.tx - sums.t * line.meanX;
-    line.slope = covariance / spreadT;
+    line.slope = covariance / line.spreadT;
     const double residual = std::max(0.0, sums.xx - sums.x * line.meanX - line.slope * covariance);
-    line.deviation = std::sqrt(residual / (sums.n - 2));
-    line.standardError = line.deviation / std::sqrt(spreadT);
+    line.deviation = std::sqrt((residual + priorValues * priorDeviation * priorDeviation) /
+                               (sums.n - 2 + priorValues));
+    line.standardError = line.deviation / std::sqrt(line.spreadT);
     return line;
 }
 
@@ -158,106 +153,106 @@ bool SignalTrend::judgeable(std::uint64_t index) const
            at(m_added - 1).t - at(index).t >= judgedAfterSeconds;
 }
 
-std::optional<SignalTrend::Bend> SignalTrend::clearestBend()
+std::optional<std::pair<SignalTrend::Turn, double>> SignalTrend::likeliestTurn(Direction direction)
 {
-    if (m_direction == Direction::holdStill) {
-        return std::nullopt;
-    }
     const double newest = at(m_added - 1).t;
-    m_bendStart = std::max(m_bendStart, m_windowStart);
-    while (newest - at(m_bendStart).t >= bendSeconds) {
-        ++m_bendStart;
+    m_turnStart = std::max(m_turnStart, m_windowStart);
+    while (newest - at(m_turnStart).t >= turnSeconds) {
+        ++m_turnStart;
     }
-    m_bendLineStart = std::max(m_bendLineStart, m_windowStart);
-    while (at(m_bendStart).t - at(m_bendLineStart).t > bendLineSeconds) {
-        ++m_bendLineStart;
+    // The signal of a walk towards a device only steepens: it goes on at least as steeply as the
+    // walk so far surely went.
+    double onward = 0;
+    if (direction == Direction::warmer) {
+        const Fit walk = fit(sums(m_windowStart, m_added));
+        onward = std::max(0.0, walk.slope - walk.standardError);
     }
-    // The bend may be anywhere in the latest seconds (at most `bendPlaces` of them are tried),
-    // each against the line through the signal just before it.
-    std::optional<Bend> clearest;
-    std::uint64_t lineStart = m_bendLineStart;
-    const std::uint64_t stride = std::max<std::uint64_t>(1, (m_added - m_bendStart) / bendPlaces);
-    for (std::uint64_t i = m_bendStart;
-         m_added - i >= static_cast<std::uint64_t>(fewestBendValues) &&
-         newest - at(i).t >= shortestBendSeconds;
+    m_turnLineStart = std::max(m_turnLineStart, m_windowStart);
+    while (at(m_turnStart).t - at(m_turnLineStart).t > turnLineSeconds) {
+        ++m_turnLineStart;
+    }
+    std::optional<std::pair<Turn, double>> likeliest;
+    std::uint64_t lineStart = m_turnLineStart;
+    const std::uint64_t stride = std::max<std::uint64_t>(1, (m_added - m_turnStart) / turnPlaces);
+    for (std::uint64_t i = m_turnStart;
+         m_added - i >= static_cast<std::uint64_t>(fewestTurnValues) &&
+         newest - at(i).t >= shortestTurnSeconds;
          i += stride) {
-        while (at(i).t - at(lineStart).t > bendLineSeconds) {
+        while (at(i).t - at(lineStart).t > turnLineSeconds) {
             ++lineStart;
         }
-        const Sums values = sums(lineStart, i);
-        if (values.n < judgedAfterValues || at(i - 1).t - at(lineStart).t < judgedAfterSeconds) {
+        if (i - lineStart < static_cast<std::uint64_t>(judgedAfterValues) ||
+            at(i - 1).t - at(lineStart).t < judgedAfterSeconds) {
             continue;
         }
-        const Before before{fit(values), values.n, at(i - 1).t, m_direction};
-        const double confidence = against(before, i);
-        if (!clearest || confidence > clearest->confidence) {
-            clearest = Bend{i, before, confidence};
+        const Turn turn{i, lineStart, direction, onward};
+        const double confidence = against(turn);
+        if (!likeliest || confidence > likeliest->second) {
+            likeliest = std::pair(turn, confidence);
         }
     }
-    if (!clearest || clearest->confidence < bendConfidence) {
-        return std::nullopt;
-    }
-    return clearest;
+    return likeliest;
 }
 
-double SignalTrend::onward(const Before& before)
+double SignalTrend::against(const Turn& turn) const
 {
-    // The signal of a walk towards a device only steepens, so values below the line's
-    // continuation are a turn; the line goes on less its standard error, as a steep line from a
-    // few values may be steep by chance. The signal of a walk away flattens by itself, the more
-    // the nearer it began: there only a rise from where the line had come to is a turn.
-    return before.direction == Direction::warmer
-               ? std::max(0.0, before.line.slope - before.line.standardError)
-               : 0.0;
-}
-
-double SignalTrend::levelAt(const Before& before, double bend)
-{
-    const Fit& line = before.line;
-    return line.meanX + line.slope * (before.end - line.meanT) +
-           onward(before) * (bend - before.end);
-}
-
-double SignalTrend::against(const Before& before, std::uint64_t index) const
-{
-    // The values after the bend against the line's continuation, weighted by the time since the
-    // bend, u, as a turn grows with it: the score of a line that leaves the old one there.
-    const Sums after = sums(index, m_added);
-    const double bend = at(index).t;
-    const double sumU = after.t - after.n * bend;
-    const double sumXU = after.tx - bend * after.x;
-    const double sumUU = after.tt - 2 * bend * after.t + after.n * bend * bend;
-    if (sumUU <= 0) {
+    // A line that bends at the place, fitted to the values on both sides of it: the slope after
+    // the bend against the way before it. The signal of a walk towards a device only steepens,
+    // so it goes on at least as steeply as before; the signal of a walk away flattens by itself,
+    // so there only a rise is a turn. With v and u the times before and after the place, the
+    // line is level + slope before * v + slope after * u.
+    const double place = at(turn.at).t;
+    const Sums before = sums(std::max(turn.from, m_oldest), turn.at);
+    const Sums after = sums(turn.at, m_added);
+    const double sumV = before.t - before.n * place;
+    const double sumVV = before.tt - 2 * place * before.t + before.n * place * place;
+    const double sumVX = before.tx - place * before.x;
+    const double sumU = after.t - after.n * place;
+    const double sumUU = after.tt - 2 * place * after.t + after.n * place * place;
+    const double sumUX = after.tx - place * after.x;
+    const double n = before.n + after.n;
+    if (sumVV <= 0 || sumUU <= 0 || n <= 3) {
         return 0;
     }
-    const double weighted = sumXU - levelAt(before, bend) * sumU - onward(before) * sumUU;
-    // Its spread: the values' noise, and the uncertainty of the line's level carried on to where
-    // it is compared.
-    const double deviation = std::max(before.line.deviation, leastDeviation);
-    const double variance = deviation * deviation * (sumUU + sumU * sumU / before.values);
-    return (before.direction == Direction::warmer ? -weighted : weighted) / std::sqrt(variance);
+    const double sumX = before.x + after.x;
+    const double sumXX = before.xx + after.xx;
+    // Normal equations whose slopes never share a value: the level first, then each slope.
+    const double shared = n - sumV * sumV / sumVV - sumU * sumU / sumUU;
+    if (shared <= 0) {
+        return 0;
+    }
+    const double level = (sumX - sumV * sumVX / sumVV - sumU * sumUX / sumUU) / shared;
+    const double slopeBefore = (sumVX - level * sumV) / sumVV;
+    const double slopeAfter = (sumUX - level * sumU) / sumUU;
+    const double residual =
+        std::max(0.0, sumXX - level * sumX - slopeBefore * sumVX - slopeAfter * sumUX);
+    const double variance =
+        (residual + priorValues * priorDeviation * priorDeviation) / (n - 3 + priorValues);
+    const double leverage = 1 / sumUU + (sumU / sumUU) * (sumU / sumUU) / shared;
+    const double way = turn.direction == Direction::warmer ? 1.0 : -1.0;
+    return way * (turn.onward - slopeAfter) / std::sqrt(variance * leverage);
 }
 
-void SignalTrend::settleDoubt()
+void SignalTrend::weighDoubt()
 {
-    // The values since the bend was noticed are new evidence: the values that made the bend
-    // would make it again. Unless they too lie clearly against the old line's continuation, the
-    // bend was the radio's noise.
-    const Bend& bend = *m_doubt;
-    const Sums since = sums(bend.noticedAt, m_added);
-    const double from = at(bend.at).t;
-    const double residual = since.x - since.n * levelAt(bend.before, from) -
-                            onward(bend.before) * (since.t - since.n * from);
-    const double deviation = std::max(bend.before.line.deviation, leastDeviation);
-    const double spread = deviation * std::sqrt(since.n + since.n * since.n / bend.before.values);
-    const double against =
-        (bend.before.direction == Direction::warmer ? -residual : residual) / spread;
-    if (since.n > 0 && against >= doubtEndsConfidence) {
-        m_windowStart = bend.at;
-    } else {
-        m_direction = bend.before.direction;
+    // The doubt follows the likeliest place of the turn as values come: where the user turned is
+    // told better the more values there are after it.
+    const Direction way = m_doubt->direction;
+    std::pair<Turn, double> likeliest{*m_doubt, against(*m_doubt)};
+    if (const auto turn = likeliestTurn(way); turn && turn->second > likeliest.second) {
+        likeliest = *turn;
     }
-    m_doubt.reset();
+    const double doubted = at(m_added - 1).t - at(m_doubtSince).t;
+    if (likeliest.second >= turnConfidence) {
+        m_windowStart = likeliest.first.at;
+        m_turnStart = m_windowStart;
+        m_doubt.reset();
+    } else if (likeliest.second <= clearConfidence && doubted >= shortestDoubtSeconds) {
+        m_direction = way;
+        m_doubt.reset();
+    } else {
+        m_doubt = likeliest.first;
+    }
 }
 
 void SignalTrend::judge()
@@ -273,17 +268,17 @@ void SignalTrend::judge()
     if (m_doubt) {
         return;
     }
+    // Standard deviations of the slope's posterior from flat, under a prior of walking slopes.
+    const double sure = line.slope * walkingSlope /
+                        (line.standardError * std::hypot(walkingSlope, line.standardError));
     const double way = m_direction == Direction::warmer   ? 1.0
                        : m_direction == Direction::colder ? -1.0
                                                           : 0.0;
-    if (way != 0 && way * line.slope >= leaveSlope &&
-        way * line.slope >= stayConfidence * line.standardError) {
+    if (way != 0 && way * line.slope >= leaveSlope && way * sure >= stayConfidence) {
         return;
     }
-    const double span = at(m_added - 1).t - at(m_windowStart).t;
-    const double needed = enterConfidence * std::sqrt(std::max(1.0, fullWindowSeconds / span));
     m_direction = Direction::holdStill;
-    if (std::abs(line.slope) >= enterSlope && std::abs(line.slope) >= needed * line.standardError) {
+    if (std::abs(line.slope) >= enterSlope && std::abs(sure) >= enterConfidence) {
         m_direction = line.slope > 0 ? Direction::warmer : Direction::colder;
     }
 }

@@ -2,21 +2,26 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// Whether the user is getting closer to a device: the slope of a straight line fitted by least
-/// squares to the device's signal, and whether it is clearly away from flat. The fitted line is
-/// the smoothing here: fitting the already averaged signal would take its slow wander for
-/// evidence and call a user who stands still warmer or colder.
+/// squares to the device's signal since the user last turned, and whether it is clearly away from
+/// flat. The fitted line is the smoothing here: fitting the already averaged signal would take its
+/// slow wander for evidence and call a user who stands still warmer or colder.
 ///
 /// A walk is slow beside the radio's noise (a metre a second, 30 m from a device, changes the
 /// signal by a third of a dB a second under jumps of 6 dB), so the line is fitted to all of the
-/// walk, up to `longestWindowSeconds`: the longer the walk, the surer the answer. A turn is not
-/// left to that long line to notice. The latest seconds are held against where the line before
-/// them was going, as a line that bends away from it at some moment (a likelihood-ratio test of
-/// a bend). A clear bend against the direction makes the trend hold still at once; the values
-/// that come next tell a turn, after which the walk is judged afresh from the bend, from the
-/// radio's noise, after which the direction comes back.
+/// walk since the last turn, up to `longestWindowSeconds`: the longer the walk, the surer the
+/// answer. The slope is judged as a posterior: a prior of walking slopes around flat keeps a few
+/// seconds of noise from naming a direction, while a long walk is named on its own evidence.
+///
+/// Turns are found by a sequential test with a reset. At every value a line that bends is fitted
+/// at each place of the latest seconds where the user may have turned, and the slope after the
+/// bend is held against the way walked (a likelihood-ratio test of the bend). A likely turn puts
+/// the direction in doubt and the trend holds still; the values that come next decide: they
+/// confirm the turn, and the walk is judged afresh from it, or they follow the old way again, and
+/// the direction comes back.
 class SignalTrend
 {
 public:
@@ -31,38 +36,45 @@ public:
     /// Nothing is judged before the values span this long and number this many.
     static constexpr double judgedAfterSeconds = 4.0;
     static constexpr int judgedAfterValues = 8;
-    /// A direction is named once the slope is this many dB a second (a walk towards a device 30 m
-    /// away gains about 0.3 dB a second)...
+
+    /// The radio's noise is taken to be this many dB until the values say otherwise, as if this
+    /// many values had shown it: a few values that happen to lie close to their line must not
+    /// make a slope look sure.
+    static constexpr double priorDeviation = 5.0;
+    static constexpr double priorValues = 8.0;
+    /// Slopes of walks lie around flat with this spread in dB a second (a metre a second gains a
+    /// third of a dB a second 30 m from a device): the slope of a few seconds of signal is drawn
+    /// towards flat by as much as it is unsure, that of a long walk hardly at all.
+    static constexpr double walkingSlope = 0.3;
+    /// A direction is named once the slope is this many dB a second, which a walk within 30 m of
+    /// a device always reaches and a user who stands still, over a long stretch, does not...
     static constexpr double enterSlope = 0.2;
-    /// ...and this many standard errors from flat; more over a stretch of signal shorter than
-    /// `fullWindowSeconds`, by the square root of how much shorter, as a few seconds of noise make
-    /// a slope out of nothing more easily...
-    static constexpr double enterConfidence = 2.25;
-    static constexpr double fullWindowSeconds = 12.0;
-    /// ...and kept while the slope still goes the same way by this many dB a second and this many
-    /// standard errors.
+    /// ...and its posterior lies this many standard deviations from flat...
+    static constexpr double enterConfidence = 1.75;
+    /// ...and kept while it still goes the same way by this many dB a second and this many
+    /// standard deviations.
     static constexpr double leaveSlope = 0.1;
-    static constexpr double stayConfidence = 1.0;
-    /// A bend is looked for in this much of the latest signal, at least this long ago and with at
-    /// least this many values after it (fewer would make a bend out of noise)...
-    static constexpr double bendSeconds = 4.0;
-    static constexpr double shortestBendSeconds = 1.0;
-    static constexpr int fewestBendValues = 5;
-    /// ...against a line through this much signal before it (shorter than the whole walk: path
-    /// loss goes with the logarithm of the distance, so a walk's signal bends by itself, most of
-    /// all near the device)...
-    static constexpr double bendLineSeconds = 12.0;
-    /// ...and puts the direction in doubt once it is this many standard errors from the line: the
-    /// trend holds still...
-    static constexpr double bendConfidence = 4.0;
-    /// ...for this long. Then, unless the signal since then lies against the line before the bend
-    /// by this many standard errors, as after a turn, the direction comes back; otherwise the
-    /// walk is judged afresh from the bend.
-    static constexpr double doubtSeconds = 2.0;
-    static constexpr double doubtEndsConfidence = 2.0;
-    /// The spread of values around a line is taken to be at least this many dB, so that a steady,
-    /// noiseless signal does not make a bend out of one value off by a dB.
-    static constexpr double leastDeviation = 1.5;
+    static constexpr double stayConfidence = 1.25;
+
+    /// A turn is looked for in this much of the latest signal, at least this long ago and with at
+    /// least this many values after it...
+    static constexpr double turnSeconds = 6.0;
+    static constexpr double shortestTurnSeconds = 1.0;
+    static constexpr int fewestTurnValues = 5;
+    /// ...in a line that bends there, fitted to the values after it and to this much signal
+    /// before it: short enough that the bend of path loss, which goes with the logarithm of the
+    /// distance, barely shows in it.
+    static constexpr double turnLineSeconds = 8.0;
+    /// The direction is in doubt once the slope after the bend lies this many standard errors
+    /// against the way walked...
+    static constexpr double doubtConfidence = 3.0;
+    /// ...the user turned once it lies this many...
+    static constexpr double turnConfidence = 4.0;
+    /// ...and the doubt was the radio's noise once, after this long, it lies no more than this
+    /// many: a turn seen a second ago lies that little against the way walked only by chance.
+    static constexpr double shortestDoubtSeconds = 1.5;
+    static constexpr double clearConfidence = 0.5;
+
     /// The most values kept; at higher rates the window holds the latest ones only.
     static constexpr int capacity = 1024;
 
@@ -108,28 +120,19 @@ private:
         /// The sum of squared distances of the times from their mean.
         double spreadT = 0;
         double slope = 0;
-        double standardError = 0;
+        /// The noise around the line, drawn towards `priorDeviation`.
         double deviation = 0;
+        double standardError = 0;
     };
-
-    /// A line through the signal before a bend, and the direction it went.
-    struct Before
-    {
-        Fit line;
-        double values = 0;
-        /// The time of its last value.
-        double end = 0;
-        Direction direction = Direction::holdStill;
-    };
-    /// A bend against a direction: where it is, from the line before it, and how clear it is.
-    struct Bend
+    /// A place where the user may have turned, and the way walked before it.
+    struct Turn
     {
         std::uint64_t at = 0;
-        Before before;
-        double confidence = 0;
-        /// When it was noticed, and the first value after that.
-        double noticed = 0;
-        std::uint64_t noticedAt = 0;
+        /// The first value of the line before it.
+        std::uint64_t from = 0;
+        Direction direction = Direction::holdStill;
+        /// dB a second that the signal surely goes on with, the way it went.
+        double onward = 0;
     };
 
     const Point& at(std::uint64_t index) const;
@@ -139,29 +142,27 @@ private:
     static Fit fit(const Sums& sums);
     /// Whether the values from `index` to the newest are enough to judge.
     bool judgeable(std::uint64_t index) const;
-    /// The clearest bend against the direction in the latest `bendSeconds`, if it can be told.
-    std::optional<Bend> clearestBend();
-    /// dB a second that the signal is taken to go on with after `before`.
-    static double onward(const Before& before);
-    /// Where the signal would be at `bend` had it gone on as `before`.
-    static double levelAt(const Before& before, double bend);
-    /// How many standard errors the values from `index` on leave `before` against its direction.
-    double against(const Before& before, std::uint64_t index) const;
-    /// The direction in doubt comes back, or the walk is judged afresh from the bend.
-    void settleDoubt();
+    /// The likeliest turn from `direction` in the latest `turnSeconds`, and how sure it is.
+    std::optional<std::pair<Turn, double>> likeliestTurn(Direction direction);
+    /// How many standard errors the slope after `turn` lies against the way walked before it.
+    double against(const Turn& turn) const;
+    /// The values since the doubt confirm the turn, clear it, or leave it in doubt.
+    void weighDoubt();
     void judge();
 
     std::vector<Point> m_points;
     /// Values ever added; the newest is `m_added - 1`, the oldest kept `m_oldest`.
     std::uint64_t m_added = 0;
     std::uint64_t m_oldest = 0;
-    /// The direction is judged from the values from here on.
+    /// The direction is judged from the values from here on: since the last turn.
     std::uint64_t m_windowStart = 0;
-    /// The first of the latest `bendSeconds`, and of the line before them.
-    std::uint64_t m_bendStart = 0;
-    std::uint64_t m_bendLineStart = 0;
-    /// The bend that put the direction in doubt.
-    std::optional<Bend> m_doubt;
+    /// The first of the latest `turnSeconds`, and of the line before it.
+    std::uint64_t m_turnStart = 0;
+    std::uint64_t m_turnLineStart = 0;
+    /// The turn that put the direction in doubt.
+    std::optional<Turn> m_doubt;
+    /// The value at which it was noticed.
+    std::uint64_t m_doubtSince = 0;
     std::uint64_t m_addedSinceRebase = 0;
     double m_originT = 0;
     double m_originX = 0;

@@ -140,6 +140,16 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+/// What the find screen's trend said along `walk`.
+SignalWalks::Outcome followed(const Walk& walk)
+{
+    SignalFollower follower;
+    return SignalWalks::judge(walk, [&follower](double seconds, int rssi) {
+        follower.hear(seconds, rssi);
+        return follower.direction();
+    });
+}
+
 TEST_P(GuideWalks, TheTrendNamesTheWayWalkedAndNeverTheOpposite)
 {
     const GuideCase& c = GetParam();
@@ -147,12 +157,7 @@ TEST_P(GuideWalks, TheTrendNamesTheWayWalkedAndNeverTheOpposite)
     std::vector<double> leftAfter;
     for (unsigned seed = 1; seed <= 20; ++seed) {
         const Walk walk = c.walk(seed, 6);
-        SignalFollower follower;
-        const SignalWalks::Outcome outcome =
-            SignalWalks::judge(walk, [&follower](double seconds, int rssi) {
-                follower.hear(seconds, rssi);
-                return follower.direction();
-            });
+        const SignalWalks::Outcome outcome = followed(walk);
         EXPECT_EQ(outcome.wrong, 0.0) << "seed " << seed;
         right.push_back(outcome.right);
         if (walk.turnAt) {
@@ -171,12 +176,14 @@ TEST_P(GuideWalks, TheTrendNamesTheWayWalkedAndNeverTheOpposite)
     }
 }
 
-// The worst walk towards or away is named right for less of its second half than the median one:
-// a run of noise that looks like a turn, or a slow start, costs it seconds.
+// The worst of twenty walks is named right for less of its second half than the median one, by
+// the signal itself: 30 m out, a walk towards the device gains a third of a dB a second under
+// 6 dB of noise and stands out of it only after 15 to 20 s; a run of noise that looks like a
+// turn holds a walk away still for a few seconds.
 INSTANTIATE_TEST_SUITE_P(
     Paces, GuideWalks,
-    ::testing::Values(GuideCase{"walking towards the device", SignalWalks::towards, 0.9, 0.4, {}},
-                      GuideCase{"walking away from it", SignalWalks::away, 0.9, 0.4, {}},
+    ::testing::Values(GuideCase{"walking towards the device", SignalWalks::towards, 0.9, 0.55, {}},
+                      GuideCase{"walking away from it", SignalWalks::away, 0.9, 0.55, {}},
                       GuideCase{"standing still", SignalWalks::standingStill, 0.9, 0.9, {}},
                       GuideCase{"turning round 5 m from it",
                                 [](unsigned seed, double noise) {
@@ -184,8 +191,44 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 {},
                                 {},
-                                6.0}),
+                                5.0}),
     LabelName());
+
+/// A walk that the trend must never guide the wrong way, judged over ten times as many seeds: a
+/// wrong "Warmer" or "Colder" sends the user away from the device, where holding still only
+/// costs a few seconds.
+struct OppositeCase
+{
+    const char* label;
+    Walk (*walk)(unsigned seed, double noise);
+
+    friend void PrintTo(const OppositeCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class GuideNeverOpposite : public ::testing::TestWithParam<OppositeCase>
+{};
+
+TEST_P(GuideNeverOpposite, NoneOfTwoHundredWalksIsGuidedTheOppositeWay)
+{
+    std::vector<unsigned> wrong;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        if (followed(GetParam().walk(seed, 6)).wrong > 0) {
+            wrong.push_back(seed);
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<unsigned>{}) << "seeds that named the opposite way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, GuideNeverOpposite,
+                         ::testing::Values(OppositeCase{"walking towards the device",
+                                                        SignalWalks::towards},
+                                           OppositeCase{"walking away from it", SignalWalks::away},
+                                           OppositeCase{"turning round 5 m from it",
+                                                        [](unsigned seed, double noise) {
+                                                            return SignalWalks::turnRound(seed,
+                                                                                          noise);
+                                                        }}),
+                         LabelName());
 
 TEST(SignalTrend, HoldsStillUntilThereIsEnoughSignalToJudge)
 {
