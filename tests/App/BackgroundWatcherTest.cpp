@@ -27,7 +27,7 @@ namespace {
 const QString hostileName = QStringLiteral("<i>Buds</i> & \"Co\"");
 
 // The user stands at home, then walks about 400 m north and back, twice, each time long enough for
-// a second fix to confirm the departure. "Buds" was heard at home; the other saved devices are
+// a second fix to confirm the departure, with time to spare for a loaded machine. "Buds" was heard at home; the other saved devices are
 // there to be passed over.
 constexpr char walk[] = R"({
   "initial": {
@@ -46,10 +46,10 @@ constexpr char walk[] = R"({
     {"at": 0.1, "position": {"latitude": 52.52, "longitude": 13.405}},
     {"at": 0.2, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Pods", "rssi": -50}},
     {"at": 2.0, "position": {"latitude": 52.5236, "longitude": 13.405}},
-    {"at": 12.5, "position": {"latitude": 52.5245, "longitude": 13.405}},
-    {"at": 13.0, "position": {"latitude": 52.5201, "longitude": 13.405}},
-    {"at": 14.0, "position": {"latitude": 52.5236, "longitude": 13.405}},
-    {"at": 24.5, "position": {"latitude": 52.5236, "longitude": 13.405, "accuracy": 20}}
+    {"at": 14.0, "position": {"latitude": 52.5245, "longitude": 13.405}},
+    {"at": 15.0, "position": {"latitude": 52.5201, "longitude": 13.405}},
+    {"at": 16.0, "position": {"latitude": 52.5236, "longitude": 13.405}},
+    {"at": 28.0, "position": {"latitude": 52.5236, "longitude": 13.405, "accuracy": 20}}
   ]
 })";
 
@@ -139,13 +139,13 @@ TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
         {"at": 1.3, "position": {"latitude": 52.5236, "longitude": 13.405}},
         {"at": 1.8, "position": {"latitude": 52.5245, "longitude": 13.405}},
         {"at": 2.2, "position": {"latitude": 52.5250, "longitude": 13.405}},
-        {"at": 11.5, "position": {"latitude": 52.5250, "longitude": 13.405}},
-        {"at": 12.0, "position": {"latitude": 52.5201, "longitude": 13.405}},
-        {"at": 12.1, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50, "every": 0.1}},
-        {"at": 12.8, "silent": {"id": "A0000000-0000-4000-8000-000000000001"}},
-        {"at": 13.0, "position": {"latitude": 52.5240, "longitude": 13.405}},
-        {"at": 14.0, "position": {"latitude": 52.5245, "longitude": 13.405}},
-        {"at": 23.5, "position": {"latitude": 52.5246, "longitude": 13.405}}
+        {"at": 13.0, "position": {"latitude": 52.5250, "longitude": 13.405}},
+        {"at": 13.5, "position": {"latitude": 52.5201, "longitude": 13.405}},
+        {"at": 13.6, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50, "every": 0.1}},
+        {"at": 14.3, "silent": {"id": "A0000000-0000-4000-8000-000000000001"}},
+        {"at": 14.5, "position": {"latitude": 52.5240, "longitude": 13.405}},
+        {"at": 15.5, "position": {"latitude": 52.5245, "longitude": 13.405}},
+        {"at": 26.5, "position": {"latitude": 52.5246, "longitude": 13.405}}
       ]
     })");
 

@@ -120,7 +120,11 @@ TEST_F(DesktopNotifications, TheLeftBehindNotificationComesAfterItsSecondWithIts
 {
     start();
     NotificationManager manager(*center);
-    const LeftBehindAlert alert{.device = QUuid::createUuid(), .name = hostileName, .metres = 420};
+    const LeftBehindAlert alert{.device = QUuid::createUuid(),
+                                .name = hostileName,
+                                .metres = 420,
+                                .unit = DistanceType::meter,
+                                .since = time.now()};
     manager.sendNotification(alert);
 
     time.advance(999ms);
