@@ -27,8 +27,8 @@ namespace {
 const QString hostileName = QStringLiteral("<i>Buds</i> & \"Co\"");
 
 // The user stands at home, then walks about 400 m north and back, twice, each time long enough for
-// a second fix to confirm the departure, with time to spare for a loaded machine. "Buds" was heard at home; the other saved devices are
-// there to be passed over.
+// a second fix to confirm the departure, with time to spare for a loaded machine. "Buds" was heard
+// at home; the other saved devices are there to be passed over.
 constexpr char walk[] = R"({
   "initial": {
     "savedDevices": [
