@@ -55,6 +55,10 @@
         <source>A loud sound will be played, which may cause hearing damage!</source>
         <translation>A loud sound will be played, which may cause hearing damage!</translation>
     </message>
+    <message id="alert.leftBehind">
+        <source>You left your %1 behind at %3. Its last known location is %2 away.</source>
+        <translation>You left your %1 behind at %3. Its last known location is %2 away.</translation>
+    </message>
     <message id="alert.locationPermission">
         <source>Please set location usage permission in settings for work</source>
         <translation>Please set location usage permission in settings for work</translation>
@@ -66,14 +70,6 @@
     <message id="alert.no">
         <source>No</source>
         <translation>No</translation>
-    </message>
-    <message id="alert.notificationCheck">
-        <source>Check its last known location.</source>
-        <translation>Check its last known location.</translation>
-    </message>
-    <message id="alert.notificationForgot">
-        <source>You forgot your</source>
-        <translation>You forgot your</translation>
     </message>
     <message id="alert.noBluetoothAdapter">
         <source>No Bluetooth adapter was found. Plug one in or switch it on to see the devices around you.</source>
@@ -110,6 +106,26 @@
     <message id="alert.toUseBluetooth">
         <source>Bluetooth must be enable to track lost devices</source>
         <translation>Bluetooth must be enable to track lost devices</translation>
+    </message>
+    <message id="alert.watchPausedAsleep">
+        <source>The computer was asleep: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>The computer was asleep: Wendlebrook cannot tell whether you left something behind.</translation>
+    </message>
+    <message id="alert.watchPausedBluetoothOff">
+        <source>Bluetooth is off: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>Bluetooth is off: Wendlebrook cannot tell whether you left something behind.</translation>
+    </message>
+    <message id="alert.watchPausedNoAdapter">
+        <source>No Bluetooth adapter was found: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>No Bluetooth adapter was found: Wendlebrook cannot tell whether you left something behind.</translation>
+    </message>
+    <message id="alert.watchPausedNoService">
+        <source>The system's Bluetooth service (bluetoothd) is not running: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>The system's Bluetooth service (bluetoothd) is not running: Wendlebrook cannot tell whether you left something behind.</translation>
+    </message>
+    <message id="alert.watchPausedNotPermitted">
+        <source>Wendlebrook may not use Bluetooth: it cannot tell whether you left something behind.</source>
+        <translation>Wendlebrook may not use Bluetooth: it cannot tell whether you left something behind.</translation>
     </message>
     <message id="alert.yes">
         <source>Yes</source>

@@ -81,10 +81,36 @@ void BluetoothManager::setScanning(bool scanning)
     } else if (centralManager->state() == CentralManagerState::poweredOn) {
         centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
     }
+    tellRadioStatus();
+}
+
+RadioStatus BluetoothManager::radioStatus() const
+{
+    if (!centralManager) {
+        return RadioStatus{.scanning = m_scanning};
+    }
+    return RadioStatus{.state = centralManager->state(),
+                       .absence = centralManager->absence(),
+                       .scanning = m_scanning,
+                       .discovering = m_scanning && centralManager->isDiscovering()};
+}
+
+void BluetoothManager::tellRadioStatus()
+{
+    const RadioStatus status = radioStatus();
+    if (status != std::exchange(m_toldStatus, status)) {
+        radioStatusChanged.send(status);
+    }
+}
+
+void BluetoothManager::centralManagerDidUpdateDiscovering()
+{
+    tellRadioStatus();
 }
 
 void BluetoothManager::centralManagerDidUpdateState()
 {
+    tellRadioStatus();
     if (centralManager->state() != CentralManagerState::poweredOn) {
         if (std::exchange(m_checkWaiting, false)) {
             checkBluetoothAccess(viewControllerToShow);
@@ -98,6 +124,7 @@ void BluetoothManager::centralManagerDidUpdateState()
     if (m_scanning) {
         centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
     }
+    tellRadioStatus();
 }
 
 void BluetoothManager::didDiscoverPeripheral(
@@ -109,6 +136,9 @@ void BluetoothManager::didDiscoverPeripheral(
     }
     // Nameless ones are not listed, but the radio keeps them too.
     noteHeard(peripheral->identifier);
+    if (reports.hasSubscribers()) {
+        reports.send(peripheral->identifier);
+    }
     if (!peripheral->name) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "Models/Device.h"
 #include "Models/Peripheral.h"
 #include "Platform/CentralManager.h"
+#include "Platform/Subject.h"
 #include "UnheardDevicePolicy.h"
 
 #include <memory>
@@ -32,6 +33,23 @@ public:
     virtual QSet<QUuid> savedDevices() { return {}; }
     /// These peripherals were forgotten (`UnheardDevicePolicy`): what is kept of them goes too.
     virtual void didForget(const QList<QUuid>& /*ids*/) {}
+};
+
+/// What the radio does, for whoever judges whether it has looked for a device.
+struct RadioStatus
+{
+    CentralManagerState state = CentralManagerState::unknown;
+    /// What is missing while the state is unknown.
+    RadioAbsence absence = RadioAbsence::none;
+    /// The scanner is asked to scan.
+    bool scanning = false;
+    /// The radio says that it discovers.
+    bool discovering = false;
+
+    /// Bluetooth is on, with an adapter and its service: scanning hears what is around.
+    bool canLook() const { return state == CentralManagerState::poweredOn; }
+
+    friend bool operator==(const RadioStatus&, const RadioStatus&) = default;
 };
 
 /// The Bluetooth scanner: keeps one entry per named peripheral the radio hears, in order of
@@ -66,6 +84,12 @@ public:
     void setScanning(bool scanning);
     bool isScanning() const { return m_scanning; }
 
+    RadioStatus radioStatus() const;
+    /// Every change of `radioStatus`.
+    Subject<RadioStatus> radioStatusChanged;
+    /// Every report of the radio, of any peripheral, named or not, as it comes.
+    Subject<QUuid> reports;
+
     BluetoothManagerDelegate* delegate = nullptr;
     /// The screen the Bluetooth alert is shown over; forgotten when the screen goes away.
     QPointer<QObject> viewControllerToShow;
@@ -73,6 +97,8 @@ public:
 
 private:
     void centralManagerDidUpdateState() override;
+    void centralManagerDidUpdateDiscovering() override;
+    void tellRadioStatus();
     void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
                                int rssi) override;
 
@@ -94,6 +120,7 @@ private:
     /// The last check found the radio still finding out; its answer finishes the check.
     bool m_checkWaiting = false;
     bool m_scanning = true;
+    RadioStatus m_toldStatus;
     // Forgotten entries are left empty and dropped in one pass once they are many, or before the
     // list is read, so that forgetting one peripheral of a crowd does not move all the others.
     mutable QList<Peripheral> m_peripherals;

@@ -1,22 +1,32 @@
 #include "DeviceHasLeftUserRegionChecker.h"
 
-#include "NotificationManager.h"
+#include "BluetoothManager.h"
 #include "NotificationSaveDeviceManager.h"
+#include "Platform/Clock.h"
 #include "Platform/PlatformLocationManager.h"
-
-#include <QHash>
+#include "Platform/Scheduler.h"
+#include "ScanSchedule.h"
+#include "SettingsFileManager.h"
 
 DeviceHasLeftUserRegionChecker::DeviceHasLeftUserRegionChecker(
     std::unique_ptr<LocationManager> locationManager,
     std::unique_ptr<Repository<Device>> repository, NotificationSaveDeviceManager& lists,
-    NotificationManager& notifications, Distance distance)
+    NotificationManager& notifications, Radio radio, SeparationPolicy::Rules rules,
+    Distance distance)
     : locationManage(std::move(locationManager))
     , repository(std::move(repository))
     , m_lists(lists)
     , m_notifications(notifications)
+    , m_radio(radio)
     , m_distance(std::move(distance))
+    , m_policy(rules)
 {
     locationManage->delegate = this;
+    m_statusSubscription = m_radio.scanner.radioStatusChanged.subscribe(
+        [this](const RadioStatus& status) { radioChanged(status); });
+    m_reportSubscription =
+        m_radio.scanner.reports.subscribe([this](const QUuid& id) { reported(id); });
+    radioChanged(m_radio.scanner.radioStatus());
 }
 
 DeviceHasLeftUserRegionChecker::~DeviceHasLeftUserRegionChecker()
@@ -44,32 +54,171 @@ QList<DevicePtr> DeviceHasLeftUserRegionChecker::watchedDevices()
     return devices;
 }
 
+QList<DevicePtr> DeviceHasLeftUserRegionChecker::judgeable()
+{
+    QList<DevicePtr> devices;
+    QSet<QUuid> watched;
+    // A watch list written by an older version may name a device twice.
+    for (const DevicePtr& device : watchedDevices()) {
+        // The stored name: a record saved without one reads back as "no name", which says
+        // nothing about what was forgotten.
+        if (device->location && device->newName && !watched.contains(device->id)) {
+            watched.insert(device->id);
+            devices.append(device);
+        }
+    }
+    for (const QUuid& id : std::as_const(m_watched)) {
+        if (!watched.contains(id)) {
+            m_policy.forget(id);
+            m_heard.remove(id);
+        }
+    }
+    m_watched = std::move(watched);
+    return devices;
+}
+
+Location DeviceHasLeftUserRegionChecker::lastHeardPlace(const Device& device) const
+{
+    const auto heard = m_heard.constFind(device.id);
+    if (heard == m_heard.cend() || (device.lastScanned && *device.lastScanned >= heard->time)) {
+        return *device.location;
+    }
+    return heard->place;
+}
+
 void DeviceHasLeftUserRegionChecker::userLocationDidUpdate(const Location& location)
 {
-    if (m_watchedElsewhere && m_watchedElsewhere()) {
+    if (standsDown()) {
         return;
     }
-    // Read once per position and kept in step with what is written (a watch list written by an
-    // older version may name a device twice).
-    QStringList sentList = m_lists.sentList();
-    for (const DevicePtr& device : watchedDevices()) {
-        if (!device->location) {
-            continue;
-        }
-        const double distance = m_distance(location, *device->location);
-        const QString id = NotificationSaveDeviceManager::identifier(device->id);
-        const bool sent = sentList.contains(id);
-        if (distance > radius) {
-            // The stored name: a record saved without one reads back as "no name", which says
-            // nothing about what was forgotten.
-            if (!sent && device->newName) {
-                m_lists.addSent(id);
-                sentList.append(id);
-                m_notifications.sendNotification(*device->newName);
-            }
-        } else if (sent) {
-            m_lists.removeSent(id);
-            sentList.removeAll(id);
+    m_lastFix = location;
+    const SeparationPolicy::Time now = m_radio.scheduler.uptime();
+    const QList<DevicePtr> devices = judgeable();
+    for (const DevicePtr& device : devices) {
+        const double distance = m_distance(location, lastHeardPlace(*device));
+        if (m_policy.fix(device->id, distance, location.horizontalAccuracy, now)) {
+            m_lists.removeSent(NotificationSaveDeviceManager::identifier(device->id));
         }
     }
+    judge(devices);
+}
+
+void DeviceHasLeftUserRegionChecker::radioChanged(const RadioStatus& status)
+{
+    if (standsDown()) {
+        return;
+    }
+    m_policy.setRadioHealthy(status.discovering);
+    m_policy.setLooking(radioCanLook() && status.scanning, m_radio.scheduler.uptime());
+    if (radioCanLook()) {
+        m_pauseNoticed = false;
+    }
+    judge(judgeable());
+}
+
+void DeviceHasLeftUserRegionChecker::reported(const QUuid& id)
+{
+    if (standsDown()) {
+        return;
+    }
+    m_policy.heard(id);
+    if (!m_watched.contains(id)) {
+        return;
+    }
+    // Back at once: the store learns the new place a moment later.
+    if (m_lastFix) {
+        m_heard.insert(id, Hearing{m_lastFix->place(), m_radio.clock.now()});
+    }
+    m_lists.removeSent(NotificationSaveDeviceManager::identifier(id));
+}
+
+void DeviceHasLeftUserRegionChecker::judge(const QList<DevicePtr>& devices)
+{
+    const SeparationPolicy::Time now = m_radio.scheduler.uptime();
+    const QStringList sentList = m_lists.sentList();
+    bool wouldBeLeftBehind = false;
+    for (const DevicePtr& device : devices) {
+        const QString id = NotificationSaveDeviceManager::identifier(device->id);
+        const SeparationPolicy::Verdict verdict = m_policy.verdict(device->id, now);
+        if (verdict.standing == SeparationPolicy::Standing::near || sentList.contains(id)) {
+            continue;
+        }
+        if (verdict.standing == SeparationPolicy::Standing::away) {
+            wouldBeLeftBehind = wouldBeLeftBehind || !radioCanLook();
+            continue;
+        }
+        m_lists.addSent(id);
+        m_notifications.sendNotification(LeftBehindAlert{
+            .device = device->id,
+            .name = *device->newName,
+            .metres = verdict.distance,
+            .unit = SettingsFileManager::distanceType(m_lists.defaults),
+            .since = m_radio.clock.now().addMSecs(-(now - verdict.since).count()),
+        });
+    }
+    // One notice for every device, once per pause: the user can do one thing about it.
+    if (wouldBeLeftBehind && !m_pauseNoticed) {
+        if (const std::optional<WatchPause> why = pause()) {
+            m_pauseNoticed = true;
+            m_notifications.sendWatchPaused(*why);
+        }
+    }
+    judgeWhenLookCompletes();
+}
+
+void DeviceHasLeftUserRegionChecker::judgeWhenLookCompletes()
+{
+    const SeparationPolicy::Time now = m_radio.scheduler.uptime();
+    const std::optional<SeparationPolicy::Time> next = m_policy.nextLookCompletion(now);
+    if (!next || (m_judgementDue && *m_judgementDue <= *next && *m_judgementDue > now)) {
+        return;
+    }
+    m_judgementDue = next;
+    m_radio.scheduler.postAfter(*next - now,
+                                [this, due = *next, alive = std::weak_ptr<int>(m_lifetime)] {
+                                    if (alive.expired() || m_judgementDue != due) {
+                                        return;
+                                    }
+                                    m_judgementDue.reset();
+                                    if (!standsDown()) {
+                                        judge(judgeable());
+                                    }
+                                });
+}
+
+bool DeviceHasLeftUserRegionChecker::radioCanLook() const
+{
+    return m_radio.schedule.mode() != ScanSchedule::Mode::asleep &&
+           m_radio.scanner.radioStatus().canLook();
+}
+
+std::optional<WatchPause> DeviceHasLeftUserRegionChecker::pause() const
+{
+    if (m_radio.schedule.mode() == ScanSchedule::Mode::asleep) {
+        return WatchPause::asleep;
+    }
+    const RadioStatus status = m_radio.scanner.radioStatus();
+    switch (status.state) {
+    case CentralManagerState::poweredOn:
+    case CentralManagerState::resetting:
+        return std::nullopt;
+    case CentralManagerState::poweredOff:
+        return WatchPause::bluetoothOff;
+    case CentralManagerState::unauthorized:
+        return WatchPause::notPermitted;
+    case CentralManagerState::unsupported:
+        return WatchPause::noAdapter;
+    case CentralManagerState::unknown:
+        break;
+    }
+    switch (status.absence) {
+    case RadioAbsence::noAdapter:
+        return WatchPause::noAdapter;
+    case RadioAbsence::noService:
+        return WatchPause::noService;
+    case RadioAbsence::none:
+        // Still finding out: no reason to give yet.
+        break;
+    }
+    return std::nullopt;
 }

@@ -2,29 +2,52 @@
 
 #include "LocationManager.h"
 #include "Models/Device.h"
+#include "NotificationManager.h"
 #include "Platform/PlatformLocationManager.h"
+#include "Platform/Subscription.h"
 #include "Repository.h"
+#include "SeparationPolicy.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-class NotificationManager;
+#include <QHash>
+#include <QSet>
+
+class BluetoothManager;
+class Clock;
 class NotificationSaveDeviceManager;
+class ScanSchedule;
+class Scheduler;
+struct RadioStatus;
 
-/// Watches the saved devices whose "Notify When Lost" is on: at every position of the user, a
-/// device last seen more than 300 metres away is notified once, and re-armed when the user comes
-/// back within 300 metres.
+/// Watches the saved devices whose "Notify When Lost" is on. It feeds `SeparationPolicy` the
+/// user's positions against each device's last-heard place and what the radio does, and sends a
+/// device's notification once the policy finds it left behind: once per departure, re-armed when
+/// the device is heard again or the user comes back within the radius. While the radio cannot
+/// look, nothing is left behind; a device that would have been gets one notice, for all of them,
+/// that watching is paused.
 class DeviceHasLeftUserRegionChecker final : public LocationManagerDelegate
 {
 public:
-    static constexpr double radius = 300;
     /// Metres between the user and a device's last position.
     using Distance = std::function<double(const Location& user, const Location& device)>;
+
+    /// What the radio does and when.
+    struct Radio
+    {
+        BluetoothManager& scanner;
+        const ScanSchedule& schedule;
+        Scheduler& scheduler;
+        Clock& clock;
+    };
 
     DeviceHasLeftUserRegionChecker(std::unique_ptr<LocationManager> locationManager,
                                    std::unique_ptr<Repository<Device>> repository,
                                    NotificationSaveDeviceManager& lists,
-                                   NotificationManager& notifications,
+                                   NotificationManager& notifications, Radio radio,
+                                   SeparationPolicy::Rules rules,
                                    Distance distance = distanceBetween);
     ~DeviceHasLeftUserRegionChecker() override;
     DeviceHasLeftUserRegionChecker(const DeviceHasLeftUserRegionChecker&) = delete;
@@ -41,12 +64,48 @@ public:
 
     void userLocationDidUpdate(const Location& location) override;
 
+    const SeparationPolicy& policy() const { return m_policy; }
+
     const std::unique_ptr<LocationManager> locationManage;
     const std::unique_ptr<Repository<Device>> repository;
 
 private:
+    struct Hearing
+    {
+        Location place;
+        QDateTime time;
+    };
+
+    bool standsDown() const { return m_watchedElsewhere && m_watchedElsewhere(); }
+    void radioChanged(const RadioStatus& status);
+    void reported(const QUuid& id);
+    /// The watched devices that can be judged: saved with a name and a place. Forgets what the
+    /// policy knows of the others.
+    QList<DevicePtr> judgeable();
+    /// Where `device` was last heard: by this process since the store last said, or the store's.
+    Location lastHeardPlace(const Device& device) const;
+    /// Sends what the policy's verdicts call for.
+    void judge(const QList<DevicePtr>& devices);
+    /// Judges again when a look under way completes.
+    void judgeWhenLookCompletes();
+    /// Why the radio cannot look now, if it cannot and the reason is known.
+    std::optional<WatchPause> pause() const;
+    bool radioCanLook() const;
+
     NotificationSaveDeviceManager& m_lists;
     NotificationManager& m_notifications;
+    Radio m_radio;
     Distance m_distance;
+    SeparationPolicy m_policy;
     std::function<bool()> m_watchedElsewhere;
+    QSet<QUuid> m_watched;
+    /// Watched devices heard by this process, newer than the store until their place is written.
+    QHash<QUuid, Hearing> m_heard;
+    std::optional<Location> m_lastFix;
+    /// The paused notice went out, and the radio has not looked since.
+    bool m_pauseNoticed = false;
+    std::optional<SeparationPolicy::Time> m_judgementDue;
+    Subscription m_statusSubscription;
+    Subscription m_reportSubscription;
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

@@ -176,7 +176,8 @@ Device& DeviceManager::merge(std::vector<Device>& block, const Device& saved,
         if (!position) {
             return device;
         }
-        sighting = Sighting{*position, m_clock.now()};
+        // Where a device was heard is a place; how sure this fix is stays with the fix.
+        sighting = Sighting{position->place(), m_clock.now()};
     }
     device.location = sighting->location;
     device.lastScanned = sighting->time;

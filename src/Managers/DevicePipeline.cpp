@@ -8,8 +8,20 @@
 #include "NotificationManager.h"
 #include "NotificationSaveDeviceManager.h"
 #include "SavedDevicesManager.h"
+#include "SettingsFileManager.h"
 
 #include <QtGlobal>
+
+SeparationPolicy::Rules DevicePipeline::leftBehindRules(const SettingsStore& settings,
+                                                        const ScanBursts& bursts)
+{
+    SeparationPolicy::Rules rules;
+    rules.radius = SettingsFileManager::leftBehindRadius(settings);
+    // A whole burst has looked, or as long of continuous scanning as a default burst lasts.
+    const std::chrono::milliseconds longest = ScanBursts().length;
+    rules.lookLength = bursts.length < bursts.period ? std::min(bursts.length, longest) : longest;
+    return rules;
+}
 
 DevicePipeline::DevicePipeline(Ports ports)
     : m_ports(std::move(ports))
@@ -69,7 +81,10 @@ DeviceHasLeftUserRegionChecker& DevicePipeline::leftBehindChecker()
 {
     if (!m_leftBehindChecker) {
         m_leftBehindChecker = std::make_unique<DeviceHasLeftUserRegionChecker>(
-            makeLocationManager(), makeRepository(), notifyLists(), notificationManager());
+            makeLocationManager(), makeRepository(), notifyLists(), notificationManager(),
+            DeviceHasLeftUserRegionChecker::Radio{bluetoothManager(), m_scanSchedule,
+                                                  m_ports.scheduler, m_ports.clock},
+            leftBehindRules(m_ports.settings, m_scanSchedule.bursts()));
         m_leftBehindChecker->standDownWhile(m_watchedElsewhere);
     }
     return *m_leftBehindChecker;

@@ -2,6 +2,7 @@
 
 #include "DeviceDatabase.h"
 #include "ScanSchedule.h"
+#include "SeparationPolicy.h"
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,10 @@ public:
     };
 
     explicit DevicePipeline(Ports ports);
+    /// The left-behind rules: the settings' radius, and a look as long as a burst, or 10 s of
+    /// continuous scanning (no longer than that either way).
+    static SeparationPolicy::Rules leftBehindRules(const SettingsStore& settings,
+                                                   const ScanBursts& bursts);
     ~DevicePipeline();
     DevicePipeline(const DevicePipeline&) = delete;
     DevicePipeline& operator=(const DevicePipeline&) = delete;

@@ -1,10 +1,25 @@
 #include "NotificationManager.h"
 
+#include "Models/DistanceText.h"
 #include "Models/Localizable.h"
 #include "Platform/NotificationCenter.h"
 
 #include <QCoreApplication>
-#include <QUuid>
+#include <QLocale>
+
+namespace {
+
+// A left-behind notification's identifier names its device, so that a tap on it, which the
+// service reports by identifier alone, can lead there; the random part keeps every request its
+// own.
+const QString leftBehindPrefix = QStringLiteral("left-behind/");
+
+QString randomPart()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
 
 void NotificationManager::requestAuthorization()
 {
@@ -15,12 +30,24 @@ void NotificationManager::requestAuthorization()
     });
 }
 
-void NotificationManager::sendNotification(const QString& deviceName)
+void NotificationManager::sendNotification(const LeftBehindAlert& alert)
+{
+    post(leftBehindPrefix + alert.device.toString(QUuid::WithoutBraces) + QLatin1Char('/') +
+             randomPart(),
+         subtitle(alert));
+}
+
+void NotificationManager::sendWatchPaused(WatchPause why)
+{
+    post(randomPart(), pausedText(why));
+}
+
+void NotificationManager::post(const QString& identifier, const QString& subtitle)
 {
     NotificationRequest request;
-    request.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    request.identifier = identifier;
     request.title = title();
-    request.subtitle = subtitle(deviceName);
+    request.subtitle = subtitle;
     request.defaultSound = true;
     request.delay = std::chrono::seconds(1);
     m_center.add(request, [](const QString& error) {
@@ -36,8 +63,42 @@ QString NotificationManager::title()
     return name.isEmpty() ? QStringLiteral("Wendlebrook") : name;
 }
 
-QString NotificationManager::subtitle(const QString& deviceName)
+QString NotificationManager::subtitle(const LeftBehindAlert& alert)
 {
-    return Localizable::text("alert.notificationForgot") + QStringLiteral("  ") + deviceName +
-           QStringLiteral("  ") + Localizable::text("alert.notificationCheck");
+    const QLocale locale;
+    const QString since = locale.toString(alert.since.toLocalTime().time(), QLocale::ShortFormat);
+    // One pass over all three: a name that holds "%2" stays as it is.
+    return Localizable::text("alert.leftBehind")
+        .arg(alert.name, cardDistanceText(alert.metres, alert.unit), since);
+}
+
+QString NotificationManager::pausedText(WatchPause why)
+{
+    switch (why) {
+    case WatchPause::bluetoothOff:
+        return Localizable::text("alert.watchPausedBluetoothOff");
+    case WatchPause::notPermitted:
+        return Localizable::text("alert.watchPausedNotPermitted");
+    case WatchPause::noAdapter:
+        return Localizable::text("alert.watchPausedNoAdapter");
+    case WatchPause::noService:
+        return Localizable::text("alert.watchPausedNoService");
+    case WatchPause::asleep:
+        return Localizable::text("alert.watchPausedAsleep");
+    }
+    return {};
+}
+
+std::optional<QUuid> NotificationManager::deviceOf(const QString& notificationIdentifier)
+{
+    if (!notificationIdentifier.startsWith(leftBehindPrefix)) {
+        return std::nullopt;
+    }
+    const QStringView rest = QStringView(notificationIdentifier).mid(leftBehindPrefix.size());
+    const qsizetype end = rest.indexOf(QLatin1Char('/'));
+    const QUuid device = end < 0 ? QUuid() : QUuid::fromString(rest.left(end));
+    if (device.isNull()) {
+        return std::nullopt;
+    }
+    return device;
 }

@@ -1,8 +1,10 @@
 #include "SettingsFileManager.h"
 
 #include "Platform/SettingsStore.h"
+#include "SeparationPolicy.h"
 #include "SettingsKeys.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -32,4 +34,21 @@ DistanceType SettingsFileManager::distanceType(const SettingsStore& settings)
 void SettingsFileManager::saveDistanceType(DistanceType type)
 {
     defaults.setInteger(QString::fromLatin1(SettingsKeys::distance), static_cast<int>(type));
+}
+
+double SettingsFileManager::leftBehindRadius(const SettingsStore& settings)
+{
+    const QVariant stored = settings.value(QString::fromLatin1(SettingsKeys::leftBehindRadius));
+    if (!stored.isValid()) {
+        return SeparationPolicy::defaultRadius;
+    }
+    bool ok = false;
+    const double metres = stored.toDouble(&ok);
+    if (!ok || !std::isfinite(metres) || metres < smallestRadius || metres > largestRadius) {
+        qWarning("The settings file's %s is not a number of metres from %g to %g; %g is used.",
+                 SettingsKeys::leftBehindRadius, smallestRadius, largestRadius,
+                 SeparationPolicy::defaultRadius);
+        return SeparationPolicy::defaultRadius;
+    }
+    return metres;
 }

@@ -20,6 +20,8 @@ inline constexpr auto proximityBeeps = "proximityBeeps";
 inline constexpr auto watchedDevices = "saveNotification";
 /// Identifiers of the watched devices already notified and not yet re-armed.
 inline constexpr auto notifiedDevices = "saveSendNotification";
+/// Metres from a watched device's last-heard place beyond which it may count as left behind.
+inline constexpr auto leftBehindRadius = "leftBehindRadius";
 /// Where the operators of the web services the application asks can reach its user: an http(s)
 /// or mail address, sent in the user agent of every request.
 inline constexpr auto webContact = "webContactAddress";

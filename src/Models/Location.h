@@ -1,12 +1,28 @@
 #pragma once
 
+#include <optional>
+
 #include <QHashFunctions>
 
 /// A geographic position in WGS 84 degrees, as the positioning service reports it.
 struct Location
 {
+    Location() = default;
+    Location(double latitude, double longitude,
+             std::optional<double> horizontalAccuracy = std::nullopt)
+        : latitude(latitude)
+        , longitude(longitude)
+        , horizontalAccuracy(horizontalAccuracy)
+    {}
+
     double latitude = 0;
     double longitude = 0;
+    /// Metres within which the true position lies, where the service says; a place where a
+    /// device was heard is kept without one.
+    std::optional<double> horizontalAccuracy;
+
+    /// The same place, without the fix's accuracy.
+    Location place() const { return Location{latitude, longitude}; }
 
     friend bool operator==(const Location&, const Location&) = default;
 };

@@ -37,6 +37,8 @@ public:
     /// updating; `rssi` is the advertisement's signal strength in dBm (127 when unknown).
     virtual void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
                                        int rssi) = 0;
+    /// `isDiscovering` changed.
+    virtual void centralManagerDidUpdateDiscovering() {}
 };
 
 /// The Bluetooth Low Energy radio in the central role.
@@ -63,6 +65,9 @@ public:
     virtual void scanForPeripherals(ScanOptions options) = 0;
     /// Ends our scan; nothing more is heard until the next request.
     virtual void stopScan() = 0;
+    /// Whether the radio itself says that it discovers for us now, rather than only having been
+    /// asked to: a radio that hears nobody can still vouch that it listened.
+    virtual bool isDiscovering() const = 0;
     /// Asks the radio to connect; only the peripheral's connection state shows the outcome. The
     /// real radio may decline to connect peripherals that are not paired with this computer: their
     /// state then only shows what the system reports.

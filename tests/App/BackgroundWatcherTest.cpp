@@ -26,8 +26,9 @@ namespace {
 
 const QString hostileName = QStringLiteral("<i>Buds</i> & \"Co\"");
 
-// The user stands at home, then walks about 400 m north and back, twice. "Buds" was heard at home;
-// the other saved devices are there to be passed over.
+// The user stands at home, then walks about 400 m north and back, twice, each time long enough for
+// a second fix to confirm the departure, with time to spare for a loaded machine. "Buds" was heard
+// at home; the other saved devices are there to be passed over.
 constexpr char walk[] = R"({
   "initial": {
     "savedDevices": [
@@ -45,11 +46,23 @@ constexpr char walk[] = R"({
     {"at": 0.1, "position": {"latitude": 52.52, "longitude": 13.405}},
     {"at": 0.2, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Pods", "rssi": -50}},
     {"at": 2.0, "position": {"latitude": 52.5236, "longitude": 13.405}},
-    {"at": 2.5, "position": {"latitude": 52.5245, "longitude": 13.405}},
-    {"at": 3.0, "position": {"latitude": 52.5201, "longitude": 13.405}},
-    {"at": 3.5, "position": {"latitude": 52.5236, "longitude": 13.405}}
+    {"at": 14.0, "position": {"latitude": 52.5245, "longitude": 13.405}},
+    {"at": 15.0, "position": {"latitude": 52.5201, "longitude": 13.405}},
+    {"at": 16.0, "position": {"latitude": 52.5236, "longitude": 13.405}},
+    {"at": 28.0, "position": {"latitude": 52.5236, "longitude": 13.405, "accuracy": 20}}
   ]
 })";
+
+/// Bursts of 0.5 s every 1.5 s, so that a walk of seconds sees the radio look.
+void scanBriefly(const QString& dataDir)
+{
+    ASSERT_TRUE(QDir().mkpath(dataDir));
+    QSettings settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")),
+                       QSettings::IniFormat);
+    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), 0.5);
+    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), 1.5);
+    settings.sync();
+}
 
 /// The watcher as a login session starts it: no window, the desktop's notification service (the
 /// mock) on the session bus.
@@ -79,6 +92,7 @@ protected:
 
 TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
 {
+    scanBriefly(dataDir);
     QProcess watcher;
     start(watcher, writeScenario(walk), {QStringLiteral("--exit-when-scenario-ends")});
     ASSERT_TRUE(watcher.waitForFinished(120000));
@@ -86,13 +100,15 @@ TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
     ASSERT_EQ(watcher.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
 
-    // Away, further away (already sent), back (re-armed), away again: two notifications, the
+    // Away and confirmed, back (re-armed), away and confirmed again: two notifications, the
     // second one posted after the scenario's last event.
     const QList<NotificationMock::Notification> shown = notifications.notifications();
     ASSERT_EQ(shown.size(), 2) << errors.toStdString();
     for (const NotificationMock::Notification& notification : shown) {
         EXPECT_EQ(notification.summary, NotificationManager::title());
-        EXPECT_EQ(notification.body, NotificationManager::subtitle(hostileName).toHtmlEscaped());
+        EXPECT_TRUE(notification.body.startsWith(
+            QStringLiteral("You left your %1 behind at ").arg(hostileName.toHtmlEscaped())))
+            << notification.body.toStdString();
         EXPECT_EQ(notification.hints.value(QStringLiteral("sound-name")).toString(),
                   QStringLiteral("message-new-instant"));
     }
@@ -108,12 +124,7 @@ TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
 {
     // Bursts of 0.5 s every 1.5 s. "Buds" stays at home and is heard there only in bursts; the
     // user leaves, comes back and leaves again, mostly between them.
-    ASSERT_TRUE(QDir().mkpath(dataDir));
-    QSettings settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")),
-                       QSettings::IniFormat);
-    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), 0.5);
-    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), 1.5);
-    settings.sync();
+    scanBriefly(dataDir);
     const QString scenario = writeScenario(R"({
       "initial": {
         "savedDevices": [{"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds"}],
@@ -128,12 +139,13 @@ TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
         {"at": 1.3, "position": {"latitude": 52.5236, "longitude": 13.405}},
         {"at": 1.8, "position": {"latitude": 52.5245, "longitude": 13.405}},
         {"at": 2.2, "position": {"latitude": 52.5250, "longitude": 13.405}},
-        {"at": 3.2, "position": {"latitude": 52.5201, "longitude": 13.405}},
-        {"at": 3.3, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50, "every": 0.1}},
-        {"at": 3.6, "silent": {"id": "A0000000-0000-4000-8000-000000000001"}},
-        {"at": 3.8, "position": {"latitude": 52.5240, "longitude": 13.405}},
-        {"at": 4.7, "position": {"latitude": 52.5245, "longitude": 13.405}},
-        {"at": 5.0, "position": {"latitude": 52.5246, "longitude": 13.405}}
+        {"at": 13.0, "position": {"latitude": 52.5250, "longitude": 13.405}},
+        {"at": 13.5, "position": {"latitude": 52.5201, "longitude": 13.405}},
+        {"at": 13.6, "advertisement": {"id": "A0000000-0000-4000-8000-000000000001", "name": "Buds", "rssi": -50, "every": 0.1}},
+        {"at": 14.3, "silent": {"id": "A0000000-0000-4000-8000-000000000001"}},
+        {"at": 14.5, "position": {"latitude": 52.5240, "longitude": 13.405}},
+        {"at": 15.5, "position": {"latitude": 52.5245, "longitude": 13.405}},
+        {"at": 26.5, "position": {"latitude": 52.5246, "longitude": 13.405}}
       ]
     })");
 

@@ -26,10 +26,10 @@ struct HostileCase
     QVariant stored;
 };
 
-const char* const keys[] = {SettingsKeys::distance,       SettingsKeys::onboardingDone,
-                            SettingsKeys::proximityBeeps, SettingsKeys::foundClickCount,
-                            SettingsKeys::rateUs,         SettingsKeys::watchedDevices,
-                            ScanBursts::lengthKey,        ScanBursts::periodKey};
+const char* const keys[] = {
+    SettingsKeys::distance,        SettingsKeys::onboardingDone, SettingsKeys::proximityBeeps,
+    SettingsKeys::foundClickCount, SettingsKeys::rateUs,         SettingsKeys::watchedDevices,
+    ScanBursts::lengthKey,         ScanBursts::periodKey,        SettingsKeys::leftBehindRadius};
 
 class HostileValue : public ::testing::TestWithParam<HostileCase>
 {
@@ -62,6 +62,7 @@ void expectDefaults(const SettingsStore& settings)
     const ScanBursts bursts = ScanBursts::fromSettings(settings);
     EXPECT_EQ(bursts.length, ScanBursts().length);
     EXPECT_EQ(bursts.period, ScanBursts().period);
+    EXPECT_EQ(SettingsFileManager::leftBehindRadius(settings), 300);
     // Texts, numbers and lists read as what they are; anything else as no text and no list.
     const int type = settings.value(key(SettingsKeys::rateUs)).typeId();
     const bool textOrNumber = type == QMetaType::QString || type == QMetaType::Double ||

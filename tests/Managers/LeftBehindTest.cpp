@@ -1,14 +1,17 @@
+#include "Managers/BluetoothManager.h"
 #include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/ScanSchedule.h"
 #include "PipelineFixture.h"
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Simulated/InMemoryNotificationCenter.h"
 #include "TestSupport.h"
 
 #include <QGeoCoordinate>
+#include <QLocale>
 #include <QTemporaryDir>
 
 namespace {
@@ -31,7 +34,8 @@ protected:
     LeftBehind()
     {
         world.setAuthorization(AuthorizationStatus::authorizedAlways);
-        time.runDue();
+        schedule.drive(scanner);
+        powerOn();
     }
 
     void save(int n, const std::optional<QString>& name, std::optional<Location> where = home)
@@ -40,9 +44,12 @@ protected:
     }
     void watch(int n) { lists.addNotify(NotificationSaveDeviceManager::identifier(uuid(n))); }
 
-    /// The phone moves; the checker hears it from its own location service.
+    /// The phone moves there and stays: the checker hears it from its own location service, at
+    /// once and again once a crossing can be confirmed, while the radio scans without pause.
     void walkTo(Location where)
     {
+        world.updatePositions({where});
+        time.advance(SeparationPolicy::Rules().fixSpacing);
         world.updatePositions({where});
         time.advance(2s);
     }
@@ -63,9 +70,17 @@ protected:
     NotificationSaveDeviceManager lists{settings};
     InMemoryNotificationCenter center{time};
     NotificationManager notifications{center};
+    BluetoothManager scanner{world.makeCentralManager(), time};
+    // A burst as long as its period: the radio looks without pause.
+    ScanSchedule schedule{time, ScanBursts{60s, 60s}};
+    DeviceHasLeftUserRegionChecker::Radio radio{scanner, schedule, time, time};
     DeviceHasLeftUserRegionChecker checker{
         std::make_unique<LocationManager>(world.makeLocationManager()),
-        std::make_unique<DeviceRepository>(storeManager), lists, notifications};
+        std::make_unique<DeviceRepository>(storeManager),
+        lists,
+        notifications,
+        radio,
+        SeparationPolicy::Rules()};
 };
 
 struct DistanceCase
@@ -100,19 +115,25 @@ TEST_F(LeftBehind, ExactlyTheRadiusRearmsAndNeverNotifiesJustBeyondNotifiesOnce)
 {
     // No two positions lie exactly 300.0 m apart in floating point, so the distance is given.
     double distance = 300.0;
+    checker.standDownWhile([] { return true; });
     DeviceHasLeftUserRegionChecker measured(
         std::make_unique<LocationManager>(world.makeLocationManager()),
-        std::make_unique<DeviceRepository>(storeManager), lists, notifications,
-        [&](const Location&, const Location&) { return distance; });
+        std::make_unique<DeviceRepository>(storeManager), lists, notifications, radio,
+        SeparationPolicy::Rules(), [&](const Location&, const Location&) { return distance; });
     save(1, QStringLiteral("Buds"));
     watch(1);
     const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
     lists.addSent(id);
     measured.userLocationDidUpdate(home);
     EXPECT_TRUE(lists.sentList().isEmpty()) << "re-armed";
+    time.advance(10s);
     measured.userLocationDidUpdate(home);
+    EXPECT_TRUE(center.delivered().isEmpty());
     distance = 300.01;
     measured.userLocationDidUpdate(home);
+    time.advance(10s);
+    measured.userLocationDidUpdate(home);
+    time.advance(10s);
     measured.userLocationDidUpdate(home);
     time.advance(2s);
     EXPECT_EQ(center.delivered().size(), 1);
@@ -157,18 +178,101 @@ TEST_F(LeftBehind, LeavingNotifiesOnceReturningRearmsLeavingAgainNotifiesAgain)
     EXPECT_NE(center.delivered()[0].identifier, center.delivered()[1].identifier);
 }
 
-TEST_F(LeftBehind, NotificationSaysWhichDeviceWasForgotten)
+TEST_F(LeftBehind, NotificationSaysWhichDeviceHowFarAndSinceWhenInTheUsersUnit)
 {
-    save(1, QStringLiteral("<b>Kitchen</b> Buds"));
+    save(1, QStringLiteral("<b>Kitchen</b> %2 Buds"));
     watch(1);
+    time.advance(3min);
+    const QString crossedAt =
+        QLocale().toString(time.now().toLocalTime().time(), QLocale::ShortFormat);
+    world.updatePositions({north(800)});
+    time.advance(5min);
     walkTo(north(1000));
     ASSERT_EQ(center.delivered().size(), 1);
     const NotificationRequest& request = center.delivered()[0];
     EXPECT_EQ(request.title, QStringLiteral("Wendlebrook"));
-    EXPECT_EQ(request.subtitle, QStringLiteral("You forgot your  <b>Kitchen</b> Buds  Check its "
-                                               "last known location."));
+    EXPECT_EQ(request.subtitle, QStringLiteral("You left your <b>Kitchen</b> %2 Buds behind at "
+                                               "%1. Its last known location is 1000 m away.")
+                                    .arg(crossedAt));
     EXPECT_TRUE(request.defaultSound);
     EXPECT_EQ(request.delay, 1s);
+    EXPECT_EQ(NotificationManager::deviceOf(request.identifier), uuid(1)) << "a tap leads there";
+
+    settings.setInteger(QStringLiteral("Distance"), 1);
+    walkTo(home);
+    walkTo(north(1000));
+    ASSERT_EQ(center.delivered().size(), 2);
+    EXPECT_TRUE(center.delivered()[1].subtitle.contains(QStringLiteral(" 3281 ft away.")))
+        << center.delivered()[1].subtitle.toStdString();
+}
+
+TEST_F(LeftBehind, ADeviceHeardAgainIsBackAtOnceWithoutAFixNearIt)
+{
+    save(1, QStringLiteral("Buds"));
+    watch(1);
+    walkTo(north(400));
+    ASSERT_EQ(center.delivered().size(), 1);
+    hear(1, QStringLiteral("Buds"), -60);
+    EXPECT_TRUE(lists.sentList().isEmpty()) << "re-armed where the user stands";
+    // Heard here: leaving this place is a departure of its own.
+    walkTo(north(1000));
+    EXPECT_EQ(center.delivered().size(), 2);
+}
+
+TEST_F(LeftBehind, WhileTheRadioCannotLookOneNoticeSaysWhyThenTheRuleResumes)
+{
+    struct Pause
+    {
+        const char* label;
+        CentralManagerState state;
+        RadioAbsence absence;
+        const char* notice;
+    };
+    save(1, QStringLiteral("Buds"));
+    save(2, QStringLiteral("Keys"));
+    watch(1);
+    watch(2);
+    for (const Pause& pause : {
+             Pause{"off", CentralManagerState::poweredOff, RadioAbsence::none,
+                   "Bluetooth is off: Wendlebrook cannot tell whether you left something behind."},
+             Pause{"no adapter", CentralManagerState::unknown, RadioAbsence::noAdapter,
+                   "No Bluetooth adapter was found: Wendlebrook cannot tell whether you left "
+                   "something behind."},
+             Pause{"no bluetoothd", CentralManagerState::unknown, RadioAbsence::noService,
+                   "The system's Bluetooth service (bluetoothd) is not running: Wendlebrook "
+                   "cannot tell whether you left something behind."},
+         }) {
+        SCOPED_TRACE(pause.label);
+        const qsizetype before = center.delivered().size();
+        world.setBluetoothState(pause.state, pause.absence);
+        walkTo(north(600));
+        walkTo(north(900));
+        ASSERT_EQ(center.delivered().size(), before + 1) << "one notice for both devices";
+        EXPECT_EQ(center.delivered().constLast().subtitle, QString::fromUtf8(pause.notice));
+        EXPECT_TRUE(lists.sentList().isEmpty());
+
+        powerOn();
+        // A look of 10 s, and the alerts' second.
+        time.advance(11s);
+        EXPECT_EQ(center.delivered().size(), before + 3) << "both alerts once the radio looked";
+        // The next pause starts over at home.
+        walkTo(home);
+        ASSERT_TRUE(lists.sentList().isEmpty());
+    }
+}
+
+TEST_F(LeftBehind, AsleepNothingIsLeftBehind)
+{
+    save(1, QStringLiteral("Buds"));
+    watch(1);
+    schedule.setAsleep(true);
+    walkTo(north(600));
+    ASSERT_EQ(subtitles(),
+              QStringList{QStringLiteral("The computer was asleep: Wendlebrook cannot tell "
+                                         "whether you left something behind.")});
+    schedule.setAsleep(false);
+    time.advance(12s);
+    EXPECT_EQ(center.delivered().size(), 2) << "awake, the radio looked";
 }
 
 TEST_F(LeftBehind, SkipsDevicesWithoutNameOrPositionAndUnknownIdentifiers)

@@ -65,4 +65,34 @@ TEST(SettingsFileManager, WithNothingStoredDistancesAreInMetres)
     EXPECT_EQ(cardDistanceText(3, unit), QStringLiteral("3 m"));
 }
 
+struct RadiusCase
+{
+    const char* label;
+    QVariant stored;
+    double metres;
+};
+
+class LeftBehindRadius : public ::testing::TestWithParam<RadiusCase>
+{};
+
+TEST_P(LeftBehindRadius, TakesMetresFrom50To5000AndTheDefaultForAnythingElse)
+{
+    InMemorySettingsStore settings;
+    if (GetParam().stored.isValid()) {
+        settings.setValue(QStringLiteral("leftBehindRadius"), GetParam().stored);
+    }
+    EXPECT_EQ(SettingsFileManager::leftBehindRadius(settings), GetParam().metres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LeftBehindRadius,
+                         ::testing::Values(RadiusCase{"absent", QVariant(), 300},
+                                           RadiusCase{"smallest", 50, 50},
+                                           RadiusCase{"largest", 5000, 5000},
+                                           RadiusCase{"as text", QStringLiteral("120.5"), 120.5},
+                                           RadiusCase{"too small", 49.9, 300},
+                                           RadiusCase{"too large", 5000.1, 300},
+                                           RadiusCase{"negative", -400, 300},
+                                           RadiusCase{"not a number", QStringLiteral("far"), 300}),
+                         LabelName());
+
 } // namespace

@@ -18,7 +18,7 @@ const char* const fullScenario = R"({
     {"at": 2, "silent": {"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B"}},
     {"at": 0, "bluetooth": "poweredOn"},
     {"at": 0, "location": "authorizedWhenInUse"},
-    {"at": 0.5, "position": {"latitude": -33.9, "longitude": 151.2}},
+    {"at": 0.5, "position": {"latitude": -33.9, "longitude": 151.2, "accuracy": 25}},
     {"at": 1, "advertisement": {"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B", "name": "Buds", "rssi": -60, "state": 2, "every": 0.5}},
     {"at": 1, "advertisement": {"id": "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9", "name": null, "rssi": 127}},
     {"at": 1.5, "rename": {"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B"}}
@@ -37,7 +37,7 @@ TEST(ScenarioParser, ReadsEveryKindOfEventInTimeOrder)
     EXPECT_EQ(std::get<Scenario::AuthorizationChange>(s.events[1].change).status,
               AuthorizationStatus::authorizedWhenInUse);
     EXPECT_EQ(std::get<Scenario::PositionChange>(s.events[2].change).position,
-              (Location{-33.9, 151.2}));
+              (Location{-33.9, 151.2, 25}));
     const auto& buds = std::get<Scenario::Advertisement>(s.events[3].change);
     EXPECT_EQ(buds.name, QStringLiteral("Buds"));
     EXPECT_EQ(buds.rssi, -60);
@@ -124,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"latitude out of range",
                       R"({"events": [{"at": 1, "position": {"latitude": 91, "longitude": 0}}]})",
                       "event 0: \"latitude\" must be"},
+        MalformedCase{"negative accuracy",
+                      R"({"events": [{"at": 1, "position": {"latitude": 1, "longitude": 0,
+                                                             "accuracy": -1}}]})",
+                      "event 0: \"accuracy\" must be a number from 0 to 100000"},
+        MalformedCase{"accuracy that places nobody",
+                      R"({"events": [{"at": 1, "position": {"latitude": 1, "longitude": 0,
+                                                             "accuracy": 1e6}}]})",
+                      "\"accuracy\" must be"},
+        MalformedCase{"accuracy as text",
+                      R"({"events": [{"at": 1, "position": {"latitude": 1, "longitude": 0,
+                                                             "accuracy": "10"}}]})",
+                      "\"accuracy\" must be"},
         MalformedCase{"repeat before the end",
                       R"({"repeatAfter": 5, "events": [{"at": 9, "bluetooth": "poweredOn"}]})",
                       "\"repeatAfter\" must be later"},

@@ -88,6 +88,11 @@ void BluezCentralManager::stopScan()
     }
 }
 
+bool BluezCentralManager::isDiscovering() const
+{
+    return m_state == CentralManagerState::poweredOn && m_discovery && m_discovery->isActive();
+}
+
 void BluezCentralManager::connectPeripheral(const QUuid& peripheral)
 {
     const QString path = m_paths.value(peripheral);
@@ -269,6 +274,11 @@ void BluezCentralManager::useFirstAdapter()
         QObject::connect(m_discovery, &BluezDiscovery::accessDenied, this, [this] {
             m_accessDenied = true;
             updateState();
+        });
+        QObject::connect(m_discovery, &BluezDiscovery::activeChanged, this, [this] {
+            if (delegate()) {
+                delegate()->centralManagerDidUpdateDiscovering();
+            }
         });
     }
     updateState();

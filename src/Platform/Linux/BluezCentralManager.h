@@ -32,6 +32,7 @@ public:
     RadioAbsence absence() const override { return m_absence; }
     void scanForPeripherals(ScanOptions options) override;
     void stopScan() override;
+    bool isDiscovering() const override;
     void connectPeripheral(const QUuid& peripheral) override;
     void forgetPeripheral(const QUuid& peripheral) override;
 

@@ -67,7 +67,7 @@ void BluezDiscovery::stop()
 void BluezDiscovery::forget()
 {
     m_wanted = false;
-    m_session = Session::none;
+    setSession(Session::none);
     m_retry.stop();
     ++m_attempt;
 }
@@ -83,7 +83,7 @@ void BluezDiscovery::discoveringChanged(bool discovering)
 
 void BluezDiscovery::start(bool stopFirst)
 {
-    m_session = Session::starting;
+    setSession(Session::starting);
     m_sessionDuplicateData = m_duplicateData;
     const quint64 attempt = ++m_attempt;
     OrgBluezAdapter1Interface adapter(m_owner, m_adapterPath, m_bus);
@@ -131,12 +131,21 @@ bool BluezDiscovery::refused(const QDBusPendingCall& reply)
 void BluezDiscovery::started(bool ok)
 {
     if (!ok) {
-        m_session = Session::none;
+        setSession(Session::none);
         m_retry.start();
         return;
     }
-    m_session = Session::active;
+    setSession(Session::active);
     if (m_sessionDuplicateData != m_duplicateData) {
         start(false);
+    }
+}
+
+void BluezDiscovery::setSession(Session session)
+{
+    const bool wasActive = isActive();
+    m_session = session;
+    if (isActive() != wasActive) {
+        emit activeChanged(isActive());
     }
 }

@@ -30,6 +30,8 @@ public:
     /// bluetoothd went away).
     void forget();
     bool isWanted() const { return m_wanted; }
+    /// bluetoothd has started our session and not ended it: the adapter discovers for us.
+    bool isActive() const { return m_session == Session::active; }
     /// The adapter's Discovering property changed.
     void discoveringChanged(bool discovering);
 
@@ -41,6 +43,8 @@ public:
 signals:
     /// The bus policy does not let this process discover.
     void accessDenied();
+    /// `isActive` changed.
+    void activeChanged(bool active);
 
 private:
     enum class Session {
@@ -49,6 +53,7 @@ private:
         active,
     };
 
+    void setSession(Session session);
     void start(bool stopFirst);
     void started(bool ok);
     /// Runs `next` with the answer, unless the attempt was overtaken or refused meanwhile.

@@ -16,6 +16,9 @@ QGeoPositionInfoSource* system()
 QGeoPositionInfoSource* nmeaTrack(const QString& path, QString* error)
 {
     auto* source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode);
+    // Without a range error NMEA fixes carry no accuracy; with it, their dilution of precision
+    // gives one. The figure is a typical receiver's under open sky.
+    source->setUserEquivalentRangeError(userEquivalentRangeError);
     auto* file = new QFile(path, source);
     if (!file->open(QIODevice::ReadOnly)) {
         if (error) {

@@ -1,5 +1,6 @@
 #include "QtLocationManager.h"
 
+#include <cmath>
 #include <utility>
 
 #include <QGeoPositionInfoSource>
@@ -54,6 +55,13 @@ void QtLocationManager::positionUpdated(const QGeoPositionInfo& info)
         return;
     }
     m_location = Location{coordinate.latitude(), coordinate.longitude()};
+    // A source that says nothing, or nonsense, about its accuracy gives a fix without one.
+    if (info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)) {
+        const double accuracy = info.attribute(QGeoPositionInfo::HorizontalAccuracy);
+        if (std::isfinite(accuracy) && accuracy >= 0) {
+            m_location->horizontalAccuracy = accuracy;
+        }
+    }
     if (delegate()) {
         delegate()->locationManagerDidUpdateLocations({*m_location});
     }

@@ -135,6 +135,9 @@ private:
     QJsonObject m_object;
 };
 
+/// Metres; a coarser fix (a country from a network address) places nobody.
+constexpr double maximumAccuracy = 100000;
+
 Location readPosition(const Fields& fields)
 {
     return Location{fields.number("latitude", -90, 90), fields.number("longitude", -180, 180)};
@@ -175,8 +178,12 @@ Scenario::Change readChange(const Fields& event, const QString& kind)
     }
     if (kind == QLatin1String("position")) {
         const Fields position(event.value("position"), QStringLiteral("\"position\""));
-        position.allowOnly({"latitude", "longitude"});
-        return Scenario::PositionChange{readPosition(position)};
+        position.allowOnly({"latitude", "longitude", "accuracy"});
+        Location fix = readPosition(position);
+        if (position.has("accuracy")) {
+            fix.horizontalAccuracy = position.number("accuracy", 0, maximumAccuracy);
+        }
+        return Scenario::PositionChange{fix};
     }
     if (kind == QLatin1String("advertisement")) {
         return readAdvertisement(event.value("advertisement"));

@@ -34,6 +34,20 @@ void SimulatedWorld::setBluetoothState(CentralManagerState state, RadioAbsence a
     }
 }
 
+void SimulatedWorld::setDiscoveryStalled(bool stalled)
+{
+    QList<std::pair<SimulatedCentralManager*, bool>> before;
+    for (SimulatedCentralManager* central : std::as_const(m_centrals)) {
+        before.append({central, central->isDiscovering()});
+    }
+    m_discoveryStalled = stalled;
+    for (const auto& [central, was] : before) {
+        if (central->isDiscovering() != was && central->delegate()) {
+            central->delegate()->centralManagerDidUpdateDiscovering();
+        }
+    }
+}
+
 void SimulatedWorld::advertise(const QUuid& id, const std::optional<QString>& name, int rssi,
                                PeripheralState state)
 {
@@ -119,7 +133,28 @@ SimulatedCentralManager::~SimulatedCentralManager()
 void SimulatedCentralManager::scanForPeripherals(ScanOptions options)
 {
     m_lastScanOptions = options;
-    m_scanning = m_world.m_bluetoothState == CentralManagerState::poweredOn;
+    changeDiscovery(
+        [this] { m_scanning = m_world.m_bluetoothState == CentralManagerState::poweredOn; });
+}
+
+void SimulatedCentralManager::stopScan()
+{
+    changeDiscovery([this] { m_scanning = false; });
+}
+
+bool SimulatedCentralManager::isDiscovering() const
+{
+    return m_scanning && !m_world.m_discoveryStalled;
+}
+
+template <typename Change>
+void SimulatedCentralManager::changeDiscovery(Change change)
+{
+    const bool was = isDiscovering();
+    change();
+    if (isDiscovering() != was && delegate()) {
+        delegate()->centralManagerDidUpdateDiscovering();
+    }
 }
 
 void SimulatedCentralManager::connectPeripheral(const QUuid& peripheral)

@@ -41,6 +41,8 @@ public:
     /// A peripheral of this world (from `peripheral`) advertises again, with the name and state
     /// it has now; a forgotten one becomes the world's record of its id again.
     void advertiseAgain(const std::shared_ptr<const BluetoothPeripheral>& peripheral, int rssi);
+    /// A radio whose discovery stalls says that it does not discover, while it is asked to.
+    void setDiscoveryStalled(bool stalled);
     /// Changes a known peripheral's name in place, without an advertisement.
     void rename(const QUuid& id, const std::optional<QString>& name);
     /// The peripheral's record, which later advertisements and renames change; none if never
@@ -67,6 +69,7 @@ private:
     Scheduler& m_scheduler;
     CentralManagerState m_bluetoothState = CentralManagerState::unknown;
     RadioAbsence m_radioAbsence = RadioAbsence::none;
+    bool m_discoveryStalled = false;
     AuthorizationStatus m_authorization = AuthorizationStatus::notDetermined;
     std::optional<Location> m_position;
     QHash<QUuid, std::shared_ptr<BluetoothPeripheral>> m_peripherals;
@@ -85,7 +88,8 @@ public:
     CentralManagerState state() const override { return m_world.m_bluetoothState; }
     RadioAbsence absence() const override { return m_world.m_radioAbsence; }
     void scanForPeripherals(ScanOptions options) override;
-    void stopScan() override { m_scanning = false; }
+    void stopScan() override;
+    bool isDiscovering() const override;
     void connectPeripheral(const QUuid& peripheral) override;
     /// The world forgets the peripheral: a later advertisement makes a new record.
     void forgetPeripheral(const QUuid& peripheral) override;
@@ -95,6 +99,9 @@ public:
 
 private:
     friend class SimulatedWorld;
+    /// Tells the delegate when `isDiscovering` changes with `change`.
+    template <typename Change>
+    void changeDiscovery(Change change);
 
     SimulatedWorld& m_world;
     bool m_scanning = false;

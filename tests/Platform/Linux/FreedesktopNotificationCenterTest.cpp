@@ -120,7 +120,12 @@ TEST_F(DesktopNotifications, TheLeftBehindNotificationComesAfterItsSecondWithIts
 {
     start();
     NotificationManager manager(*center);
-    manager.sendNotification(hostileName);
+    const LeftBehindAlert alert{.device = QUuid::createUuid(),
+                                .name = hostileName,
+                                .metres = 420,
+                                .unit = DistanceType::meter,
+                                .since = time.now()};
+    manager.sendNotification(alert);
 
     time.advance(999ms);
     QCoreApplication::processEvents();
@@ -132,7 +137,7 @@ TEST_F(DesktopNotifications, TheLeftBehindNotificationComesAfterItsSecondWithIts
     EXPECT_EQ(shown.applicationName, QCoreApplication::applicationName());
     EXPECT_EQ(shown.summary, NotificationManager::title());
     // The template reads bodies as markup: the name arrives as text, not as tags.
-    EXPECT_EQ(shown.body, NotificationManager::subtitle(hostileName).toHtmlEscaped());
+    EXPECT_EQ(shown.body, NotificationManager::subtitle(alert).toHtmlEscaped());
     EXPECT_TRUE(shown.body.contains(
         QStringLiteral("&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt; &lt;a href='x'&gt;")))
         << shown.body.toStdString();
