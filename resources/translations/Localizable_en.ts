@@ -35,6 +35,18 @@
         <source>Stop Test</source>
         <translation>Stop Test</translation>
     </message>
+    <message id="alert.actionLeaveHere">
+        <source>Leave It Here</source>
+        <translation>Leave It Here</translation>
+    </message>
+    <message id="alert.actionSnoozeHour">
+        <source>Snooze 1 Hour</source>
+        <translation>Snooze 1 Hour</translation>
+    </message>
+    <message id="alert.actionUntilBack">
+        <source>Until It Is Back</source>
+        <translation>Until It Is Back</translation>
+    </message>
     <message id="alert.bluetooth">
         <source>Bluetooth is Off</source>
         <translation>Bluetooth is Off</translation>
@@ -302,6 +314,10 @@ near you</translation>
 with location</source>
         <translation>Map view 
 with location</translation>
+    </message>
+    <message id="safePlace.leftHere">
+        <source>Where %1 was left</source>
+        <translation>Where %1 was left</translation>
     </message>
     <message id="scanner.access">
         <source>Give the App Bluetooth Access to Continue</source>

@@ -1,23 +1,28 @@
 #include "DeviceHasLeftUserRegionChecker.h"
 
+#include "AlertSnoozes.h"
 #include "BluetoothManager.h"
+#include "Models/Localizable.h"
 #include "NotificationSaveDeviceManager.h"
 #include "Platform/Clock.h"
 #include "Platform/PlatformLocationManager.h"
 #include "Platform/Scheduler.h"
+#include "QuietHours.h"
+#include "SafePlaces.h"
 #include "ScanSchedule.h"
 #include "SettingsFileManager.h"
 
 DeviceHasLeftUserRegionChecker::DeviceHasLeftUserRegionChecker(
     std::unique_ptr<LocationManager> locationManager,
     std::unique_ptr<Repository<Device>> repository, NotificationSaveDeviceManager& lists,
-    NotificationManager& notifications, Radio radio, SeparationPolicy::Rules rules,
-    Distance distance)
+    NotificationManager& notifications, Radio radio, Safeguards safeguards,
+    SeparationPolicy::Rules rules, Distance distance)
     : locationManage(std::move(locationManager))
     , repository(std::move(repository))
     , m_lists(lists)
     , m_notifications(notifications)
     , m_radio(radio)
+    , m_safeguards(safeguards)
     , m_distance(std::move(distance))
     , m_policy(rules)
 {
@@ -130,21 +135,69 @@ void DeviceHasLeftUserRegionChecker::reported(const QUuid& id)
         m_heard.insert(id, Hearing{m_lastFix->place(), m_radio.clock.now()});
     }
     m_lists.removeSent(NotificationSaveDeviceManager::identifier(id));
+    m_safeguards.snoozes.heard(id);
+}
+
+bool DeviceHasLeftUserRegionChecker::leaveItHere(const QUuid& device)
+{
+    for (const DevicePtr& watched : watchedDevices()) {
+        if (watched->id == device && watched->location) {
+            m_safeguards.places.add(SafePlace{
+                .id = {},
+                .name = Localizable::text("safePlace.leftHere")
+                            .arg(watched->newName.value_or(QString())),
+                .centre = lastHeardPlace(*watched),
+                .radius = SafePlace::defaultRadius,
+                .device = device,
+            });
+            return true;
+        }
+    }
+    return false;
+}
+
+void DeviceHasLeftUserRegionChecker::snooze(const QUuid& device, std::chrono::milliseconds duration)
+{
+    const QDateTime until = m_radio.clock.now().addMSecs(duration.count());
+    m_safeguards.snoozes.snoozeUntil(device, until);
+    // Told of again when the snooze ends, as if it had never been told of.
+    m_lists.removeSent(NotificationSaveDeviceManager::identifier(device));
+    judgeAt(until);
+}
+
+void DeviceHasLeftUserRegionChecker::snoozeUntilHeard(const QUuid& device)
+{
+    m_safeguards.snoozes.snoozeUntilHeard(device);
+}
+
+bool DeviceHasLeftUserRegionChecker::keptBack(const QUuid& device, const Location& place,
+                                              const QDateTime& now) const
+{
+    return m_safeguards.snoozes.snoozed(device, now) || m_safeguards.places.covers(device, place);
 }
 
 void DeviceHasLeftUserRegionChecker::judge(const QList<DevicePtr>& devices)
 {
     const SeparationPolicy::Time now = m_radio.scheduler.uptime();
+    const QDateTime wallClock = m_radio.clock.now();
     const QStringList sentList = m_lists.sentList();
+    const std::optional<QuietHours> quietHours = QuietHours::read(m_lists.defaults);
+    const bool quiet = quietHours && quietHours->contains(wallClock);
     bool wouldBeLeftBehind = false;
+    bool waits = false;
     for (const DevicePtr& device : devices) {
         const QString id = NotificationSaveDeviceManager::identifier(device->id);
         const SeparationPolicy::Verdict verdict = m_policy.verdict(device->id, now);
-        if (verdict.standing == SeparationPolicy::Standing::near || sentList.contains(id)) {
+        if (verdict.standing == SeparationPolicy::Standing::near || sentList.contains(id) ||
+            keptBack(device->id, lastHeardPlace(*device), wallClock)) {
             continue;
         }
         if (verdict.standing == SeparationPolicy::Standing::away) {
             wouldBeLeftBehind = wouldBeLeftBehind || !radioCanLook();
+            continue;
+        }
+        if (quiet) {
+            waits = true;
             continue;
         }
         m_lists.addSent(id);
@@ -157,13 +210,39 @@ void DeviceHasLeftUserRegionChecker::judge(const QList<DevicePtr>& devices)
         });
     }
     // One notice for every device, once per pause: the user can do one thing about it.
-    if (wouldBeLeftBehind && !m_pauseNoticed) {
+    waits = waits || (wouldBeLeftBehind && quiet);
+    if (wouldBeLeftBehind && !m_pauseNoticed && !quiet) {
         if (const std::optional<WatchPause> why = pause()) {
             m_pauseNoticed = true;
             m_notifications.sendWatchPaused(*why);
         }
     }
     judgeWhenLookCompletes();
+    if (waits) {
+        judgeAt(quietHours->endAfter(wallClock));
+    }
+    if (const std::optional<QDateTime> snoozeEnds = m_safeguards.snoozes.nextEnd(wallClock)) {
+        judgeAt(*snoozeEnds);
+    }
+}
+
+void DeviceHasLeftUserRegionChecker::judgeAt(const QDateTime& moment)
+{
+    const QDateTime now = m_radio.clock.now();
+    if (moment <= now || (m_wakeDue && *m_wakeDue <= moment && *m_wakeDue > now)) {
+        return;
+    }
+    m_wakeDue = moment;
+    m_radio.scheduler.postAfter(std::chrono::milliseconds(now.msecsTo(moment)),
+                                [this, moment, alive = std::weak_ptr<int>(m_lifetime)] {
+                                    if (alive.expired() || m_wakeDue != moment) {
+                                        return;
+                                    }
+                                    m_wakeDue.reset();
+                                    if (!standsDown()) {
+                                        judge(judgeable());
+                                    }
+                                });
 }
 
 void DeviceHasLeftUserRegionChecker::judgeWhenLookCompletes()

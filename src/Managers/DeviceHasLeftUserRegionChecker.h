@@ -15,9 +15,11 @@
 #include <QHash>
 #include <QSet>
 
+class AlertSnoozes;
 class BluetoothManager;
 class Clock;
 class NotificationSaveDeviceManager;
+class SafePlaces;
 class ScanSchedule;
 class Scheduler;
 struct RadioStatus;
@@ -27,7 +29,9 @@ struct RadioStatus;
 /// device's notification once the policy finds it left behind: once per departure, re-armed when
 /// the device is heard again or the user comes back within the radius. While the radio cannot
 /// look, nothing is left behind; a device that would have been gets one notice, for all of them,
-/// that watching is paused.
+/// that watching is paused. What the user set keeps alerts back: a device whose last-heard place
+/// is in a safe place for it is not left behind, a snoozed device is not told of until its snooze
+/// ends, and in quiet hours alerts wait for their end.
 class DeviceHasLeftUserRegionChecker final : public LocationManagerDelegate
 {
 public:
@@ -43,11 +47,18 @@ public:
         Clock& clock;
     };
 
+    /// What the user set to keep alerts back.
+    struct Safeguards
+    {
+        SafePlaces& places;
+        AlertSnoozes& snoozes;
+    };
+
     DeviceHasLeftUserRegionChecker(std::unique_ptr<LocationManager> locationManager,
                                    std::unique_ptr<Repository<Device>> repository,
                                    NotificationSaveDeviceManager& lists,
                                    NotificationManager& notifications, Radio radio,
-                                   SeparationPolicy::Rules rules,
+                                   Safeguards safeguards, SeparationPolicy::Rules rules,
                                    Distance distance = distanceBetween);
     ~DeviceHasLeftUserRegionChecker() override;
     DeviceHasLeftUserRegionChecker(const DeviceHasLeftUserRegionChecker&) = delete;
@@ -63,6 +74,14 @@ public:
     QList<DevicePtr> watchedDevices();
 
     void userLocationDidUpdate(const Location& location) override;
+
+    /// Makes the place where `device` was last heard a safe place for it; whether the device is
+    /// watched and has a place.
+    bool leaveItHere(const QUuid& device);
+    /// Tells of `device` again once `duration` has passed, if it is still left behind then.
+    void snooze(const QUuid& device, std::chrono::milliseconds duration);
+    /// Tells of `device` no more until it is heard again.
+    void snoozeUntilHeard(const QUuid& device);
 
     const SeparationPolicy& policy() const { return m_policy; }
 
@@ -88,6 +107,10 @@ private:
     void judge(const QList<DevicePtr>& devices);
     /// Judges again when a look under way completes.
     void judgeWhenLookCompletes();
+    /// Judges again at `moment`, when a snooze or quiet hours end.
+    void judgeAt(const QDateTime& moment);
+    /// Whether the user keeps back what `device`, last heard at `place`, would be told of now.
+    bool keptBack(const QUuid& device, const Location& place, const QDateTime& now) const;
     /// Why the radio cannot look now, if it cannot and the reason is known.
     std::optional<WatchPause> pause() const;
     bool radioCanLook() const;
@@ -95,6 +118,7 @@ private:
     NotificationSaveDeviceManager& m_lists;
     NotificationManager& m_notifications;
     Radio m_radio;
+    Safeguards m_safeguards;
     Distance m_distance;
     SeparationPolicy m_policy;
     std::function<bool()> m_watchedElsewhere;
@@ -105,6 +129,7 @@ private:
     /// The paused notice went out, and the radio has not looked since.
     bool m_pauseNoticed = false;
     std::optional<SeparationPolicy::Time> m_judgementDue;
+    std::optional<QDateTime> m_wakeDue;
     Subscription m_statusSubscription;
     Subscription m_reportSubscription;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();

@@ -1,5 +1,6 @@
 #include "DevicePipeline.h"
 
+#include "AlertSnoozes.h"
 #include "BluetoothManager.h"
 #include "DeviceHasLeftUserRegionChecker.h"
 #include "DeviceManager.h"
@@ -7,6 +8,7 @@
 #include "LocationManager.h"
 #include "NotificationManager.h"
 #include "NotificationSaveDeviceManager.h"
+#include "SafePlaces.h"
 #include "SavedDevicesManager.h"
 #include "SettingsFileManager.h"
 
@@ -77,6 +79,22 @@ NotificationManager& DevicePipeline::notificationManager()
     return *m_notificationManager;
 }
 
+SafePlaces& DevicePipeline::safePlaces()
+{
+    if (!m_safePlaces) {
+        m_safePlaces = std::make_unique<SafePlaces>(m_ports.settings);
+    }
+    return *m_safePlaces;
+}
+
+AlertSnoozes& DevicePipeline::snoozes()
+{
+    if (!m_snoozes) {
+        m_snoozes = std::make_unique<AlertSnoozes>(m_ports.settings);
+    }
+    return *m_snoozes;
+}
+
 DeviceHasLeftUserRegionChecker& DevicePipeline::leftBehindChecker()
 {
     if (!m_leftBehindChecker) {
@@ -84,6 +102,7 @@ DeviceHasLeftUserRegionChecker& DevicePipeline::leftBehindChecker()
             makeLocationManager(), makeRepository(), notifyLists(), notificationManager(),
             DeviceHasLeftUserRegionChecker::Radio{bluetoothManager(), m_scanSchedule,
                                                   m_ports.scheduler, m_ports.clock},
+            DeviceHasLeftUserRegionChecker::Safeguards{safePlaces(), snoozes()},
             leftBehindRules(m_ports.settings, m_scanSchedule.bursts()));
         m_leftBehindChecker->standDownWhile(m_watchedElsewhere);
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class AlertSnoozes;
 class BluetoothManager;
 class CentralManager;
 class Clock;
@@ -20,6 +21,7 @@ class NotificationManager;
 class NotificationSaveDeviceManager;
 class PermissionAlerts;
 class PlatformLocationManager;
+class SafePlaces;
 class SavedDevicesManager;
 class Scheduler;
 class SettingsStore;
@@ -81,6 +83,10 @@ public:
     SavedDevicesManager& savedDevices();
     /// Needs a notification service.
     NotificationManager& notificationManager();
+    /// Where watched devices may stay without being told of.
+    SafePlaces& safePlaces();
+    /// Left-behind alerts the user put off.
+    AlertSnoozes& snoozes();
     DeviceHasLeftUserRegionChecker& leftBehindChecker();
     /// When the scanner scans; it drives the scanner once that is made.
     ScanSchedule& scanSchedule() { return m_scanSchedule; }
@@ -121,5 +127,7 @@ private:
     std::unique_ptr<NotificationSaveDeviceManager> m_notifyLists;
     std::unique_ptr<SavedDevicesManager> m_savedDevices;
     std::unique_ptr<NotificationManager> m_notificationManager;
+    std::unique_ptr<SafePlaces> m_safePlaces;
+    std::unique_ptr<AlertSnoozes> m_snoozes;
     std::unique_ptr<DeviceHasLeftUserRegionChecker> m_leftBehindChecker;
 };

@@ -22,6 +22,14 @@ inline constexpr auto watchedDevices = "saveNotification";
 inline constexpr auto notifiedDevices = "saveSendNotification";
 /// Metres from a watched device's last-heard place beyond which it may count as left behind.
 inline constexpr auto leftBehindRadius = "leftBehindRadius";
+/// The safe places, where a watched device is not left behind: a list of JSON objects.
+inline constexpr auto safePlaces = "safePlaces";
+/// Left-behind alerts put off, until a time or until the device is heard: a list of JSON objects.
+inline constexpr auto snoozedAlerts = "snoozedAlerts";
+/// The time of day ("HH:mm", local) from which left-behind alerts wait.
+inline constexpr auto quietHoursStart = "quietHoursStart";
+/// The time of day ("HH:mm", local) at which waiting left-behind alerts go out.
+inline constexpr auto quietHoursEnd = "quietHoursEnd";
 /// Where the operators of the web services the application asks can reach its user: an http(s)
 /// or mail address, sent in the user agent of every request.
 inline constexpr auto webContact = "webContactAddress";

@@ -1,9 +1,11 @@
+#include "Managers/AlertSnoozes.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/SafePlaces.h"
 #include "Managers/ScanSchedule.h"
 #include "PipelineFixture.h"
 #include "Platform/Linux/IniSettingsStore.h"
@@ -74,12 +76,16 @@ protected:
     // A burst as long as its period: the radio looks without pause.
     ScanSchedule schedule{time, ScanBursts{60s, 60s}};
     DeviceHasLeftUserRegionChecker::Radio radio{scanner, schedule, time, time};
+    SafePlaces safePlaces{settings};
+    AlertSnoozes snoozes{settings};
+    DeviceHasLeftUserRegionChecker::Safeguards safeguards{safePlaces, snoozes};
     DeviceHasLeftUserRegionChecker checker{
         std::make_unique<LocationManager>(world.makeLocationManager()),
         std::make_unique<DeviceRepository>(storeManager),
         lists,
         notifications,
         radio,
+        safeguards,
         SeparationPolicy::Rules()};
 };
 
@@ -118,7 +124,7 @@ TEST_F(LeftBehind, ExactlyTheRadiusRearmsAndNeverNotifiesJustBeyondNotifiesOnce)
     checker.standDownWhile([] { return true; });
     DeviceHasLeftUserRegionChecker measured(
         std::make_unique<LocationManager>(world.makeLocationManager()),
-        std::make_unique<DeviceRepository>(storeManager), lists, notifications, radio,
+        std::make_unique<DeviceRepository>(storeManager), lists, notifications, radio, safeguards,
         SeparationPolicy::Rules(), [&](const Location&, const Location&) { return distance; });
     save(1, QStringLiteral("Buds"));
     watch(1);

@@ -2,9 +2,12 @@
 // device pipeline scanning in the default bursts (10 s in every 60 s): what a person is told, and
 // when.
 
+#include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/QuietHours.h"
+#include "Managers/SafePlaces.h"
 #include "Managers/ScanSchedule.h"
 #include "Platform/Simulated/InMemoryNotificationCenter.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
@@ -91,6 +94,40 @@ private:
     QStringList m_events;
 };
 
+/// What the person answers to the latest alert.
+enum class Answer { snoozeHour, untilBack, leaveHere };
+
+/// What the person set up before the walk, and did on it.
+struct Safeguards
+{
+    /// Safe places, by their centre's metres north of home, for the watched device or another.
+    struct Place
+    {
+        double metres;
+        double radius;
+        std::optional<QString> device;
+    };
+    QList<Place> places;
+    /// Quiet hours from and to these seconds of the walk (to the minute).
+    std::optional<std::pair<double, double>> quietHours;
+    /// At this second, this answer to the latest alert.
+    std::optional<std::pair<double, Answer>> answer;
+
+    static Safeguards place(double metres, double radius = SafePlace::defaultRadius,
+                            std::optional<QString> device = buds)
+    {
+        return {{{metres, radius, std::move(device)}}, std::nullopt, std::nullopt};
+    }
+    static Safeguards quiet(double from, double to)
+    {
+        return {{}, std::pair(from, to), std::nullopt};
+    }
+    static Safeguards answering(double at, Answer answer)
+    {
+        return {{}, std::nullopt, std::pair(at, answer)};
+    }
+};
+
 struct WalkCase
 {
     const char* label;
@@ -98,9 +135,10 @@ struct WalkCase
     double seconds;
     int alerts;
     int notices;
-    /// For each alert: when the second fix clearly beyond the radius came. The alert is sent
-    /// within one burst period after it.
+    /// For each alert: when the second fix clearly beyond the radius came, or the moment it was
+    /// held back to. The alert is sent within one burst period after it.
     QList<double> confirmedAt;
+    Safeguards safeguards = {{}, std::nullopt, std::nullopt};
 };
 
 /// A bus at 10 m/s for 3 km, boarded 20 s after the walk begins; its fixes begin 10 m along, so
@@ -165,6 +203,119 @@ WalkCase heardAgain()
     return {"the device heard again, then left again", walk, 820, 2, 0, {60, 491}};
 }
 
+/// Out on the bus, with the device left silent at home, back home at `arrival` + 80 s, where it
+/// advertises; out on the bus again if `again`.
+Timeline returnTrip(bool again)
+{
+    const double back = arrival + 80;
+    const double home = back + 300 / busSpeed + 3000 / busSpeed;
+    Timeline walk;
+    walk.advertise(1, 15).stay(0, boarding - fixEvery, 0);
+    walk.ride(boarding, arrival, 10, busSpeed).stay(arrival + fixEvery, back, 3000);
+    walk.ride(back + fixEvery, home, 3000, -busSpeed).stay(home + fixEvery, home + 60, 0);
+    if (again) {
+        walk.advertise(home, home + 30);
+        walk.ride(home + 62, home + 362, 10, busSpeed).stay(home + 364, home + 500, 3000);
+    } else {
+        walk.advertise(home, home + 300);
+    }
+    return walk;
+}
+
+/// The walk of `returnTrip(true)` alerts at these seconds.
+const QList<double> twoDepartures{60, 803};
+
+QList<WalkCase> safeguardedWalks()
+{
+    const WalkCase left = silentAtHome();
+    const WalkCase heard = heardAgain();
+    const Timeline twice = returnTrip(true);
+    const double hour = 3600;
+    return {
+        {"a safe place for the device at home",
+         left.timeline,
+         left.seconds,
+         0,
+         0,
+         {},
+         Safeguards::place(100)},
+        {"a safe place for every device at home",
+         left.timeline,
+         left.seconds,
+         0,
+         0,
+         {},
+         Safeguards::place(0, SafePlace::defaultRadius, std::nullopt)},
+        {"a safe place at home for another device",
+         left.timeline,
+         left.seconds,
+         1,
+         0,
+         {60},
+         Safeguards::place(0, SafePlace::defaultRadius,
+                           QStringLiteral("A0000000-0000-4000-8000-000000000002"))},
+        {"a safe place that ends short of home",
+         left.timeline,
+         left.seconds,
+         1,
+         0,
+         {60},
+         Safeguards::place(200, 190)},
+        {"two departures without answering", twice, 1300, 2, 0, twoDepartures},
+        {"left here at the first alert, then left again",
+         twice,
+         1300,
+         1,
+         0,
+         {60},
+         Safeguards::answering(100, Answer::leaveHere)},
+        {"snoozed for an hour while still away",
+         left.timeline,
+         hour + 400,
+         2,
+         0,
+         {60, 100 + hour},
+         Safeguards::answering(100, Answer::snoozeHour)},
+        {"snoozed for an hour, handed over and left again within it",
+         heard.timeline,
+         heard.seconds,
+         1,
+         0,
+         {60},
+         Safeguards::answering(100, Answer::snoozeHour)},
+        {"until it is back, and it is not",
+         twice,
+         1300,
+         1,
+         0,
+         {60},
+         Safeguards::answering(100, Answer::untilBack)},
+        {"until it is back, handed over and left again", heard.timeline, heard.seconds, 2, 0,
+         heard.confirmedAt, Safeguards::answering(100, Answer::untilBack)},
+        {"quiet hours until five minutes in",
+         left.timeline,
+         left.seconds,
+         1,
+         0,
+         {300},
+         Safeguards::quiet(-3600, 300)},
+        {"quiet hours over the whole trip home",
+         returnTrip(false),
+         1300,
+         0,
+         0,
+         {},
+         Safeguards::quiet(-3600, 1200)},
+        {"quiet hours from the night before, past midnight",
+         left.timeline,
+         left.seconds,
+         1,
+         0,
+         {300},
+         Safeguards::quiet(-13 * 3600, 300)},
+    };
+}
+
 class LeftBehindWalk : public ::testing::TestWithParam<WalkCase>
 {
 protected:
@@ -189,6 +340,24 @@ protected:
             repository->add(Device(QUuid::fromString(buds), QStringLiteral("Buds"), std::nullopt,
                                    Location(home.latitude(), home.longitude()))));
         devices.notifyLists().addNotify(buds);
+        const Safeguards& safeguards = walk.safeguards;
+        for (const Safeguards::Place& place : safeguards.places) {
+            const QGeoCoordinate centre = home.atDistanceAndAzimuth(place.metres, 0);
+            devices.safePlaces().add({
+                .id = {},
+                .name = QStringLiteral("Home"),
+                .centre = Location(centre.latitude(), centre.longitude()),
+                .radius = place.radius,
+                .device = place.device ? std::optional(QUuid(*place.device)) : std::nullopt,
+            });
+        }
+        if (safeguards.quietHours) {
+            const auto timeOfDay = [this](double seconds) {
+                return time.now().addSecs(qint64(seconds)).toLocalTime().time();
+            };
+            QuietHours::save(settings, QuietHours{timeOfDay(safeguards.quietHours->first),
+                                                  timeOfDay(safeguards.quietHours->second)});
+        }
         devices.deviceManager();
         devices.leftBehindChecker();
         ScenarioPlayer player(std::move(*parsed.scenario), world, time);
@@ -201,8 +370,28 @@ protected:
                 const NotificationRequest& request = center.delivered()[i];
                 sent.append({request, at + 1 - double(request.delay.count()) / 1000});
             }
+            if (safeguards.answer && safeguards.answer->first == at + 1) {
+                answer(safeguards.answer->second);
+            }
         }
         return sent;
+    }
+
+    void answer(Answer answer)
+    {
+        DeviceHasLeftUserRegionChecker& checker = devices.leftBehindChecker();
+        const QUuid device(buds);
+        switch (answer) {
+        case Answer::snoozeHour:
+            checker.snooze(device, 1h);
+            break;
+        case Answer::untilBack:
+            checker.snoozeUntilHeard(device);
+            break;
+        case Answer::leaveHere:
+            EXPECT_TRUE(checker.leaveItHere(device));
+            break;
+        }
     }
 
     VirtualTime time;
@@ -249,6 +438,9 @@ TEST_P(LeftBehindWalk, AlertsOnlyForADeviceTheRadioLookedForAndDidNotHear)
 INSTANTIATE_TEST_SUITE_P(Walks, LeftBehindWalk,
                          ::testing::Values(strayFix(), pocketOnTheBus(), silentAtHome(),
                                            bluetoothOff(), poorFix(), heardAgain()),
+                         LabelName());
+
+INSTANTIATE_TEST_SUITE_P(Safeguarded, LeftBehindWalk, ::testing::ValuesIn(safeguardedWalks()),
                          LabelName());
 
 } // namespace

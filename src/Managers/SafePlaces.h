@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Models/Location.h"
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+class SettingsStore;
+
+/// A place where a watched device may stay without the user being told it was left behind.
+struct SafePlace
+{
+    static constexpr double defaultRadius = 150;
+    static constexpr double smallestRadius = 10;
+    static constexpr double largestRadius = 5000;
+
+    QUuid id;
+    /// Plain text; from the user or from a device's advertised name.
+    QString name;
+    Location centre;
+    double radius = defaultRadius;
+    /// The one device the place is for; every device where none.
+    std::optional<QUuid> device;
+
+    friend bool operator==(const SafePlace&, const SafePlace&) = default;
+};
+
+/// The user's safe places, kept in the settings store as a list of texts, one JSON object each.
+/// An entry the application did not write (no valid identifier, a position off the globe, a
+/// device that is no identifier) reads as no place at all; a radius out of range reads as the
+/// default.
+class SafePlaces
+{
+public:
+    explicit SafePlaces(SettingsStore& settings)
+        : m_settings(settings)
+    {}
+
+    /// In the order they were added.
+    QList<SafePlace> list() const;
+    /// Adds `place` under a new identifier, which it returns.
+    QUuid add(SafePlace place);
+    /// Whether a place with `id` was there to rename.
+    bool rename(const QUuid& id, const QString& name);
+    /// Whether a place with `id` was there to remove.
+    bool remove(const QUuid& id);
+    /// Whether a safe place for `device` (or for every device) holds `place`.
+    bool covers(const QUuid& device, const Location& place) const;
+
+private:
+    void save(const QList<SafePlace>& places);
+
+    SettingsStore& m_settings;
+};
