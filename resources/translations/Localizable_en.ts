@@ -143,6 +143,41 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message id="button.back">
+        <extracomment>Screen reader name of the back arrow.</extracomment>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="button.deviceSettings">
+        <extracomment>Screen reader name of the find screen's info button.</extracomment>
+        <source>Device Settings</source>
+        <translation>Device Settings</translation>
+    </message>
+    <message id="button.higherFrequency">
+        <extracomment>Screen reader name of the speaker test's plus button.</extracomment>
+        <source>Higher Frequency</source>
+        <translation>Higher Frequency</translation>
+    </message>
+    <message id="button.lowerFrequency">
+        <extracomment>Screen reader name of the speaker test's minus button.</extracomment>
+        <source>Lower Frequency</source>
+        <translation>Lower Frequency</translation>
+    </message>
+    <message id="button.myLocation">
+        <extracomment>Screen reader name of the map's location button.</extracomment>
+        <source>Show My Location</source>
+        <translation>Show My Location</translation>
+    </message>
+    <message id="button.playSound">
+        <extracomment>Screen reader name of the find screen's sound button.</extracomment>
+        <source>Play Sound</source>
+        <translation>Play Sound</translation>
+    </message>
+    <message id="button.saveDevice">
+        <extracomment>Screen reader name of the star button.</extracomment>
+        <source>Save Device</source>
+        <translation>Save Device</translation>
+    </message>
     <message id="details.beeps">
         <source>Beeps</source>
         <translation>Beeps</translation>
@@ -370,6 +405,26 @@ with location</translation>
     <message id="scanner.secondsAgo">
         <source>seconds ago</source>
         <translation>seconds ago</translation>
+    </message>
+    <message id="scanner.spokenDistance">
+        <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
+        <source>%1 away</source>
+        <translation>%1 away</translation>
+    </message>
+    <message id="scanner.spokenNoDistance">
+        <extracomment>Read by screen readers for a device without a signal.</extracomment>
+        <source>distance unknown</source>
+        <translation>distance unknown</translation>
+    </message>
+    <message id="scanner.spokenNoName">
+        <extracomment>Read by screen readers for a device that advertises no name.</extracomment>
+        <source>Unnamed device</source>
+        <translation>Unnamed device</translation>
+    </message>
+    <message id="scanner.spokenRow">
+        <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
     </message>
     <message id="scanner.weekAgo">
         <source>1 week ago</source>

@@ -6,11 +6,13 @@
 
 namespace {
 
-ButtonLook imageButton(const char* image, QSizeF size)
+// The title of an image button is not drawn: it is the name a screen reader says.
+ButtonLook imageButton(const char* image, QSizeF size, const char* titleKey)
 {
     ButtonLook look;
     look.image = Resources::image(QString::fromLatin1(image)).value_or(QUrl());
     look.size = size;
+    look.title = Localizable::text(titleKey);
     return look;
 }
 
@@ -43,31 +45,31 @@ ButtonLook ButtonLook::of(ButtonStyle::Style style, const QString& languageCode)
     }
     case ButtonStyle::Sound: {
         // Filled while the sound plays.
-        ButtonLook look = imageButton("Scanner/soundButton", {48, 48});
+        ButtonLook look = imageButton("Scanner/soundButton", {48, 48}, "button.playSound");
         look.selectedImage =
             Resources::image(QStringLiteral("Scanner/soundButtonOn")).value_or(QUrl());
         return look;
     }
     case ButtonStyle::Info:
-        return imageButton("Scanner/infoButton", {48, 48});
+        return imageButton("Scanner/infoButton", {48, 48}, "button.deviceSettings");
     case ButtonStyle::Favourite: {
-        ButtonLook look = imageButton("Scanner/fav", {20, 20});
+        ButtonLook look = imageButton("Scanner/fav", {20, 20}, "button.saveDevice");
         look.selectedImage =
             Resources::image(QStringLiteral("Scanner/favPressed")).value_or(QUrl());
         return look;
     }
     case ButtonStyle::Back:
-        return imageButton("Settings/back", {20, 60});
+        return imageButton("Settings/back", {20, 60}, "button.back");
     case ButtonStyle::Done:
         return barTextButton("action.done", languageCode);
     case ButtonStyle::Save:
         return barTextButton("action.save", languageCode);
     case ButtonStyle::Location:
-        return imageButton("Map/location", {48, 48});
+        return imageButton("Map/location", {48, 48}, "button.myLocation");
     case ButtonStyle::Plus:
-        return imageButton("Test/plus", {40, 40});
+        return imageButton("Test/plus", {40, 40}, "button.higherFrequency");
     case ButtonStyle::Minus:
-        return imageButton("Test/minus", {40, 40});
+        return imageButton("Test/minus", {40, 40}, "button.lowerFrequency");
     case ButtonStyle::SmallText: {
         ButtonLook look;
         look.titleColor = Style::detailsTextColor();

@@ -31,7 +31,8 @@ Q_ENUM_NS(Style)
 } // namespace ButtonStyle
 
 /// How a button of one style looks: its image or its title, colours and font. An empty image
-/// draws the title; an invalid colour is left to the platform.
+/// draws the title; an image button's title is only its name for screen readers. An invalid
+/// colour is left to the platform.
 class ButtonLook
 {
     Q_GADGET

@@ -19,9 +19,14 @@ SeparationPolicy::Rules DevicePipeline::leftBehindRules(const SettingsStore& set
 {
     SeparationPolicy::Rules rules;
     rules.radius = SettingsFileManager::leftBehindRadius(settings);
-    // A whole burst has looked, or as long of continuous scanning as a default burst lasts.
+    // A whole burst has looked, or as long of continuous scanning as a default burst lasts. The
+    // radio reports itself discovering a moment after a burst starts (the adapter's answer, a
+    // busy processor), so three quarters of that count: a full burst measured strictly would
+    // sometimes never count, and a device left behind would never be told of.
     const std::chrono::milliseconds longest = ScanBursts().length;
-    rules.lookLength = bursts.length < bursts.period ? std::min(bursts.length, longest) : longest;
+    const std::chrono::milliseconds look =
+        bursts.length < bursts.period ? std::min(bursts.length, longest) : longest;
+    rules.lookLength = look * 3 / 4;
     return rules;
 }
 

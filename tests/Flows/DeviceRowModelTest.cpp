@@ -97,7 +97,7 @@ class DeviceRowModelChanges : public ::testing::TestWithParam<ListChange>
 TEST_P(DeviceRowModelChanges, AnnounceOnlyWhatChangedForTheRowsItChangedIn)
 {
     const ListChange& change = GetParam();
-    DeviceRowModel model;
+    DeviceRowModel model(QStringLiteral("Other Devices"));
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setDevices(listOf(change.before), DistanceType::meter, now);
 
@@ -129,17 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
         ListChange{"signal change",
                    {{1}, {2, "Watch", -50}},
                    {{1}, {2, "Watch", -90}},
-                   {"change 1-1 RssiRole,DistanceTextRole"}},
-        ListChange{"signal lost",
-                   {{1, "Watch", -50}},
-                   {{1, "Watch", std::nullopt}},
-                   {"change 0-0 RssiRole,DistanceTextRole,InRangeRole,LastSeenTextRole"}},
+                   {"change 1-1 RssiRole,DistanceTextRole,SpokenTextRole"}},
         ListChange{
-            "rename", {{1}, {2, "Kitchen"}}, {{1}, {2, "Living room"}}, {"change 1-1 NameRole"}},
+            "signal lost",
+            {{1, "Watch", -50}},
+            {{1, "Watch", std::nullopt}},
+            {"change 0-0 RssiRole,DistanceTextRole,InRangeRole,LastSeenTextRole,SpokenTextRole"}},
+        ListChange{"rename",
+                   {{1}, {2, "Kitchen"}},
+                   {{1}, {2, "Living room"}},
+                   {"change 1-1 NameRole,SpokenTextRole"}},
         ListChange{"renamed into another kind",
                    {{1, "Box"}},
                    {{1, "Box speaker"}},
-                   {"change 0-0 NameRole,KindIconRole"}},
+                   {"change 0-0 NameRole,KindIconRole,SpokenTextRole"}},
         ListChange{"saved: moves behind the unsaved devices",
                    {{1}, {2}, {3}},
                    {{1}, {3}, {2, "Buds", -60, true}},
@@ -153,13 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
         ListChange{"time passes for a device out of range",
                    {{1, "Keys", std::nullopt, true, 1}},
                    {{1, "Keys", std::nullopt, true, 1}},
-                   {"change 0-0 LastSeenTextRole"},
+                   {"change 0-0 LastSeenTextRole,SpokenTextRole"},
                    5}),
     LabelName());
 
 TEST(DeviceRowModel, RowsShowTheTextsThatTheRulesMake)
 {
-    DeviceRowModel model;
+    DeviceRowModel model(QStringLiteral("Other Devices"));
     model.setDevices(listOf({{1, "Pods Pro", -69}, {2, "Keys", std::nullopt, true, 5}}),
                      DistanceType::feet, now);
     const auto role = [&model](int row, DeviceRowModel::Role role) {
@@ -183,10 +186,36 @@ TEST(DeviceRowModel, RowsShowTheTextsThatTheRulesMake)
     EXPECT_TRUE(role(1, DeviceRowModel::TrackingRole).toBool());
 }
 
+/// A row as a screen reader says it, in one sentence.
+TEST(DeviceRowModel, ARowIsSpokenAsNameSectionDistanceAndLastSeen)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<int> rssi;
+        const char* spoken;
+    } cases[] = {
+        {"Pods Pro", -69, "Pods Pro, Other Devices, 1m away, Online"},
+        {"Keys", std::nullopt, "Keys, Other Devices, distance unknown, 5 minutes ago"},
+        {"", -69, "Unnamed device, Other Devices, 1m away, Online"},
+        {"Buds\nPro\r", -69, "Buds Pro, Other Devices, 1m away, Online"},
+        {"<b>Buds</b>", -69, "<b>Buds</b>, Other Devices, 1m away, Online"},
+    };
+    for (const auto& c : cases) {
+        DeviceRowModel model(QStringLiteral("Other Devices"));
+        model.setDevices(
+            listOf({{1, c.name, c.rssi, false, c.rssi ? std::nullopt : std::optional(5)}}),
+            DistanceType::meter, now);
+        EXPECT_EQ(model.data(model.index(0), DeviceRowModel::SpokenTextRole).toString(),
+                  QString::fromUtf8(c.spoken))
+            << c.name;
+    }
+}
+
 TEST(DeviceRowModel, AHostileNameIsKeptAsItIs)
 {
     const char* hostile = "<b>Buds</b>\u202e&amp;\n";
-    DeviceRowModel model;
+    DeviceRowModel model(QStringLiteral("Other Devices"));
     model.setDevices(listOf({{1, hostile}}), DistanceType::meter, now);
     EXPECT_EQ(model.data(model.index(0), DeviceRowModel::NameRole).toString(),
               QString::fromUtf8(hostile));

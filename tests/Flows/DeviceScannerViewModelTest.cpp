@@ -91,7 +91,8 @@ TEST_F(ScreenOverThePipeline, AnAdvertisedDeviceBecomesARowAndItsNextAdvertiseme
     EXPECT_TRUE(changedRoles.contains(DeviceRowModel::RssiRole));
     changedRoles.removeAll(DeviceRowModel::RssiRole);
     changedRoles.removeAll(DeviceRowModel::DistanceTextRole);
-    EXPECT_TRUE(changedRoles.isEmpty()) << "only the signal and the distance made from it";
+    changedRoles.removeAll(DeviceRowModel::SpokenTextRole);
+    EXPECT_TRUE(changedRoles.isEmpty()) << "only the signal and the texts made from it";
     EXPECT_EQ(otherSignals, 0);
     EXPECT_EQ(screen.sections, (std::vector<bool>{false, false}));
 }

@@ -151,6 +151,31 @@ TEST_F(ScanScreen, EachAppearanceStartsAfreshFromNewDiscoveries)
     EXPECT_EQ(names(others()), QStringList{QStringLiteral("Watch")});
 }
 
+TEST_F(ScanScreen, TheListRestsWhileAnotherTabOrTheFindScreenCoversIt)
+{
+    open();
+    powerOn();
+    hear(1, QStringLiteral("Buds"), -50);
+    ASSERT_EQ(names(others()), QStringList{QStringLiteral("Buds")});
+
+    // Covered by the find screen of that device: what it hears changes nothing underneath.
+    screen->didSelectRow(Section::otherDevices, 0);
+    app.time.runDue();
+    ASSERT_NE(tabBar->stack(AppTabBarController::scan)->topController(), screen);
+    hear(2, QStringLiteral("Watch"), -60);
+    EXPECT_EQ(names(others()), QStringList{QStringLiteral("Buds")});
+
+    // Nor while another tab is shown.
+    tabBar->stack(AppTabBarController::scan)->pop(false);
+    app.time.runDue();
+    hear(2, QStringLiteral("Watch"), -60);
+    const QStringList shown = names(others());
+    ASSERT_TRUE(shown.contains(QStringLiteral("Watch")));
+    tabBar->selectTab(AppTabBarController::map);
+    hear(3, QStringLiteral("Tag"), -70);
+    EXPECT_EQ(names(others()), shown);
+}
+
 TEST_F(ScanScreen, BluetoothOffShowsTheAccessMessageAndTheAlertUntilItIsOn)
 {
     app.world.setBluetoothState(CentralManagerState::poweredOff);

@@ -15,6 +15,9 @@ AbstractButton {
     implicitHeight: look.size.height > 0 ? look.size.height : contentItem.implicitHeight
     font: look.font
 
+    // Image buttons too: their style's title names them.
+    Accessible.name: text
+
     background: Rectangle {
         visible: button.look.backgroundColor.valid
         color: visible ? button.look.backgroundColor : "transparent"

@@ -3,18 +3,46 @@
 #include "BaseUi/Resources.h"
 #include "Models/DistanceText.h"
 #include "Models/LastSeenText.h"
+#include "Models/Localizable.h"
 
 #include <algorithm>
+#include <utility>
 
-DeviceRowModel::DeviceRowModel(QObject* parent)
+namespace {
+
+/// "Pods Pro, Other Devices, 2m away, Online". A screen reader speaks it as one sentence, so
+/// line breaks and other control characters an advertiser put in the name become spaces.
+QString spokenText(const QString& name, const QString& section,
+                   const std::optional<QString>& distance, const QString& lastSeen)
+{
+    QString spokenName = name;
+    for (QChar& c : spokenName) {
+        if (c.category() == QChar::Other_Control) {
+            c = QLatin1Char(' ');
+        }
+    }
+    if (spokenName.trimmed().isEmpty()) {
+        spokenName = Localizable::text("scanner.spokenNoName");
+    }
+    const QString spokenDistance = distance
+                                       ? Localizable::text("scanner.spokenDistance").arg(*distance)
+                                       : Localizable::text("scanner.spokenNoDistance");
+    return Localizable::text("scanner.spokenRow")
+        .arg(spokenName.trimmed(), section, spokenDistance, lastSeen);
+}
+
+} // namespace
+
+DeviceRowModel::DeviceRowModel(QString section, QObject* parent)
     : QAbstractListModel(parent)
+    , m_section(std::move(section))
 {}
 
 DeviceRowModel::Row DeviceRowModel::makeRow(const DeviceTrackedModel& entry, DistanceType unit,
-                                            const QDateTime& now)
+                                            const QDateTime& now) const
 {
     const Device& device = *entry.device;
-    return Row{
+    Row row{
         .device = entry.device,
         .isTracking = entry.isTracked,
         .name = device.name.value_or(QString()),
@@ -23,7 +51,10 @@ DeviceRowModel::Row DeviceRowModel::makeRow(const DeviceTrackedModel& entry, Dis
         .lastSeen = lastSeenText(device, now),
         .kindIcon = Resources::image(device.kindIcon()).value_or(QUrl()),
         .connectionState = device.isConnecting,
+        .spoken = {},
     };
+    row.spoken = spokenText(row.name, m_section, row.distance, row.lastSeen);
+    return row;
 }
 
 QList<int> DeviceRowModel::changedRoles(const Row& a, const Row& b)
@@ -42,6 +73,7 @@ QList<int> DeviceRowModel::changedRoles(const Row& a, const Row& b)
     compare(a.kindIcon != b.kindIcon, KindIconRole);
     compare(a.isTracking != b.isTracking, TrackingRole);
     compare(a.connectionState != b.connectionState, ConnectionStateRole);
+    compare(a.spoken != b.spoken, SpokenTextRole);
     return roles;
 }
 
@@ -176,6 +208,8 @@ QVariant DeviceRowModel::data(const QModelIndex& index, int role) const
         return row.isTracking;
     case ConnectionStateRole:
         return optional(row.connectionState);
+    case SpokenTextRole:
+        return row.spoken;
     default:
         return {};
     }
@@ -193,5 +227,6 @@ QHash<int, QByteArray> DeviceRowModel::roleNames() const
         {KindIconRole, QByteArrayLiteral("kindIcon")},
         {TrackingRole, QByteArrayLiteral("isTracking")},
         {ConnectionStateRole, QByteArrayLiteral("connectionState")},
+        {SpokenTextRole, QByteArrayLiteral("spokenText")},
     };
 }

@@ -42,10 +42,13 @@ public:
         TrackingRole,
         /// The connection state's raw value; undefined when unknown.
         ConnectionStateRole,
+        /// The row as a screen reader says it: name, section, distance and last seen.
+        SpokenTextRole,
     };
     Q_ENUM(Role)
 
-    explicit DeviceRowModel(QObject* parent = nullptr);
+    /// Rows of the list section titled `section`, which a screen reader says with each row.
+    explicit DeviceRowModel(QString section, QObject* parent = nullptr);
 
     /// Makes the rows those of `devices`, in its order, with distances in `unit` and last-seen
     /// texts as of `now`.
@@ -75,13 +78,15 @@ private:
         QString lastSeen;
         QUrl kindIcon;
         std::optional<int> connectionState;
+        QString spoken;
     };
 
-    static Row makeRow(const DeviceTrackedModel& entry, DistanceType unit, const QDateTime& now);
+    Row makeRow(const DeviceTrackedModel& entry, DistanceType unit, const QDateTime& now) const;
     /// The roles in which `a` and `b` differ.
     static QList<int> changedRoles(const Row& a, const Row& b);
     qsizetype indexOf(const QUuid& id, qsizetype from) const;
 
+    QString m_section;
     std::vector<Row> m_rows;
     QSet<QUuid> m_ids;
 };

@@ -1,6 +1,7 @@
 #include "DeviceScannerViewModel.h"
 
 #include "Managers/SettingsFileManager.h"
+#include "Models/Localizable.h"
 #include "Platform/Clock.h"
 #include "Platform/Throttle.h"
 
@@ -12,6 +13,8 @@ DeviceScannerViewModel::DeviceScannerViewModel(DeviceManager& deviceManager, Sch
     : QObject(parent)
     , m_clock(clock)
     , m_settings(settings)
+    , m_myDevices(Localizable::text("scanner.yourDevices"))
+    , m_otherDevices(Localizable::text("scanner.otherDevices"))
 {
     m_lists = subscribeThrottled<DeviceManager::DeviceList>(
         deviceManager.allDevices, scheduler, interval,

@@ -82,9 +82,10 @@ void ScansViewController::viewWillAppear(bool /*animated*/)
             m_services.defaults);
         emit viewModelChanged();
         connect(&m_services.navigation, &Navigation::windowShownChanged, m_viewModel.get(),
-                [this] { m_viewModel->setPaused(!m_services.navigation.windowShown()); });
+                [this] { updatePause(); });
     }
-    m_viewModel->setPaused(!m_services.navigation.windowShown());
+    m_onScreen = true;
+    updatePause();
     m_viewModel->delegate = this;
     // The list is made again from fresh discoveries.
     m_services.scheduler.post([devices = &m_services.devices, self = QPointer(this)] {
@@ -98,6 +99,15 @@ void ScansViewController::viewWillAppear(bool /*animated*/)
 void ScansViewController::viewDidDisappear(bool /*animated*/)
 {
     m_liveScan.reset();
+    m_onScreen = false;
+    updatePause();
+}
+
+void ScansViewController::updatePause()
+{
+    if (m_viewModel) {
+        m_viewModel->setPaused(!m_onScreen || !m_services.navigation.windowShown());
+    }
 }
 
 void ScansViewController::didSelectRow(ScansViewSection section, int row)

@@ -72,12 +72,17 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
+    /// The list changes only while it can be seen: covered by another screen or tab, or with
+    /// the window out of sight, it keeps the latest list for its return and draws nothing.
+    void updatePause();
+
     AppServices& m_services;
     BluetoothManager& m_bleManager;
     const std::unique_ptr<LocationManager> m_locationManager;
     std::unique_ptr<DeviceScannerViewModel> m_viewModel;
     /// Scanning goes on without pause while the screen shows live devices.
     std::optional<ScanSchedule::LiveView> m_liveScan;
+    bool m_onScreen = false;
     bool m_waitingForList = true;
     bool m_hasFavorite = true;
     bool m_bluetoothAvailable = true;

@@ -197,7 +197,13 @@ Rectangle {
         implicitWidth: contentItem.implicitWidth + 32
         checkable: false
         checked: screen.controller.beepsOn
+        text: screen.controller.beepsTitle
         onClicked: screen.controller.beepsTapped()
+
+        // The controller decides the state; readers hear it as a switch's.
+        Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: checked
 
         background: Rectangle {
             radius: height / 2
@@ -206,7 +212,7 @@ Rectangle {
             border.width: 1.5
         }
         contentItem: Text {
-            text: screen.controller.beepsTitle
+            text: beepsButton.text
             textFormat: Text.PlainText
             font: Style.semibold(15)
             color: beepsButton.checked ? Style.white : Style.mainBlue

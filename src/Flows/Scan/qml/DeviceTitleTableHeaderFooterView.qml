@@ -11,6 +11,9 @@ Item {
 
     height: visible ? 61 : 0
 
+    Accessible.role: Accessible.Heading
+    Accessible.name: header.title
+
     Text {
         id: titleLabel
         anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }

@@ -15,8 +15,15 @@ Item {
     required property string distanceText
     required property bool inRange
     required property url kindIcon
+    required property string spokenText
     width: parent ? parent.width : 0
     height: 82
+
+    // Read as one sentence, and pressed as a tap.
+    Accessible.role: Accessible.Button
+    Accessible.name: cell.spokenText
+    Accessible.focusable: true
+    Accessible.onPressAction: cell.tapped(cell.index)
 
     TapHandler {
         onTapped: cell.tapped(cell.index)

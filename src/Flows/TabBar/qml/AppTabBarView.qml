@@ -87,6 +87,13 @@ Item {
                         width: tabBar.width / items.count
                         height: tabBar.height
 
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: item.title
+                        Accessible.focusable: true
+                        Accessible.selectable: true
+                        Accessible.selected: item.selected
+                        Accessible.onPressAction: screen.controller.selectTab(item.index)
+
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
                             anchors.top: parent.top
