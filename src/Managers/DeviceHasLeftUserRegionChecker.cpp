@@ -142,10 +142,11 @@ bool DeviceHasLeftUserRegionChecker::leaveItHere(const QUuid& device)
 {
     for (const DevicePtr& watched : watchedDevices()) {
         if (watched->id == device && watched->location) {
+            const QString name = watched->newName.value_or(QString());
             m_safeguards.places.add(SafePlace{
                 .id = {},
                 .name = Localizable::text("safePlace.leftHere")
-                            .arg(watched->newName.value_or(QString())),
+                            .arg(name.trimmed().isEmpty() ? Device::noName() : name),
                 .centre = lastHeardPlace(*watched),
                 .radius = SafePlace::defaultRadius,
                 .device = device,
