@@ -1,0 +1,558 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Localizable</name>
+    <message id="action.continue">
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message id="action.done">
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message id="action.found">
+        <source>I found it!</source>
+        <translation>وجدته!</translation>
+    </message>
+    <message id="action.save">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="action.select">
+        <source>Select Device</source>
+        <translation>اختيار جهاز</translation>
+    </message>
+    <message id="action.share">
+        <source>Share Location</source>
+        <translation>مشاركة الموقع</translation>
+    </message>
+    <message id="action.start">
+        <source>Start Test</source>
+        <translation>بدء الاختبار</translation>
+    </message>
+    <message id="action.stop">
+        <source>Stop Test</source>
+        <translation>إيقاف الاختبار</translation>
+    </message>
+    <message id="alert.actionLeaveHere">
+        <source>Leave It Here</source>
+        <translation>اتركه هنا</translation>
+    </message>
+    <message id="alert.actionSnoozeHour">
+        <source>Snooze 1 Hour</source>
+        <translation>تأجيل ساعة</translation>
+    </message>
+    <message id="alert.actionUntilBack">
+        <source>Until It Is Back</source>
+        <translation>حتى يعود</translation>
+    </message>
+    <message id="alert.bluetooth">
+        <source>Bluetooth is Off</source>
+        <translation>البلوتوث متوقف</translation>
+    </message>
+    <message id="alert.bluetoothMissing">
+        <source>Bluetooth is Not Available</source>
+        <translation>البلوتوث غير متوفر</translation>
+    </message>
+    <message id="alert.cancel">
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="alert.highVolume">
+        <source>High volume warning</source>
+        <translation>تحذير: صوت مرتفع</translation>
+    </message>
+    <message id="alert.highVolumeSubtext">
+        <source>A loud sound will be played, which may cause hearing damage!</source>
+        <translation>سيُشغَّل صوت عالٍ قد يضر بسمعك!</translation>
+    </message>
+    <message id="alert.leftBehind">
+        <source>You left your %1 behind at %3. Its last known location is %2 away.</source>
+        <translation>نسيت %1 عند الساعة %3. آخر موقع معروف له على بعد %2.</translation>
+    </message>
+    <message id="alert.locationPermission">
+        <source>Please set location usage permission in settings for work</source>
+        <translation>اسمح باستخدام الموقع من الإعدادات ليعمل التطبيق</translation>
+    </message>
+    <message id="alert.locationTitle">
+        <source>Location permission</source>
+        <translation>إذن الموقع</translation>
+    </message>
+    <message id="alert.no">
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message id="alert.noBluetoothAdapter">
+        <source>No Bluetooth adapter was found. Plug one in or switch it on to see the devices around you.</source>
+        <translation>لم يُعثر على محوّل بلوتوث. صِله أو شغّله لترى الأجهزة من حولك.</translation>
+    </message>
+    <message id="alert.noBluetoothService">
+        <source>The system's Bluetooth service (bluetoothd) is not running. Start it to see the devices around you.</source>
+        <translation>خدمة البلوتوث في النظام (bluetoothd) لا تعمل. شغّلها لترى الأجهزة من حولك.</translation>
+    </message>
+    <message id="alert.notificationPermission">
+        <source>In order to send device loss notifications, the app needs to have a permission for that. Please go to the Settings and enable it.</source>
+        <translation>يحتاج التطبيق إلى إذن لإرسال إشعارات فقدان الأجهزة. يُرجى فتح «الإعدادات» وتفعيله.</translation>
+    </message>
+    <message id="alert.notificationTitle">
+        <source>Notifications Permission</source>
+        <translation>إذن الإشعارات</translation>
+    </message>
+    <message id="alert.ok">
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message id="alert.rateUs">
+        <source>Do You Like Wendlebrook?</source>
+        <translation>هل يعجبك Wendlebrook؟</translation>
+    </message>
+    <message id="alert.storeTitle">
+        <source>Saved Devices Cannot Be Opened</source>
+        <translation>تعذّر فتح الأجهزة المحفوظة</translation>
+    </message>
+    <message id="alert.storeUnavailable">
+        <source>The saved devices in %1 cannot be opened: %2. Wendlebrook goes on without them, and devices cannot be saved, renamed or watched until the file can be opened again. The file is left as it is.</source>
+        <translation>تعذّر فتح الأجهزة المحفوظة في %1: %2. سيواصل Wendlebrook العمل من دونها، ولن يمكن حفظ الأجهزة أو إعادة تسميتها أو مراقبتها حتى يُفتح الملف مجددًا. لن يُغيَّر الملف.</translation>
+    </message>
+    <message id="alert.toUseBluetooth">
+        <source>Bluetooth must be enable to track lost devices</source>
+        <translation>يجب تشغيل البلوتوث لتتبّع الأجهزة المفقودة</translation>
+    </message>
+    <message id="alert.watchPausedAsleep">
+        <source>The computer was asleep: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>كان الحاسوب في وضع السكون: لا يستطيع Wendlebrook معرفة ما إذا كنت قد نسيت شيئًا.</translation>
+    </message>
+    <message id="alert.watchPausedBluetoothOff">
+        <source>Bluetooth is off: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>البلوتوث متوقف: لا يستطيع Wendlebrook معرفة ما إذا كنت قد نسيت شيئًا.</translation>
+    </message>
+    <message id="alert.watchPausedNoAdapter">
+        <source>No Bluetooth adapter was found: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>لم يُعثر على محوّل بلوتوث: لا يستطيع Wendlebrook معرفة ما إذا كنت قد نسيت شيئًا.</translation>
+    </message>
+    <message id="alert.watchPausedNoService">
+        <source>The system's Bluetooth service (bluetoothd) is not running: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>خدمة البلوتوث في النظام (bluetoothd) لا تعمل: لا يستطيع Wendlebrook معرفة ما إذا كنت قد نسيت شيئًا.</translation>
+    </message>
+    <message id="alert.watchPausedNotPermitted">
+        <source>Wendlebrook may not use Bluetooth: it cannot tell whether you left something behind.</source>
+        <translation>لا يُسمح لتطبيق Wendlebrook باستخدام البلوتوث: لا يمكنه معرفة ما إذا كنت قد نسيت شيئًا.</translation>
+    </message>
+    <message id="alert.yes">
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message id="button.back">
+        <extracomment>Screen reader name of the back arrow.</extracomment>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="button.deviceSettings">
+        <extracomment>Screen reader name of the find screen's info button.</extracomment>
+        <source>Device Settings</source>
+        <translation>إعدادات الجهاز</translation>
+    </message>
+    <message id="button.higherFrequency">
+        <extracomment>Screen reader name of the speaker test's plus button.</extracomment>
+        <source>Higher Frequency</source>
+        <translation>رفع التردد</translation>
+    </message>
+    <message id="button.lowerFrequency">
+        <extracomment>Screen reader name of the speaker test's minus button.</extracomment>
+        <source>Lower Frequency</source>
+        <translation>خفض التردد</translation>
+    </message>
+    <message id="button.myLocation">
+        <extracomment>Screen reader name of the map's location button.</extracomment>
+        <source>Show My Location</source>
+        <translation>إظهار موقعي</translation>
+    </message>
+    <message id="button.playSound">
+        <extracomment>Screen reader name of the find screen's sound button.</extracomment>
+        <source>Play Sound</source>
+        <translation>تشغيل صوت</translation>
+    </message>
+    <message id="button.saveDevice">
+        <extracomment>Screen reader name of the star button.</extracomment>
+        <source>Save Device</source>
+        <translation>حفظ الجهاز</translation>
+    </message>
+    <message id="details.beeps">
+        <source>Beeps</source>
+        <translation>صفير</translation>
+    </message>
+    <message id="details.colder">
+        <source>Colder</source>
+        <translation>أبرد</translation>
+    </message>
+    <message id="details.connect">
+        <source>Connect Bluetooth</source>
+        <translation>اتصال البلوتوث</translation>
+    </message>
+    <message id="details.holdStill">
+        <source>Hold still</source>
+        <translation>اثبت مكانك</translation>
+    </message>
+    <message id="details.id">
+        <source>ID</source>
+        <translation>المعرّف</translation>
+    </message>
+    <message id="details.last">
+        <source>Last Seen</source>
+        <translation>آخر ظهور</translation>
+    </message>
+    <message id="details.level">
+        <source>Level RSSI</source>
+        <translation>مستوى RSSI</translation>
+    </message>
+    <message id="details.location">
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message id="details.move">
+        <source>Move around so that the 
+signal increases</source>
+        <translation>تحرّك حتى 
+تقوى الإشارة</translation>
+    </message>
+    <message id="details.name">
+        <source>Device Name</source>
+        <translation>اسم الجهاز</translation>
+    </message>
+    <message id="details.notification">
+        <source>Notify When Lost</source>
+        <translation>إشعار عند الفقدان</translation>
+    </message>
+    <message id="details.warmer">
+        <source>Warmer</source>
+        <translation>أدفأ</translation>
+    </message>
+    <message id="faq.answerHowToFind">
+        <source>To find lost headphone, lock the other one in the case. Then refresh the device list. When your lost headphone appears in the list, click on it. Make sure you are using the phone your headphones are connected to.</source>
+        <translation>للعثور على سماعة مفقودة، ضع الأخرى في علبتها وأغلقها. ثم حدّث قائمة الأجهزة. وعندما تظهر السماعة المفقودة في القائمة، اضغط عليها. تأكّد من أنك تستخدم الهاتف المتصلة به سماعاتك.</translation>
+    </message>
+    <message id="faq.answerHowToFindCase">
+        <source>The headphones case can be found if there is one or two headphones in it. The headphones case itself doesn't send a signal.</source>
+        <translation>يمكن العثور على علبة السماعات إذا كانت فيها سماعة واحدة أو اثنتان، فالعلبة نفسها لا ترسل أي إشارة.</translation>
+    </message>
+    <message id="faq.answerHowToFindTwo">
+        <source>Two headphones can be detected only if they are not in the case and connected to your Phone.</source>
+        <translation>لا يمكن اكتشاف السماعتين إلا إذا كانتا خارج العلبة ومتصلتين بهاتفك.</translation>
+    </message>
+    <message id="faq.answerHowToUse">
+        <source>Turn on Bluetooth in order to detect your lost device. Select the lost device from the list. A list of devices will appear after scanning. Move around slowly and follow the distance indicators on the screen.</source>
+        <translation>شغّل البلوتوث لاكتشاف جهازك المفقود. بعد المسح تظهر قائمة بالأجهزة، فاختر منها الجهاز المفقود. تحرّك ببطء وتابع مؤشرات المسافة على الشاشة.</translation>
+    </message>
+    <message id="faq.answerWhyCantSee">
+        <source>Devices may not be reflected in the application if they are turned off, not sending a Bluetooth signal, or are too far away from the system. Remember that your device must be on and actively broadcasting Bluetooth. Try retracing your steps to another area.</source>
+        <translation>قد لا تظهر الأجهزة في التطبيق إذا كانت مطفأة أو لا ترسل إشارة بلوتوث أو كانت بعيدة جدًا. تذكّر أن جهازك يجب أن يكون قيد التشغيل ويبث إشارة بلوتوث. جرّب أن تعود أدراجك وتبحث في مكان آخر.</translation>
+    </message>
+    <message id="faq.answerWhyUnstable">
+        <source>The displayed signal strength is unstable due to the type of connection and possible obstacles between you and your device.</source>
+        <translation>تتذبذب قوة الإشارة المعروضة بسبب نوع الاتصال والعوائق المحتملة بينك وبين جهازك.</translation>
+    </message>
+    <message id="faq.answerwhyMapScreen">
+        <source>The Map screen displays and tracks devices added to favorites on the scan screen. Add a device to your favorites by clicking the star button. Once added, the device will appear on the screen's list and will be displayed with a tag on the map. Tap the tag for detailed device information.</source>
+        <translation>تعرض شاشة «الخريطة» الأجهزة التي حفظتها من شاشة «المسح» وتتتبّعها. لحفظ جهاز، اضغط زر النجمة. بعد ذلك يظهر الجهاز في قائمة الشاشة ويُعرض على الخريطة بعلامة. اضغط على العلامة لعرض معلومات الجهاز بالتفصيل.</translation>
+    </message>
+    <message id="faq.howToFind">
+        <source>How to find a single headphone?</source>
+        <translation>كيف أجد سماعة واحدة؟</translation>
+    </message>
+    <message id="faq.howToFindCase">
+        <source>How to find the headphones case?</source>
+        <translation>كيف أجد علبة السماعات؟</translation>
+    </message>
+    <message id="faq.howToFindTwo">
+        <source>How to find two headphones?</source>
+        <translation>كيف أجد السماعتين معًا؟</translation>
+    </message>
+    <message id="faq.howToUse">
+        <source>How to use the application?</source>
+        <translation>كيف أستخدم التطبيق؟</translation>
+    </message>
+    <message id="faq.whyCantSee">
+        <source>Why can't I see my device?</source>
+        <translation>لماذا لا أرى جهازي؟</translation>
+    </message>
+    <message id="faq.whyMapScreen">
+        <source>Why don't devices appear on the map screen?</source>
+        <translation>لماذا لا تظهر الأجهزة على شاشة الخريطة؟</translation>
+    </message>
+    <message id="faq.whyUnstable">
+        <source>Why are the numbers unstable?</source>
+        <translation>لماذا الأرقام غير مستقرة؟</translation>
+    </message>
+    <message id="folder.cannotCreate">
+        <source>Cannot create the data folder %1.</source>
+        <translation>تعذّر إنشاء مجلد البيانات %1.</translation>
+    </message>
+    <message id="folder.otherOwner">
+        <source>Wendlebrook does not use %1: the folder belongs to another user, who could read or change the saved devices. Choose a folder of your own with --data-dir.</source>
+        <translation>لا يستخدم Wendlebrook المجلد %1: فهو ملك لمستخدم آخر قد يقرأ الأجهزة المحفوظة أو يغيّرها. اختر مجلدًا خاصًا بك عبر --data-dir.</translation>
+    </message>
+    <message id="folder.writableByOthers">
+        <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
+        <translation>لا يستخدم Wendlebrook المجلد %1: إذ يمكن لمستخدمين آخرين الكتابة فيه وتغيير الأجهزة المحفوظة. اجعله خاصًا بك وحدك (chmod 700 %1) أو اختر مجلدًا آخر عبر --data-dir.</translation>
+    </message>
+    <message id="launch.cannotStartWindow">
+        <source>Cannot start the window: %1: %2</source>
+        <translation>تعذّر فتح النافذة: %1: %2</translation>
+    </message>
+    <message id="map.allDevices">
+        <source>All Devices</source>
+        <translation>جميع الأجهزة</translation>
+    </message>
+    <message id="map.noTiles">
+        <source>No map tiles are available</source>
+        <translation>أجزاء الخريطة غير متوفرة</translation>
+    </message>
+    <message id="map.tutorialDetails">
+        <source>Tap to see detailed information about the device</source>
+        <translation>اضغط لعرض معلومات الجهاز بالتفصيل</translation>
+    </message>
+    <message id="map.tutorialDisplay">
+        <source>This screen displays and tracks devices you have added to your favorites on the scan screen</source>
+        <translation>تعرض هذه الشاشة الأجهزة التي حفظتها من شاشة «المسح» وتتتبّعها</translation>
+    </message>
+    <message id="measurement.feet">
+        <source>Feet</source>
+        <translation>أقدام</translation>
+    </message>
+    <message id="measurement.ft">
+        <source>ft</source>
+        <translation>قدم</translation>
+    </message>
+    <message id="measurement.m">
+        <source>m</source>
+        <translation>م</translation>
+    </message>
+    <message id="measurement.meter">
+        <source>Meters</source>
+        <translation>أمتار</translation>
+    </message>
+    <message id="onboarding.first">
+        <source>Find your 
+lost devices</source>
+        <translation>اعثر على أجهزتك 
+المفقودة</translation>
+    </message>
+    <message id="onboarding.second">
+        <source>Detect devices 
+near you</source>
+        <translation>اكتشف الأجهزة 
+القريبة منك</translation>
+    </message>
+    <message id="onboarding.third">
+        <source>Map view 
+with location</source>
+        <translation>خريطة 
+بمواقع أجهزتك</translation>
+    </message>
+    <message id="safePlace.leftHere">
+        <source>Where %1 was left</source>
+        <translation>مكان ترك %1</translation>
+    </message>
+    <message id="scanner.access">
+        <source>Give the App Bluetooth Access to Continue</source>
+        <translation>امنح التطبيق إذن الوصول إلى البلوتوث للمتابعة</translation>
+    </message>
+    <message id="scanner.dayAgo">
+        <source>1 day ago</source>
+        <translation>قبل يوم</translation>
+    </message>
+    <message id="scanner.daysAgo">
+        <source>days ago</source>
+        <translation>أيام مضت</translation>
+    </message>
+    <message id="scanner.hourAgo">
+        <source>1 hour ago</source>
+        <translation>قبل ساعة</translation>
+    </message>
+    <message id="scanner.hoursAgo">
+        <source>hours ago</source>
+        <translation>ساعة مضت</translation>
+    </message>
+    <message id="scanner.minuteAgo">
+        <source>1 minute ago</source>
+        <translation>قبل دقيقة</translation>
+    </message>
+    <message id="scanner.minutesAgo">
+        <source>minutes ago</source>
+        <translation>دقيقة مضت</translation>
+    </message>
+    <message id="scanner.monthAgo">
+        <source>1 month ago</source>
+        <translation>قبل شهر</translation>
+    </message>
+    <message id="scanner.monthsAgo">
+        <source>months ago</source>
+        <translation>أشهر مضت</translation>
+    </message>
+    <message id="scanner.offline">
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message id="scanner.online">
+        <source>Online</source>
+        <translation>متصل</translation>
+    </message>
+    <message id="scanner.otherDevices">
+        <source>Other Devices</source>
+        <translation>أجهزة أخرى</translation>
+    </message>
+    <message id="scanner.secondsAgo">
+        <source>seconds ago</source>
+        <translation>ثانية مضت</translation>
+    </message>
+    <message id="scanner.spokenDistance">
+        <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
+        <source>%1 away</source>
+        <translation>على بعد %1</translation>
+    </message>
+    <message id="scanner.spokenNoDistance">
+        <extracomment>Read by screen readers for a device without a signal.</extracomment>
+        <source>distance unknown</source>
+        <translation>المسافة غير معروفة</translation>
+    </message>
+    <message id="scanner.spokenNoName">
+        <extracomment>Read by screen readers for a device that advertises no name.</extracomment>
+        <source>Unnamed device</source>
+        <translation>جهاز بلا اسم</translation>
+    </message>
+    <message id="scanner.spokenRow">
+        <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1، %2، %3، %4</translation>
+    </message>
+    <message id="scanner.weekAgo">
+        <source>1 week ago</source>
+        <translation>قبل أسبوع</translation>
+    </message>
+    <message id="scanner.weeksAgo">
+        <source>weeks ago</source>
+        <translation>أسابيع مضت</translation>
+    </message>
+    <message id="scanner.yearAgo">
+        <source>1 year ago</source>
+        <translation>قبل سنة</translation>
+    </message>
+    <message id="scanner.yearsAgo">
+        <source>years ago</source>
+        <translation>سنوات مضت</translation>
+    </message>
+    <message id="scanner.yourDevices">
+        <source>Your Devices</source>
+        <translation>أجهزتك</translation>
+    </message>
+    <message id="settings.Distance">
+        <source>Distance</source>
+        <translation>المسافة</translation>
+    </message>
+    <message id="settings.documents">
+        <source>public documents</source>
+        <translation>المستندات</translation>
+    </message>
+    <message id="settings.faq">
+        <source>FAQ</source>
+        <translation>الأسئلة الشائعة</translation>
+    </message>
+    <message id="settings.feedback">
+        <source>feedback</source>
+        <translation>التواصل</translation>
+    </message>
+    <message id="settings.other">
+        <source>other</source>
+        <translation>أخرى</translation>
+    </message>
+    <message id="settings.privacy">
+        <source>Privacy Policy</source>
+        <translation>سياسة الخصوصية</translation>
+    </message>
+    <message id="settings.rate">
+        <source>Rate Us</source>
+        <translation>قيّمنا</translation>
+    </message>
+    <message id="settings.share">
+        <source>Share With Friends</source>
+        <translation>شارك مع الأصدقاء</translation>
+    </message>
+    <message id="settings.shareText">
+        <source>This app will help you to find lost Bluetooth devices: </source>
+        <translation>سيساعدك هذا التطبيق في العثور على أجهزة البلوتوث المفقودة: </translation>
+    </message>
+    <message id="settings.support">
+        <source>Support</source>
+        <translation>الدعم</translation>
+    </message>
+    <message id="settings.terms">
+        <source>Terms of Use</source>
+        <translation>شروط الاستخدام</translation>
+    </message>
+    <message id="tabBar.map">
+        <source>Map</source>
+        <translation>الخريطة</translation>
+    </message>
+    <message id="tabBar.scanner">
+        <source>Scan</source>
+        <translation>المسح</translation>
+    </message>
+    <message id="tabBar.settings">
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message id="tabBar.test">
+        <source>Test Device</source>
+        <translation>اختبار الجهاز</translation>
+    </message>
+    <message id="test.text">
+        <source>Sound will be produced at different frequencies.
+ If you don’t hear any sound,
+ this speaker doesn’t play the frequency or the device’s volume needs to be increased.</source>
+        <translation>سيُشغَّل الصوت بترددات مختلفة.
+ إذا لم تسمع أي صوت،
+ فهذا المكبّر لا يشغّل هذا التردد أو يجب رفع مستوى صوت الجهاز.</translation>
+    </message>
+</context>
+<!-- The in-app share sheet and the web page viewer of the settings. -->
+<context>
+    <name>Settings</name>
+    <message id="share.copy">
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message id="share.mail">
+        <source>Send by Mail</source>
+        <translation>إرسال بالبريد</translation>
+    </message>
+    <message id="share.openLink">
+        <source>Open Link</source>
+        <translation>فتح الرابط</translation>
+    </message>
+    <message id="share.cannotOpenLink">
+        <source>No application can open this link</source>
+        <translation>لا يوجد تطبيق يمكنه فتح هذا الرابط</translation>
+    </message>
+    <message id="web.failedTitle">
+        <source>This page could not be loaded</source>
+        <translation>تعذّر تحميل هذه الصفحة</translation>
+    </message>
+    <message id="web.failedMessage">
+        <source>Check your internet connection and try again.</source>
+        <translation>تحقّق من اتصالك بالإنترنت وحاول مجددًا.</translation>
+    </message>
+    <message id="web.cannotOpenLink">
+        <source>No application can open this link</source>
+        <translation>لا يوجد تطبيق يمكنه فتح هذا الرابط</translation>
+    </message>
+    <message id="web.invalidAddress">
+        <source>The address of this page is not valid.</source>
+        <translation>عنوان هذه الصفحة غير صالح.</translation>
+    </message>
+    <message id="web.retry">
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+</context>
+</TS>

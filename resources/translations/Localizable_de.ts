@@ -1,0 +1,558 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Localizable</name>
+    <message id="action.continue">
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="action.done">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="action.found">
+        <source>I found it!</source>
+        <translation>Gefunden!</translation>
+    </message>
+    <message id="action.save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="action.select">
+        <source>Select Device</source>
+        <translation>Gerät wählen</translation>
+    </message>
+    <message id="action.share">
+        <source>Share Location</source>
+        <translation>Standort teilen</translation>
+    </message>
+    <message id="action.start">
+        <source>Start Test</source>
+        <translation>Test starten</translation>
+    </message>
+    <message id="action.stop">
+        <source>Stop Test</source>
+        <translation>Test beenden</translation>
+    </message>
+    <message id="alert.actionLeaveHere">
+        <source>Leave It Here</source>
+        <translation>Hier lassen</translation>
+    </message>
+    <message id="alert.actionSnoozeHour">
+        <source>Snooze 1 Hour</source>
+        <translation>1 Std. schlummern</translation>
+    </message>
+    <message id="alert.actionUntilBack">
+        <source>Until It Is Back</source>
+        <translation>Bis es zurück ist</translation>
+    </message>
+    <message id="alert.bluetooth">
+        <source>Bluetooth is Off</source>
+        <translation>Bluetooth ist aus</translation>
+    </message>
+    <message id="alert.bluetoothMissing">
+        <source>Bluetooth is Not Available</source>
+        <translation>Bluetooth nicht verfügbar</translation>
+    </message>
+    <message id="alert.cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="alert.highVolume">
+        <source>High volume warning</source>
+        <translation>Warnung: hohe Lautstärke</translation>
+    </message>
+    <message id="alert.highVolumeSubtext">
+        <source>A loud sound will be played, which may cause hearing damage!</source>
+        <translation>Es wird ein lauter Ton abgespielt, der dein Gehör schädigen kann!</translation>
+    </message>
+    <message id="alert.leftBehind">
+        <source>You left your %1 behind at %3. Its last known location is %2 away.</source>
+        <translation>Du hast %1 um %3 zurückgelassen. Der letzte bekannte Standort ist %2 entfernt.</translation>
+    </message>
+    <message id="alert.locationPermission">
+        <source>Please set location usage permission in settings for work</source>
+        <translation>Erlaube in den Einstellungen den Zugriff auf deinen Standort, damit die App funktioniert.</translation>
+    </message>
+    <message id="alert.locationTitle">
+        <source>Location permission</source>
+        <translation>Standort erlauben</translation>
+    </message>
+    <message id="alert.no">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="alert.noBluetoothAdapter">
+        <source>No Bluetooth adapter was found. Plug one in or switch it on to see the devices around you.</source>
+        <translation>Es wurde kein Bluetooth-Adapter gefunden. Schließ einen an oder schalte ihn ein, um die Geräte in deiner Nähe zu sehen.</translation>
+    </message>
+    <message id="alert.noBluetoothService">
+        <source>The system's Bluetooth service (bluetoothd) is not running. Start it to see the devices around you.</source>
+        <translation>Der Bluetooth-Dienst des Systems (bluetoothd) läuft nicht. Starte ihn, um die Geräte in deiner Nähe zu sehen.</translation>
+    </message>
+    <message id="alert.notificationPermission">
+        <source>In order to send device loss notifications, the app needs to have a permission for that. Please go to the Settings and enable it.</source>
+        <translation>Damit die App dich warnen kann, wenn ein Gerät verloren geht, braucht sie deine Erlaubnis. Öffne die „Einstellungen“ und erlaube dort Benachrichtigungen.</translation>
+    </message>
+    <message id="alert.notificationTitle">
+        <source>Notifications Permission</source>
+        <translation>Benachrichtigungen erlauben</translation>
+    </message>
+    <message id="alert.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="alert.rateUs">
+        <source>Do You Like Wendlebrook?</source>
+        <translation>Gefällt dir Wendlebrook?</translation>
+    </message>
+    <message id="alert.storeTitle">
+        <source>Saved Devices Cannot Be Opened</source>
+        <translation>Gespeicherte Geräte können nicht geöffnet werden</translation>
+    </message>
+    <message id="alert.storeUnavailable">
+        <source>The saved devices in %1 cannot be opened: %2. Wendlebrook goes on without them, and devices cannot be saved, renamed or watched until the file can be opened again. The file is left as it is.</source>
+        <translation>Die gespeicherten Geräte in %1 können nicht geöffnet werden: %2. Wendlebrook läuft ohne sie weiter; bis sich die Datei wieder öffnen lässt, können keine Geräte gespeichert, umbenannt oder überwacht werden. Die Datei bleibt unverändert.</translation>
+    </message>
+    <message id="alert.toUseBluetooth">
+        <source>Bluetooth must be enable to track lost devices</source>
+        <translation>Bluetooth muss eingeschaltet sein, um verlorene Geräte zu orten.</translation>
+    </message>
+    <message id="alert.watchPausedAsleep">
+        <source>The computer was asleep: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>Der Computer war im Ruhezustand: Wendlebrook kann nicht erkennen, ob du etwas zurückgelassen hast.</translation>
+    </message>
+    <message id="alert.watchPausedBluetoothOff">
+        <source>Bluetooth is off: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>Bluetooth ist aus: Wendlebrook kann nicht erkennen, ob du etwas zurückgelassen hast.</translation>
+    </message>
+    <message id="alert.watchPausedNoAdapter">
+        <source>No Bluetooth adapter was found: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>Es wurde kein Bluetooth-Adapter gefunden: Wendlebrook kann nicht erkennen, ob du etwas zurückgelassen hast.</translation>
+    </message>
+    <message id="alert.watchPausedNoService">
+        <source>The system's Bluetooth service (bluetoothd) is not running: Wendlebrook cannot tell whether you left something behind.</source>
+        <translation>Der Bluetooth-Dienst des Systems (bluetoothd) läuft nicht: Wendlebrook kann nicht erkennen, ob du etwas zurückgelassen hast.</translation>
+    </message>
+    <message id="alert.watchPausedNotPermitted">
+        <source>Wendlebrook may not use Bluetooth: it cannot tell whether you left something behind.</source>
+        <translation>Wendlebrook darf Bluetooth nicht verwenden und kann daher nicht erkennen, ob du etwas zurückgelassen hast.</translation>
+    </message>
+    <message id="alert.yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="button.back">
+        <extracomment>Screen reader name of the back arrow.</extracomment>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="button.deviceSettings">
+        <extracomment>Screen reader name of the find screen's info button.</extracomment>
+        <source>Device Settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message id="button.higherFrequency">
+        <extracomment>Screen reader name of the speaker test's plus button.</extracomment>
+        <source>Higher Frequency</source>
+        <translation>Höhere Frequenz</translation>
+    </message>
+    <message id="button.lowerFrequency">
+        <extracomment>Screen reader name of the speaker test's minus button.</extracomment>
+        <source>Lower Frequency</source>
+        <translation>Niedrigere Frequenz</translation>
+    </message>
+    <message id="button.myLocation">
+        <extracomment>Screen reader name of the map's location button.</extracomment>
+        <source>Show My Location</source>
+        <translation>Meinen Standort zeigen</translation>
+    </message>
+    <message id="button.playSound">
+        <extracomment>Screen reader name of the find screen's sound button.</extracomment>
+        <source>Play Sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message id="button.saveDevice">
+        <extracomment>Screen reader name of the star button.</extracomment>
+        <source>Save Device</source>
+        <translation>Gerät speichern</translation>
+    </message>
+    <message id="details.beeps">
+        <source>Beeps</source>
+        <translation>Pieptöne</translation>
+    </message>
+    <message id="details.colder">
+        <source>Colder</source>
+        <translation>Kälter</translation>
+    </message>
+    <message id="details.connect">
+        <source>Connect Bluetooth</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="details.holdStill">
+        <source>Hold still</source>
+        <translation>Halt still</translation>
+    </message>
+    <message id="details.id">
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message id="details.last">
+        <source>Last Seen</source>
+        <translation>Letztes Signal</translation>
+    </message>
+    <message id="details.level">
+        <source>Level RSSI</source>
+        <translation>RSSI-Pegel</translation>
+    </message>
+    <message id="details.location">
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message id="details.move">
+        <source>Move around so that the 
+signal increases</source>
+        <translation>Beweg dich, bis das 
+Signal stärker wird</translation>
+    </message>
+    <message id="details.name">
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message id="details.notification">
+        <source>Notify When Lost</source>
+        <translation>Bei Verlust warnen</translation>
+    </message>
+    <message id="details.warmer">
+        <source>Warmer</source>
+        <translation>Wärmer</translation>
+    </message>
+    <message id="faq.answerHowToFind">
+        <source>To find lost headphone, lock the other one in the case. Then refresh the device list. When your lost headphone appears in the list, click on it. Make sure you are using the phone your headphones are connected to.</source>
+        <translation>Um einen verlorenen Ohrhörer zu finden, leg den anderen ins Ladecase und schließ es. Aktualisiere dann die Geräteliste. Sobald der verlorene Ohrhörer in der Liste erscheint, tippe darauf. Verwende dabei das Smartphone, mit dem deine Ohrhörer verbunden sind.</translation>
+    </message>
+    <message id="faq.answerHowToFindCase">
+        <source>The headphones case can be found if there is one or two headphones in it. The headphones case itself doesn't send a signal.</source>
+        <translation>Das Ladecase lässt sich finden, wenn einer oder beide Ohrhörer darin liegen. Das Ladecase selbst sendet kein Signal.</translation>
+    </message>
+    <message id="faq.answerHowToFindTwo">
+        <source>Two headphones can be detected only if they are not in the case and connected to your Phone.</source>
+        <translation>Beide Ohrhörer werden nur erkannt, wenn sie nicht im Ladecase liegen und mit deinem Smartphone verbunden sind.</translation>
+    </message>
+    <message id="faq.answerHowToUse">
+        <source>Turn on Bluetooth in order to detect your lost device. Select the lost device from the list. A list of devices will appear after scanning. Move around slowly and follow the distance indicators on the screen.</source>
+        <translation>Schalte Bluetooth ein, um dein verlorenes Gerät zu erkennen. Wähle das verlorene Gerät aus der Liste. Die Geräteliste erscheint nach dem Scannen. Beweg dich langsam und folge den Entfernungsanzeigen auf dem Bildschirm.</translation>
+    </message>
+    <message id="faq.answerWhyCantSee">
+        <source>Devices may not be reflected in the application if they are turned off, not sending a Bluetooth signal, or are too far away from the system. Remember that your device must be on and actively broadcasting Bluetooth. Try retracing your steps to another area.</source>
+        <translation>Ein Gerät erscheint möglicherweise nicht in der App, wenn es ausgeschaltet ist, kein Bluetooth-Signal sendet oder zu weit entfernt ist. Dein Gerät muss eingeschaltet sein und aktiv über Bluetooth senden. Geh deinen Weg noch einmal zurück und versuch es an einem anderen Ort.</translation>
+    </message>
+    <message id="faq.answerWhyUnstable">
+        <source>The displayed signal strength is unstable due to the type of connection and possible obstacles between you and your device.</source>
+        <translation>Die angezeigte Signalstärke schwankt wegen der Art der Verbindung und möglicher Hindernisse zwischen dir und deinem Gerät.</translation>
+    </message>
+    <message id="faq.answerwhyMapScreen">
+        <source>The Map screen displays and tracks devices added to favorites on the scan screen. Add a device to your favorites by clicking the star button. Once added, the device will appear on the screen's list and will be displayed with a tag on the map. Tap the tag for detailed device information.</source>
+        <translation>Die Karte zeigt und verfolgt die Geräte, die du auf dem Scan-Bildschirm zu den Favoriten hinzugefügt hast. Tippe auf den Stern, um ein Gerät zu den Favoriten hinzuzufügen. Danach erscheint es in der Liste dieses Bildschirms und als Markierung auf der Karte. Tippe auf die Markierung, um Details zum Gerät zu sehen.</translation>
+    </message>
+    <message id="faq.howToFind">
+        <source>How to find a single headphone?</source>
+        <translation>Wie finde ich einen einzelnen Ohrhörer?</translation>
+    </message>
+    <message id="faq.howToFindCase">
+        <source>How to find the headphones case?</source>
+        <translation>Wie finde ich das Ladecase?</translation>
+    </message>
+    <message id="faq.howToFindTwo">
+        <source>How to find two headphones?</source>
+        <translation>Wie finde ich beide Ohrhörer?</translation>
+    </message>
+    <message id="faq.howToUse">
+        <source>How to use the application?</source>
+        <translation>Wie benutze ich die App?</translation>
+    </message>
+    <message id="faq.whyCantSee">
+        <source>Why can't I see my device?</source>
+        <translation>Warum sehe ich mein Gerät nicht?</translation>
+    </message>
+    <message id="faq.whyMapScreen">
+        <source>Why don't devices appear on the map screen?</source>
+        <translation>Warum erscheinen keine Geräte auf der Karte?</translation>
+    </message>
+    <message id="faq.whyUnstable">
+        <source>Why are the numbers unstable?</source>
+        <translation>Warum schwanken die Werte?</translation>
+    </message>
+    <message id="folder.cannotCreate">
+        <source>Cannot create the data folder %1.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message id="folder.otherOwner">
+        <source>Wendlebrook does not use %1: the folder belongs to another user, who could read or change the saved devices. Choose a folder of your own with --data-dir.</source>
+        <translation>Wendlebrook verwendet %1 nicht: Der Ordner gehört einem anderen Benutzer, der die gespeicherten Geräte lesen oder ändern könnte. Wähle mit --data-dir einen eigenen Ordner.</translation>
+    </message>
+    <message id="folder.writableByOthers">
+        <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
+        <translation>Wendlebrook verwendet %1 nicht: Andere Benutzer dürfen in den Ordner schreiben und könnten die gespeicherten Geräte ändern. Gib nur dir selbst Zugriff darauf (chmod 700 %1) oder wähle mit --data-dir einen anderen Ordner.</translation>
+    </message>
+    <message id="launch.cannotStartWindow">
+        <source>Cannot start the window: %1: %2</source>
+        <translation>Das Fenster kann nicht gestartet werden: %1: %2</translation>
+    </message>
+    <message id="map.allDevices">
+        <source>All Devices</source>
+        <translation>Alle Geräte</translation>
+    </message>
+    <message id="map.noTiles">
+        <source>No map tiles are available</source>
+        <translation>Keine Kartenkacheln verfügbar</translation>
+    </message>
+    <message id="map.tutorialDetails">
+        <source>Tap to see detailed information about the device</source>
+        <translation>Tippe hier, um Details zum Gerät zu sehen</translation>
+    </message>
+    <message id="map.tutorialDisplay">
+        <source>This screen displays and tracks devices you have added to your favorites on the scan screen</source>
+        <translation>Dieser Bildschirm zeigt und verfolgt die Geräte, die du auf dem Scan-Bildschirm zu den Favoriten hinzugefügt hast</translation>
+    </message>
+    <message id="measurement.feet">
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message id="measurement.ft">
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message id="measurement.m">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="measurement.meter">
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message id="onboarding.first">
+        <source>Find your 
+lost devices</source>
+        <translation>Finde verlorene 
+Geräte</translation>
+    </message>
+    <message id="onboarding.second">
+        <source>Detect devices 
+near you</source>
+        <translation>Geräte in der 
+Nähe entdecken</translation>
+    </message>
+    <message id="onboarding.third">
+        <source>Map view 
+with location</source>
+        <translation>Kartenansicht 
+mit Standort</translation>
+    </message>
+    <message id="safePlace.leftHere">
+        <source>Where %1 was left</source>
+        <translation>Ablageort von %1</translation>
+    </message>
+    <message id="scanner.access">
+        <source>Give the App Bluetooth Access to Continue</source>
+        <translation>Erlaube der App den Zugriff auf Bluetooth, um fortzufahren</translation>
+    </message>
+    <message id="scanner.dayAgo">
+        <source>1 day ago</source>
+        <translation>1 Tag her</translation>
+    </message>
+    <message id="scanner.daysAgo">
+        <source>days ago</source>
+        <translation>Tage her</translation>
+    </message>
+    <message id="scanner.hourAgo">
+        <source>1 hour ago</source>
+        <translation>1 Stunde her</translation>
+    </message>
+    <message id="scanner.hoursAgo">
+        <source>hours ago</source>
+        <translation>Stunden her</translation>
+    </message>
+    <message id="scanner.minuteAgo">
+        <source>1 minute ago</source>
+        <translation>1 Minute her</translation>
+    </message>
+    <message id="scanner.minutesAgo">
+        <source>minutes ago</source>
+        <translation>Minuten her</translation>
+    </message>
+    <message id="scanner.monthAgo">
+        <source>1 month ago</source>
+        <translation>1 Monat her</translation>
+    </message>
+    <message id="scanner.monthsAgo">
+        <source>months ago</source>
+        <translation>Monate her</translation>
+    </message>
+    <message id="scanner.offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="scanner.online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="scanner.otherDevices">
+        <source>Other Devices</source>
+        <translation>Andere Geräte</translation>
+    </message>
+    <message id="scanner.secondsAgo">
+        <source>seconds ago</source>
+        <translation>Sekunden her</translation>
+    </message>
+    <message id="scanner.spokenDistance">
+        <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
+        <source>%1 away</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message id="scanner.spokenNoDistance">
+        <extracomment>Read by screen readers for a device without a signal.</extracomment>
+        <source>distance unknown</source>
+        <translation>Entfernung unbekannt</translation>
+    </message>
+    <message id="scanner.spokenNoName">
+        <extracomment>Read by screen readers for a device that advertises no name.</extracomment>
+        <source>Unnamed device</source>
+        <translation>Unbenanntes Gerät</translation>
+    </message>
+    <message id="scanner.spokenRow">
+        <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message id="scanner.weekAgo">
+        <source>1 week ago</source>
+        <translation>1 Woche her</translation>
+    </message>
+    <message id="scanner.weeksAgo">
+        <source>weeks ago</source>
+        <translation>Wochen her</translation>
+    </message>
+    <message id="scanner.yearAgo">
+        <source>1 year ago</source>
+        <translation>1 Jahr her</translation>
+    </message>
+    <message id="scanner.yearsAgo">
+        <source>years ago</source>
+        <translation>Jahre her</translation>
+    </message>
+    <message id="scanner.yourDevices">
+        <source>Your Devices</source>
+        <translation>Deine Geräte</translation>
+    </message>
+    <message id="settings.Distance">
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message id="settings.documents">
+        <source>public documents</source>
+        <translation>Rechtliches</translation>
+    </message>
+    <message id="settings.faq">
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message id="settings.feedback">
+        <source>feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message id="settings.other">
+        <source>other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message id="settings.privacy">
+        <source>Privacy Policy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message id="settings.rate">
+        <source>Rate Us</source>
+        <translation>Bewerte uns</translation>
+    </message>
+    <message id="settings.share">
+        <source>Share With Friends</source>
+        <translation>Mit Freunden teilen</translation>
+    </message>
+    <message id="settings.shareText">
+        <source>This app will help you to find lost Bluetooth devices: </source>
+        <translation>Diese App hilft dir, verlorene Bluetooth-Geräte zu finden: </translation>
+    </message>
+    <message id="settings.support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="settings.terms">
+        <source>Terms of Use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message id="tabBar.map">
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message id="tabBar.scanner">
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message id="tabBar.settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="tabBar.test">
+        <source>Test Device</source>
+        <translation>Gerät testen</translation>
+    </message>
+    <message id="test.text">
+        <source>Sound will be produced at different frequencies.
+ If you don’t hear any sound,
+ this speaker doesn’t play the frequency or the device’s volume needs to be increased.</source>
+        <translation>Es werden Töne in verschiedenen Frequenzen abgespielt.
+ Wenn du nichts hörst,
+ gibt dieser Lautsprecher die Frequenz nicht wieder oder die Lautstärke des Geräts muss erhöht werden.</translation>
+    </message>
+</context>
+<!-- The in-app share sheet and the web page viewer of the settings. -->
+<context>
+    <name>Settings</name>
+    <message id="share.copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="share.mail">
+        <source>Send by Mail</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message id="share.openLink">
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message id="share.cannotOpenLink">
+        <source>No application can open this link</source>
+        <translation>Keine App kann diesen Link öffnen</translation>
+    </message>
+    <message id="web.failedTitle">
+        <source>This page could not be loaded</source>
+        <translation>Diese Seite konnte nicht geladen werden</translation>
+    </message>
+    <message id="web.failedMessage">
+        <source>Check your internet connection and try again.</source>
+        <translation>Prüfe deine Internetverbindung und versuch es noch einmal.</translation>
+    </message>
+    <message id="web.cannotOpenLink">
+        <source>No application can open this link</source>
+        <translation>Keine App kann diesen Link öffnen</translation>
+    </message>
+    <message id="web.invalidAddress">
+        <source>The address of this page is not valid.</source>
+        <translation>Die Adresse dieser Seite ist ungültig.</translation>
+    </message>
+    <message id="web.retry">
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+</TS>
