@@ -1,8 +1,11 @@
 #include "App/BackgroundWatcher.h"
 
 #include "ExecutableTest.h"
+#include "Managers/AlertSnoozes.h"
 #include "Managers/NotificationManager.h"
+#include "Managers/SafePlaces.h"
 #include "Managers/ScanSchedule.h"
+#include "Platform/Linux/IniSettingsStore.h"
 #include "Support/PrivateBus.h"
 #include "TestSupport.h"
 
@@ -119,6 +122,70 @@ TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
     EXPECT_TRUE(devices[0]->lastScanned);
     EXPECT_EQ(devices[3]->location, std::nullopt);
 }
+
+struct AnswerCase
+{
+    const char* label;
+    /// The text of the action chosen on the first notification.
+    const char* action;
+    /// Checks what the watcher wrote to the settings file for "Buds".
+    void (*expect)(SettingsStore& settings);
+};
+
+class BackgroundWatcherAnswer : public BackgroundWatcher,
+                                public ::testing::WithParamInterface<AnswerCase>
+{};
+
+TEST_P(BackgroundWatcherAnswer, AnActionOnTheFirstNotificationKeepsTheSecondBack)
+{
+    scanBriefly(dataDir);
+    QProcess watcher;
+    start(watcher, writeScenario(walk), {QStringLiteral("--exit-when-scenario-ends")});
+    // The first departure is notified about 15 s in, the second one 13 s later.
+    ASSERT_TRUE(waitUntil([this] { return !notifications.notifications().isEmpty(); }))
+        << watcher.readAllStandardError().toStdString();
+    const NotificationMock::Notification first = notifications.notifications().constFirst();
+    const qsizetype shown = first.actions.indexOf(QString::fromUtf8(GetParam().action));
+    ASSERT_GT(shown, 0) << first.actions.join(u',').toStdString();
+    // Pairs of key and text: the key comes before its text. The template numbers from 1.
+    notifications.emitSignal(NotificationMock::path, NotificationMock::interface,
+                             QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                             {uint(1), first.actions[shown - 1]});
+
+    ASSERT_TRUE(watcher.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(watcher.readAllStandardError());
+    ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
+    EXPECT_EQ(notifications.notifications().size(), 1) << errors.toStdString();
+    IniSettingsStore settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")));
+    GetParam().expect(settings);
+}
+
+const QUuid budsId(QStringLiteral("A0000000-0000-4000-8000-000000000001"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, BackgroundWatcherAnswer,
+    ::testing::Values(
+        AnswerCase{"Leave It Here", "Leave It Here",
+                   [](SettingsStore& settings) {
+                       const QList<SafePlace> places = SafePlaces(settings).list();
+                       ASSERT_EQ(places.size(), 1);
+                       EXPECT_EQ(places[0].device, budsId);
+                       // Where it was heard, at home.
+                       EXPECT_EQ(places[0].centre, (Location{52.52, 13.405}));
+                   }},
+        AnswerCase{"Snooze 1 Hour", "Snooze 1 Hour",
+                   [](SettingsStore& settings) {
+                       const QDateTime now = QDateTime::currentDateTimeUtc();
+                       EXPECT_TRUE(AlertSnoozes(settings).snoozed(budsId, now.addSecs(50 * 60)));
+                       EXPECT_FALSE(AlertSnoozes(settings).snoozed(budsId, now.addSecs(61 * 60)));
+                       EXPECT_TRUE(SafePlaces(settings).list().isEmpty());
+                   }},
+        AnswerCase{"Until It Is Back", "Until It Is Back",
+                   [](SettingsStore& settings) {
+                       EXPECT_TRUE(AlertSnoozes(settings).snoozed(
+                           budsId, QDateTime::currentDateTimeUtc().addDays(2)));
+                   }}),
+    LabelName());
 
 TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
 {
