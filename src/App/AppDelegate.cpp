@@ -151,8 +151,8 @@ void AppDelegate::showDeviceWhenTabsAreThere()
     }
     auto* tabs = qobject_cast<AppTabBarController*>(*found);
     const QUuid device = *std::exchange(m_deviceToShow, std::nullopt);
-    auto* map =
-        qobject_cast<MapsViewController*>(tabs->stack(AppTabBarController::map)->controllers().value(0));
+    auto* map = qobject_cast<MapsViewController*>(
+        tabs->stack(AppTabBarController::map)->controllers().value(0));
     if (!map) {
         return;
     }

@@ -138,14 +138,16 @@ std::optional<QString> Session::prepare(Window window)
             stdout);
     } else if (m_watcher) {
         // The window starts as a program of its own, which outlives the watcher's choice of it.
-        m_watcher->start(devices, *m_notificationCenter, [options = m_options](const QUuid& device) {
-            const QString launcher = WindowProgram::thisExecutable();
-            if (!QProcess::startDetached(launcher, options.windowOnMap(device))) {
-                std::fprintf(stderr, "%s\n",
-                             qPrintable(QStringLiteral("Cannot start %1 to show the map.")
-                                            .arg(launcher)));
-            }
-        });
+        m_watcher->start(
+            devices, *m_notificationCenter, [options = m_options](const QUuid& device) {
+                const QString launcher = WindowProgram::thisExecutable();
+                if (!QProcess::startDetached(launcher, options.windowOnMap(device))) {
+                    std::fprintf(
+                        stderr, "%s\n",
+                        qPrintable(
+                            QStringLiteral("Cannot start %1 to show the map.").arg(launcher)));
+                }
+            });
     }
     return std::nullopt;
 }

@@ -296,17 +296,16 @@ TEST_P(TapWithoutMap, LeavesTheWindowAsItIs)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapWithoutMap,
-    ::testing::Values(
-        NoMapCase{"a device that is not saved",
-                  [](const QString& keys) {
-                      return QString(keys).replace(
-                          numberedUuid(2).toString(QUuid::WithoutBraces),
-                          numberedUuid(3).toString(QUuid::WithoutBraces));
-                  }},
-        NoMapCase{"a watch-paused notice",
-                  [](const QString&) {
-                      return QUuid::createUuid().toString(QUuid::WithoutBraces);
-                  }}),
+    ::testing::Values(NoMapCase{"a device that is not saved",
+                                [](const QString& keys) {
+                                    return QString(keys).replace(
+                                        numberedUuid(2).toString(QUuid::WithoutBraces),
+                                        numberedUuid(3).toString(QUuid::WithoutBraces));
+                                }},
+                      NoMapCase{"a watch-paused notice",
+                                [](const QString&) {
+                                    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+                                }}),
     LabelName());
 
 TEST_F(NotificationAnswer, LeaveItHereOnTheNotificationMakesASafePlaceAtTheDevice)
@@ -316,7 +315,8 @@ TEST_F(NotificationAnswer, LeaveItHereOnTheNotificationMakesASafePlaceAtTheDevic
     const QList<SafePlace> places = app.devices.safePlaces().list();
     ASSERT_EQ(places.size(), 1);
     EXPECT_EQ(places[0].device, numberedUuid(2));
-    EXPECT_EQ(places[0].centre, museum);
+    EXPECT_NEAR(places[0].centre.latitude, museum.latitude, 1e-9);
+    EXPECT_NEAR(places[0].centre.longitude, museum.longitude, 1e-9);
     ASSERT_NE(tabBar(), nullptr);
     EXPECT_EQ(tabBar()->selectedIndex(), AppTabBarController::scan) << "an action shows nothing";
 }

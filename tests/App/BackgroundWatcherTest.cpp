@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_EQ(places.size(), 1);
                        EXPECT_EQ(places[0].device, budsId);
                        // Where it was heard, at home.
-                       EXPECT_EQ(places[0].centre, (Location{52.52, 13.405}));
+                       EXPECT_NEAR(places[0].centre.latitude, 52.52, 1e-9);
+                       EXPECT_NEAR(places[0].centre.longitude, 13.405, 1e-9);
                    }},
         AnswerCase{"Snooze 1 Hour", "Snooze 1 Hour",
                    [](SettingsStore& settings) {

@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             {.demo = true,
              .mapDevice = QUuid(QStringLiteral("6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b"))}},
-        CommandLineCase{"map of no identifier opens the window", {"--map", "my buds"}, std::nullopt,
-                        "", ""},
+        CommandLineCase{
+            "map of no identifier opens the window", {"--map", "my buds"}, std::nullopt, "", ""},
         CommandLineCase{"map of an empty identifier", {"--map="}, std::nullopt, "", ""},
         CommandLineCase{"map without its value", {"--map"}, 1, "map"},
         CommandLineCase{"map in the watcher",
@@ -166,8 +166,8 @@ TEST_P(WindowOnMap, OpensTheWindowOverTheWatchersDataOnTheDevice)
     ASSERT_FALSE(watcher.exitCode) << watcher.message.toStdString();
     const QUuid device = QUuid::createUuid();
 
-    const CommandLine window = CommandLine::parse(
-        QStringList{QStringLiteral("wendlebrook")} + watcher.options.windowOnMap(device));
+    const CommandLine window = CommandLine::parse(QStringList{QStringLiteral("wendlebrook")} +
+                                                  watcher.options.windowOnMap(device));
     ASSERT_FALSE(window.exitCode) << window.message.toStdString();
     const LaunchOptions& got = window.options;
     const LaunchOptions& expected = watcher.options;
@@ -184,15 +184,14 @@ TEST_P(WindowOnMap, OpensTheWindowOverTheWatchersDataOnTheDevice)
 
 INSTANTIATE_TEST_SUITE_P(
     Watchers, WindowOnMap,
-    ::testing::Values(
-        WindowOnMapCase{"the standard folders", {}},
-        WindowOnMapCase{"a data folder with spaces and a dash",
-                        {"--data-dir", "/tmp/my watch --demo", "--seconds", "60"}},
-        WindowOnMapCase{"the demo", {"--demo"}},
-        WindowOnMapCase{"a scenario to its end",
-                        {"--scenario", "-walk.json", "--exit-when-scenario-ends"}},
-        WindowOnMapCase{"a track and tiles",
-                        {"--nmea", "walk.nmea", "--tiles", "paris.mbtiles"}}),
+    ::testing::Values(WindowOnMapCase{"the standard folders", {}},
+                      WindowOnMapCase{"a data folder with spaces and a dash",
+                                      {"--data-dir", "/tmp/my watch --demo", "--seconds", "60"}},
+                      WindowOnMapCase{"the demo", {"--demo"}},
+                      WindowOnMapCase{"a scenario to its end",
+                                      {"--scenario", "-walk.json", "--exit-when-scenario-ends"}},
+                      WindowOnMapCase{"a track and tiles",
+                                      {"--nmea", "walk.nmea", "--tiles", "paris.mbtiles"}}),
     LabelName());
 
 } // namespace

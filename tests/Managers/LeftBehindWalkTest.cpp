@@ -2,6 +2,7 @@
 // device pipeline scanning in the default bursts (10 s in every 60 s): what a person is told, and
 // when.
 
+#include "Managers/AlertSnoozes.h"
 #include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/DeviceRepository.h"
@@ -333,11 +334,26 @@ QList<WalkCase> answeredOnTheNotification()
     const Timeline twice = returnTrip(true);
     const double hour = 3600;
     return {
-        {"Leave It Here, then left again", twice, 1300, 1, 0, {60},
+        {"Leave It Here, then left again",
+         twice,
+         1300,
+         1,
+         0,
+         {60},
          Safeguards::choosing(100, "Leave It Here")},
-        {"Snooze 1 Hour while still away", left.timeline, hour + 400, 2, 0, {60, 100 + hour},
+        {"Snooze 1 Hour while still away",
+         left.timeline,
+         hour + 400,
+         2,
+         0,
+         {60, 100 + hour},
          Safeguards::choosing(100, "Snooze 1 Hour")},
-        {"Until It Is Back, and it is not", twice, 1300, 1, 0, {60},
+        {"Until It Is Back, and it is not",
+         twice,
+         1300,
+         1,
+         0,
+         {60},
          Safeguards::choosing(100, "Until It Is Back")},
         {"Until It Is Back, handed over and left again", heard.timeline, heard.seconds, 2, 0,
          heard.confirmedAt, Safeguards::choosing(100, "Until It Is Back")},
@@ -435,11 +451,11 @@ protected:
     /// notification service's answers are handed to.
     void choose(const QString& action)
     {
-        const auto latest = std::find_if(
-            center.delivered().crbegin(), center.delivered().crend(),
-            [](const NotificationRequest& request) {
-                return NotificationManager::deviceOf(request.identifier) == QUuid(buds);
-            });
+        const auto latest = std::find_if(center.delivered().crbegin(), center.delivered().crend(),
+                                         [](const NotificationRequest& request) {
+                                             return NotificationManager::deviceOf(
+                                                        request.identifier) == QUuid(buds);
+                                         });
         ASSERT_NE(latest, center.delivered().crend()) << "no alert to answer";
         QString key = action;
         for (const NotificationAction& shown : latest->actions) {
@@ -545,8 +561,8 @@ TEST_P(ForeignResponse, ChangesNothing)
         .notificationCenter = &center,
     }};
     ASSERT_FALSE(devices.openStore());
-    ASSERT_TRUE(devices.makeRepository()->add(Device(QUuid(buds), QStringLiteral("Buds"),
-                                                     std::nullopt, Location(52.52, 13.405))));
+    ASSERT_TRUE(devices.makeRepository()->add(
+        Device(QUuid(buds), QStringLiteral("Buds"), std::nullopt, Location(52.52, 13.405))));
     devices.notifyLists().addNotify(buds);
 
     EXPECT_FALSE(LeftBehindResponses(devices.leftBehindChecker()).respond(GetParam().response));
@@ -557,19 +573,19 @@ TEST_P(ForeignResponse, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForeignResponse,
     ::testing::Values(
-        ForeignResponseCase{"a watch-paused notice",
-                            {QUuid::createUuid().toString(QUuid::WithoutBraces),
-                             QStringLiteral("snooze-hour")}},
-        ForeignResponseCase{"no device in the identifier",
-                            {QStringLiteral("left-behind/not-a-device/1"),
-                             QStringLiteral("snooze-hour")}},
+        ForeignResponseCase{
+            "a watch-paused notice",
+            {QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("snooze-hour")}},
+        ForeignResponseCase{
+            "no device in the identifier",
+            {QStringLiteral("left-behind/not-a-device/1"), QStringLiteral("snooze-hour")}},
         ForeignResponseCase{"an identifier without its tail",
                             {QStringLiteral("left-behind/") + buds, QStringLiteral("snooze-hour")}},
         ForeignResponseCase{"a device that is not watched",
                             {QStringLiteral("left-behind/B0000000-0000-4000-8000-000000000002/1"),
                              QStringLiteral("leave-it-here")}},
-        ForeignResponseCase{"a tap", {QStringLiteral("left-behind/") + buds + QStringLiteral("/1"),
-                                      QString()}}),
+        ForeignResponseCase{
+            "a tap", {QStringLiteral("left-behind/") + buds + QStringLiteral("/1"), QString()}}),
     LabelName());
 
 } // namespace

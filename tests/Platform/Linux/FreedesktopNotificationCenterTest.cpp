@@ -283,12 +283,11 @@ TEST_F(DesktopNotifications, ActionsGoWithTheNotificationOnlyWhereTheServiceShow
         ASSERT_EQ(shown.size(), 1);
         // Key and text in pairs, after the click on the notification itself.
         EXPECT_EQ(shown[0].actions,
-                  offersActions ? (QStringList{QStringLiteral("default"), QString(),
-                                               QStringLiteral("leave"),
-                                               QStringLiteral("<b>Leave</b> It Here"),
-                                               QStringLiteral("later"),
-                                               QStringLiteral("Snooze 1 Hour")})
-                                : QStringList());
+                  offersActions
+                      ? (QStringList{QStringLiteral("default"), QString(), QStringLiteral("leave"),
+                                     QStringLiteral("<b>Leave</b> It Here"),
+                                     QStringLiteral("later"), QStringLiteral("Snooze 1 Hour")})
+                      : QStringList());
         mock->stop();
     }
 }
@@ -324,11 +323,12 @@ TEST_P(ActionInvocation, ReachesTheDelegateOnlyForOurNotificationAndItsActions)
     invoke(c.ours ? 1 : 2, QString::fromLatin1(c.action));
     // A last tap on ours marks when the service's signals have all arrived.
     invoke(1, QStringLiteral("default"));
-    ASSERT_TRUE(waitUntil([this] { return broughtForward > int(c.broughtForward); }));
+    ASSERT_TRUE(waitUntil([this, &c] { return broughtForward > int(c.broughtForward); }));
     const NotificationResponse tap{QStringLiteral("keys"), {}};
-    EXPECT_EQ(foreground.answers,
-              c.response ? QList<NotificationResponse>{*c.response, tap}
-                         : QList<NotificationResponse>{tap});
+    const QList<NotificationResponse> expected = c.response
+                                                     ? QList<NotificationResponse>{*c.response, tap}
+                                                     : QList<NotificationResponse>{tap};
+    EXPECT_EQ(foreground.answers, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
