@@ -9,6 +9,9 @@
 #include "Support/PrivateBus.h"
 #include "TestSupport.h"
 
+#include <algorithm>
+#include <csignal>
+
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
@@ -161,6 +164,64 @@ TEST_P(BackgroundWatcherAnswer, AnActionOnTheFirstNotificationKeepsTheSecondBack
 }
 
 const QUuid budsId(QStringLiteral("A0000000-0000-4000-8000-000000000001"));
+
+/// The processes whose command line holds every one of `arguments`.
+QList<qint64> processesWith(const QStringList& arguments)
+{
+    QList<qint64> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!number || !file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QList<QByteArray> commandLine = file.readAll().split('\0');
+        if (std::all_of(arguments.cbegin(), arguments.cend(), [&commandLine](const QString& a) {
+                return commandLine.contains(a.toUtf8());
+            })) {
+            found.append(pid);
+        }
+    }
+    return found;
+}
+
+TEST_F(BackgroundWatcher, ATapOnTheNotificationStartsTheWindowOnTheMapOfItsDevice)
+{
+    scanBriefly(dataDir);
+    const QString scenario = writeScenario(walk);
+    QProcess watcher;
+    QProcessEnvironment environment = bus.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    watcher.setProcessEnvironment(environment);
+    watcher.setReadChannel(QProcess::StandardError);
+    watcher.start(program(), {QStringLiteral("--background"), QStringLiteral("--scenario"),
+                              scenario, QStringLiteral("--data-dir"), dataDir});
+    ASSERT_TRUE(waitUntil([this] { return !notifications.notifications().isEmpty(); }))
+        << watcher.readAllStandardError().toStdString();
+
+    notifications.emitSignal(NotificationMock::path, NotificationMock::interface,
+                             QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                             {uint(1), QStringLiteral("default")});
+    // Over the watcher's data and scenario, on the map of the device left behind.
+    const QStringList window{QStringLiteral("--data-dir=") + dataDir,
+                             QStringLiteral("--scenario=") + scenario,
+                             QStringLiteral("--map=") + budsId.toString(QUuid::WithoutBraces)};
+    QList<qint64> started;
+    EXPECT_TRUE(waitUntil([&] {
+        started = processesWith(window);
+        return !started.isEmpty();
+    })) << watcher.readAllStandardError().toStdString();
+    for (const qint64 pid : std::as_const(started)) {
+        ::kill(pid_t(pid), SIGKILL);
+    }
+    EXPECT_FALSE(processesWith({QStringLiteral("--background"), dataDir}).isEmpty())
+        << "the watcher goes on";
+    watcher.terminate();
+    ASSERT_TRUE(watcher.waitForFinished(60000));
+    EXPECT_EQ(watcher.exitCode(), 0) << watcher.readAllStandardError().toStdString();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, BackgroundWatcherAnswer,
