@@ -137,7 +137,8 @@ std::optional<QString> Session::prepare(Window window)
             m_options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,
             stdout);
     } else if (m_watcher) {
-        // The window starts as a program of its own, which outlives the watcher's choice of it.
+        // Apart from the watcher: the window lives on when the watcher stops, and the other way
+        // round.
         m_watcher->start(
             devices, *m_notificationCenter, [options = m_options](const QUuid& device) {
                 const QString launcher = WindowProgram::thisExecutable();
