@@ -187,7 +187,8 @@ protected:
         ASSERT_TRUE(repository->add(Device(numberedUuid(1), QStringLiteral("Pods"), {}, tower)));
         ASSERT_TRUE(repository->add(Device(numberedUuid(2), QStringLiteral("Keys"), {}, museum)));
         for (const int n : {1, 2}) {
-            app.devices.notifyLists().addNotify(numberedUuid(n).toString(QUuid::WithoutBraces));
+            app.devices.notifyLists().addNotify(
+                NotificationSaveDeviceManager::identifier(numberedUuid(n)));
         }
     }
 

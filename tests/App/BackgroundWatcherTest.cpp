@@ -71,7 +71,7 @@ void scanBriefly(const QString& dataDir)
 }
 
 /// The watcher as a login session starts it: no window, the desktop's notification service (the
-/// mock) on the session bus.
+/// mock, which shows actions as the desktops' services do) on the session bus.
 class BackgroundWatcher : public ExecutableTest
 {
 protected:
@@ -93,7 +93,9 @@ protected:
     }
 
     PrivateBus bus;
-    NotificationMock notifications{bus};
+    NotificationMock notifications{bus,
+                                   {QStringLiteral("actions"), QStringLiteral("body"),
+                                    QStringLiteral("body-markup"), QStringLiteral("sound")}};
 };
 
 TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
