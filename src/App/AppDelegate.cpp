@@ -2,8 +2,15 @@
 
 #include "BaseUi/Style.h"
 #include "Flows/Loading/LoadingViewController.h"
+#include "Flows/Map/MapsViewController.h"
+#include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/DevicePipeline.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/LeftBehindResponses.h"
+#include "Managers/NotificationManager.h"
 #include "Platform/AudioSession.h"
+
+#include <algorithm>
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -62,6 +69,9 @@ bool AppDelegate::didFinishLaunching()
         return true;
     }
     m_navigation.setRootController(new LoadingViewController(m_services));
+    // The tab bar comes after the loading screen, or the onboarding.
+    connect(m_navigation.rootStack(), &NavigationStack::pushed, this,
+            &AppDelegate::showDeviceWhenTabsAreThere);
     applyNavigationBarStyle();
     // Said at once, over whatever shows; the application goes on without saved devices.
     if (const std::optional<QString> error = m_platform.devices.openStore()) {
@@ -103,9 +113,55 @@ NotificationPresentationOptions AppDelegate::willPresentNotification(const QStri
     return NotificationPresentationOption::banner;
 }
 
-void AppDelegate::didReceiveNotificationResponse(const QString& /*identifier*/)
+void AppDelegate::didReceiveNotificationResponse(const NotificationResponse& response)
 {
-    // A tap on a notification only brings the application forward, which the system does.
+    if (!response.isTap()) {
+        LeftBehindResponses(m_platform.devices.leftBehindChecker()).respond(response);
+        return;
+    }
+    // The notification centre has brought the window forward.
+    if (const std::optional<QUuid> device = NotificationManager::deviceOf(response.identifier)) {
+        showDeviceOnMap(*device);
+    }
+}
+
+void AppDelegate::showDeviceOnMap(const QUuid& device)
+{
+    const QList<DevicePtr> saved = m_platform.devices.makeRepository()->fetchAll();
+    if (std::none_of(saved.cbegin(), saved.cend(),
+                     [&device](const DevicePtr& each) { return each->id == device; })) {
+        return;
+    }
+    m_deviceToShow = device;
+    showDeviceWhenTabsAreThere();
+}
+
+void AppDelegate::showDeviceWhenTabsAreThere()
+{
+    const NavigationStack* root = m_navigation.rootStack();
+    if (!m_deviceToShow || !root) {
+        return;
+    }
+    const QList<ViewController*> screens = root->controllers();
+    const auto found = std::find_if(screens.cbegin(), screens.cend(), [](ViewController* screen) {
+        return qobject_cast<AppTabBarController*>(screen) != nullptr;
+    });
+    if (found == screens.cend()) {
+        return;
+    }
+    auto* tabs = qobject_cast<AppTabBarController*>(*found);
+    const QUuid device = *std::exchange(m_deviceToShow, std::nullopt);
+    auto* map = qobject_cast<MapsViewController*>(
+        tabs->stack(AppTabBarController::map)->controllers().value(0));
+    if (!map) {
+        return;
+    }
+    // Whatever lies over the tabs would hide the map.
+    while (!m_navigation.presentedControllers().isEmpty()) {
+        m_navigation.dismiss(false);
+    }
+    map->showDevice(device);
+    tabs->selectTab(AppTabBarController::map);
 }
 
 void AppDelegate::setLifecycleState(LifecycleState state)

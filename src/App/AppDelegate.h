@@ -14,8 +14,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QObject>
+#include <QUuid>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
@@ -84,7 +86,12 @@ public:
     Qt::ScreenOrientations supportedInterfaceOrientations() const { return orientationLock; }
 
     NotificationPresentationOptions willPresentNotification(const QString& identifier) override;
-    void didReceiveNotificationResponse(const QString& identifier) override;
+    /// A tap on a left-behind notification shows its device on the map; its actions are done.
+    void didReceiveNotificationResponse(const NotificationResponse& response) override;
+    /// Shows the map tab with the saved device `device` chosen, over whatever shows, once the
+    /// tab bar is there (after the loading screen and the onboarding). A device that is not saved
+    /// changes nothing.
+    void showDeviceOnMap(const QUuid& device);
 
     /// Moves to `state`, telling the application when it became active or went to the
     /// background.
@@ -106,6 +113,8 @@ signals:
 
 private:
     void applyNavigationBarStyle();
+    /// Shows the device `showDeviceOnMap` asked for, if the tab bar is there yet.
+    void showDeviceWhenTabsAreThere();
 
     Platform m_platform;
     Navigation m_navigation;
@@ -119,4 +128,5 @@ private:
     std::unique_ptr<ExposureWatch> m_exposure;
     WindowFit m_fit{WindowFit::designSize.toSize(), false, WindowFit::designSize};
     bool m_launched = false;
+    std::optional<QUuid> m_deviceToShow;
 };

@@ -151,6 +151,9 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         audioSession, audioPlayers, *session->notifications(), addresses, devices, audioUnits,
         &map.services()});
     appDelegate.didFinishLaunching();
+    if (options.mapDevice) {
+        appDelegate.showDeviceOnMap(*options.mapDevice);
+    }
 
     QQmlApplicationEngine engine;
     setUpEngine(engine);

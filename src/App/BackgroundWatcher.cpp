@@ -1,9 +1,10 @@
 #include "BackgroundWatcher.h"
 
 #include "Managers/DevicePipeline.h"
+#include "Managers/LeftBehindResponses.h"
+#include "Managers/NotificationManager.h"
 #include "Managers/ScanSchedule.h"
 #include "Platform/Linux/OwnerOnlyUmask.h"
-#include "Platform/NotificationCenter.h"
 
 #include <cstdio>
 
@@ -89,10 +90,14 @@ std::unique_ptr<BackgroundWatcher> BackgroundWatcher::lock(const QString& dataFo
     return nullptr;
 }
 
-void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notifications)
+void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notifications,
+                              OpenMap openMap)
 {
+    m_devices = &devices;
+    m_openMap = std::move(openMap);
     devices.deviceManager();
     devices.leftBehindChecker();
+    notifications.setDelegate(this);
     notifications.requestAuthorization([](bool granted) {
         if (!granted) {
             say(QStringLiteral("No notification service answers on the session bus: devices "
@@ -117,4 +122,27 @@ void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notif
             say(QStringLiteral("The computer woke: scanning goes on."));
         }
     };
+}
+
+NotificationPresentationOptions
+BackgroundWatcher::willPresentNotification(const QString& /*identifier*/)
+{
+    // No window is ever in front of it: shown as anywhere else.
+    return NotificationPresentationOption::banner | NotificationPresentationOption::sound |
+           NotificationPresentationOption::list;
+}
+
+void BackgroundWatcher::didReceiveNotificationResponse(const NotificationResponse& response)
+{
+    if (!m_devices) {
+        return;
+    }
+    if (!response.isTap()) {
+        LeftBehindResponses(m_devices->leftBehindChecker()).respond(response);
+        return;
+    }
+    if (const std::optional<QUuid> device = NotificationManager::deviceOf(response.identifier);
+        device && m_openMap) {
+        m_openMap(*device);
+    }
 }

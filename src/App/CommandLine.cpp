@@ -89,6 +89,13 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                        "web."),
         QStringLiteral("file"));
     parser.addOption(tilesOption);
+    const QCommandLineOption mapOption(
+        QStringLiteral("map"),
+        QStringLiteral("Open the window on the map with the saved device <id> chosen, as a tap on "
+                       "its left-behind notification does. Any other value opens the window as "
+                       "usual."),
+        QStringLiteral("id"));
+    parser.addOption(mapOption);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -180,6 +187,17 @@ CommandLine CommandLine::parse(const QStringList& arguments)
             return refuse(QStringLiteral("--tiles needs a file."));
         }
     }
+    if (parser.isSet(mapOption)) {
+        if (options.list || options.background) {
+            return refuse(QStringLiteral(
+                "--map opens the window; use it without --list, --json or --background."));
+        }
+        // Written by the watcher for a device it knows; whatever else comes opens the window.
+        const QUuid device(parser.value(mapOption).trimmed());
+        if (!device.isNull()) {
+            options.mapDevice = device;
+        }
+    }
     options.exitWhenScenarioEnds = parser.isSet(exitOption);
     if (options.exitWhenScenarioEnds && !options.simulated()) {
         return refuse(QStringLiteral("--exit-when-scenario-ends needs --scenario or --demo."));
@@ -201,7 +219,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         }
         options.toneHz = hz;
         if (options.simulated() || !options.nmeaPath.isEmpty() || options.list ||
-            options.background || !options.dataDir.isEmpty()) {
+            options.background || !options.dataDir.isEmpty() || parser.isSet(mapOption)) {
             return refuse(QStringLiteral(
                 "--tone only plays a tone; use it with --seconds and --output alone."));
         }
@@ -213,4 +231,24 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         }
     }
     return result;
+}
+
+QStringList LaunchOptions::windowOnMap(const QUuid& device) const
+{
+    QStringList arguments;
+    // Joined with "=", so that a value that begins with a dash stays a value.
+    const auto add = [&arguments](const char* option, const QString& value) {
+        if (!value.isEmpty()) {
+            arguments << QString::fromLatin1(option) + QLatin1Char('=') + value;
+        }
+    };
+    add("--data-dir", dataDir);
+    if (demo) {
+        arguments << QStringLiteral("--demo");
+    }
+    add("--scenario", scenarioPath);
+    add("--nmea", nmeaPath);
+    add("--tiles", tilesPath);
+    add("--map", device.toString(QUuid::WithoutBraces));
+    return arguments;
 }

@@ -35,8 +35,13 @@ struct LaunchOptions
     QString toneOutput{};
     /// Draw the map from this MBTiles file instead of the web.
     QString tilesPath{};
+    /// Open the window on the map tab with this device chosen, if it is a saved device.
+    std::optional<QUuid> mapDevice{};
 
     bool simulated() const { return demo || !scenarioPath.isEmpty(); }
+    /// The arguments that open the window on the map of `device`, over the same data, radio,
+    /// positions and tiles as these options.
+    QStringList windowOnMap(const QUuid& device) const;
 };
 
 /// The outcome of reading the command line: options to run with, or an exit with a message.

@@ -11,12 +11,14 @@
 #include "Platform/Linux/TerminationSignals.h"
 #include "RealPlatform.h"
 #include "Simulation.h"
+#include "WindowProgram.h"
 
 #include <cstdio>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QFileInfo>
+#include <QProcess>
 
 std::unique_ptr<Session> Session::start(const LaunchOptions& options, Window window, QString* error)
 {
@@ -135,7 +137,18 @@ std::optional<QString> Session::prepare(Window window)
             m_options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,
             stdout);
     } else if (m_watcher) {
-        m_watcher->start(devices, *m_notificationCenter);
+        // Apart from the watcher: the window lives on when the watcher stops, and the other way
+        // round.
+        m_watcher->start(
+            devices, *m_notificationCenter, [options = m_options](const QUuid& device) {
+                const QString launcher = WindowProgram::thisExecutable();
+                if (!QProcess::startDetached(launcher, options.windowOnMap(device))) {
+                    std::fprintf(
+                        stderr, "%s\n",
+                        qPrintable(
+                            QStringLiteral("Cannot start %1 to show the map.").arg(launcher)));
+                }
+            });
     }
     return std::nullopt;
 }

@@ -19,6 +19,32 @@ QString randomPart()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+// The keys travel over the bus and back; the texts are the user's language.
+struct ActionKey
+{
+    LeftBehindAction action;
+    const char* key;
+};
+
+constexpr ActionKey actionKeys[] = {
+    {LeftBehindAction::leaveItHere, "leave-it-here"},
+    {LeftBehindAction::snoozeHour, "snooze-hour"},
+    {LeftBehindAction::untilBack, "until-back"},
+};
+
+QString titleOf(LeftBehindAction action)
+{
+    switch (action) {
+    case LeftBehindAction::leaveItHere:
+        return Localizable::text("alert.actionLeaveHere");
+    case LeftBehindAction::snoozeHour:
+        return Localizable::text("alert.actionSnoozeHour");
+    case LeftBehindAction::untilBack:
+        return Localizable::text("alert.actionUntilBack");
+    }
+    return {};
+}
+
 } // namespace
 
 void NotificationManager::requestAuthorization()
@@ -34,7 +60,7 @@ void NotificationManager::sendNotification(const LeftBehindAlert& alert)
 {
     post(leftBehindPrefix + alert.device.toString(QUuid::WithoutBraces) + QLatin1Char('/') +
              randomPart(),
-         subtitle(alert));
+         subtitle(alert), leftBehindActions());
 }
 
 void NotificationManager::sendWatchPaused(WatchPause why)
@@ -42,7 +68,8 @@ void NotificationManager::sendWatchPaused(WatchPause why)
     post(randomPart(), pausedText(why));
 }
 
-void NotificationManager::post(const QString& identifier, const QString& subtitle)
+void NotificationManager::post(const QString& identifier, const QString& subtitle,
+                               const QList<NotificationAction>& actions)
 {
     NotificationRequest request;
     request.identifier = identifier;
@@ -50,6 +77,7 @@ void NotificationManager::post(const QString& identifier, const QString& subtitl
     request.subtitle = subtitle;
     request.defaultSound = true;
     request.delay = std::chrono::seconds(1);
+    request.actions = actions;
     m_center.add(request, [](const QString& error) {
         if (!error.isEmpty()) {
             qWarning().noquote() << error;
@@ -101,4 +129,23 @@ std::optional<QUuid> NotificationManager::deviceOf(const QString& notificationId
         return std::nullopt;
     }
     return device;
+}
+
+QList<NotificationAction> NotificationManager::leftBehindActions()
+{
+    QList<NotificationAction> actions;
+    for (const ActionKey& action : actionKeys) {
+        actions.append({QString::fromLatin1(action.key), titleOf(action.action)});
+    }
+    return actions;
+}
+
+std::optional<LeftBehindAction> NotificationManager::leftBehindActionOf(const QString& key)
+{
+    for (const ActionKey& action : actionKeys) {
+        if (key == QLatin1String(action.key)) {
+            return action.action;
+        }
+    }
+    return std::nullopt;
 }

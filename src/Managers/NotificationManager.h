@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/DistanceType.h"
+#include "Platform/NotificationCenter.h"
 
 #include <memory>
 #include <optional>
@@ -8,8 +9,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
-
-class NotificationCenter;
 
 /// Hears whether notifications were permitted.
 class NotificationManagerDelegate
@@ -41,6 +40,13 @@ enum class WatchPause {
     asleep,
 };
 
+/// What a left-behind notification offers besides a tap on it.
+enum class LeftBehindAction {
+    leaveItHere,
+    snoozeHour,
+    untilBack,
+};
+
 /// Asks for notification permission and posts the left-behind notifications.
 class NotificationManager
 {
@@ -54,7 +60,8 @@ public:
     /// Asks for alerts with sound; the answer goes to `delegate`, unless this manager has gone by
     /// the time the service answers.
     void requestAuthorization();
-    /// Which device, how far and since when, one second from now; a tap leads to the device.
+    /// Which device, how far and since when, one second from now, with the left-behind actions;
+    /// a tap leads to the device.
     void sendNotification(const LeftBehindAlert& alert);
     /// That nothing can be told left behind for now, and why.
     void sendWatchPaused(WatchPause why);
@@ -64,12 +71,17 @@ public:
     static QString pausedText(WatchPause why);
     /// The device a left-behind notification was about; none for any other notification.
     static std::optional<QUuid> deviceOf(const QString& notificationIdentifier);
+    /// "Leave It Here", "Snooze 1 Hour" and "Until It Is Back", in that order.
+    static QList<NotificationAction> leftBehindActions();
+    /// The action whose key came back in a response; none for a tap or a key never sent.
+    static std::optional<LeftBehindAction> leftBehindActionOf(const QString& key);
 
     /// Not owned; the owner clears it before it goes away.
     NotificationManagerDelegate* delegate = nullptr;
 
 private:
-    void post(const QString& identifier, const QString& subtitle);
+    void post(const QString& identifier, const QString& subtitle,
+              const QList<NotificationAction>& actions = {});
 
     NotificationCenter& m_center;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QFlags>
+#include <QList>
 #include <QString>
 
 /// How a notification that arrives while the application is in the foreground is shown.
@@ -16,6 +17,17 @@ enum class NotificationPresentationOption {
 Q_DECLARE_FLAGS(NotificationPresentationOptions, NotificationPresentationOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(NotificationPresentationOptions)
 
+/// What the user did with a notification: tapped it, or chose one of its actions.
+struct NotificationResponse
+{
+    QString identifier;
+    /// The key of the action chosen; empty for a tap on the notification itself.
+    QString action;
+
+    bool isTap() const { return action.isEmpty(); }
+    bool operator==(const NotificationResponse&) const = default;
+};
+
 /// Decides how notifications are shown in the foreground and hears the user's answers to them.
 class NotificationCenterDelegate
 {
@@ -23,7 +35,16 @@ public:
     virtual ~NotificationCenterDelegate() = default;
 
     virtual NotificationPresentationOptions willPresentNotification(const QString& identifier) = 0;
-    virtual void didReceiveNotificationResponse(const QString& identifier) = 0;
+    virtual void didReceiveNotificationResponse(const NotificationResponse& response) = 0;
+};
+
+/// A button on a notification: `key` comes back in the response, `title` is shown.
+struct NotificationAction
+{
+    QString key;
+    QString title;
+
+    bool operator==(const NotificationAction&) const = default;
 };
 
 /// A local notification to show once `delay` has passed.
@@ -36,11 +57,13 @@ struct NotificationRequest
     QString subtitle;
     bool defaultSound = false;
     std::chrono::milliseconds delay{0};
+    /// Offered where the service shows actions; a tap on the notification is always reported.
+    QList<NotificationAction> actions{};
 };
 
 /// The application's notification service. Implementations that post notifications ask
 /// `presentationInForeground` before showing one while the application is active, and report a
-/// tap through `userResponded`.
+/// tap or a chosen action through `userResponded`.
 class NotificationCenter
 {
 public:
@@ -64,10 +87,10 @@ public:
         return m_delegate ? m_delegate->willPresentNotification(identifier)
                           : NotificationPresentationOptions();
     }
-    void userResponded(const QString& identifier) const
+    void userResponded(const NotificationResponse& response) const
     {
         if (m_delegate) {
-            m_delegate->didReceiveNotificationResponse(identifier);
+            m_delegate->didReceiveNotificationResponse(response);
         }
     }
 

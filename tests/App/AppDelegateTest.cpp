@@ -3,10 +3,15 @@
 #include "BaseUi/NavigationStack.h"
 #include "ConsoleCapture.h"
 #include "Flows/Details/DetailsViewController.h"
+#include "Flows/Map/MapsViewController.h"
 #include "Flows/Scan/ScansViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "FolderSnapshot.h"
 #include "Managers/BluetoothManager.h"
+#include "Managers/DeviceRepository.h"
+#include "Managers/NotificationManager.h"
+#include "Managers/NotificationSaveDeviceManager.h"
+#include "Managers/SafePlaces.h"
 #include "Managers/SavedDevicesManager.h"
 #include "Managers/SettingsKeys.h"
 #include "TestSupport.h"
@@ -20,6 +25,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using LifecycleState = AppDelegate::LifecycleState;
 
 struct LifecycleCase
@@ -135,7 +141,7 @@ TEST(AppDelegate, NotificationsInTheForegroundShowAsBannerOnlyOnceLaunched)
     EXPECT_EQ(app.notificationCenter.presentationInForeground(id),
               NotificationPresentationOptions(NotificationPresentationOption::banner));
     // A tap changes nothing in the application.
-    app.notificationCenter.userResponded(id);
+    app.notificationCenter.userResponded({id, {}});
     EXPECT_NE(app.top<LoadingViewController>(), nullptr);
 
     app.delegate.reset();
@@ -165,6 +171,155 @@ TEST(AppDelegate, LaunchFetchesTheRemoteRatingSwitchOnce)
     EXPECT_EQ(app.remoteConfig.fetches, 1);
     EXPECT_EQ(app.defaults.string(QStringLiteral("rateUs")), QStringLiteral("1"));
     EXPECT_EQ(app.rootStack().depth(), 1);
+}
+
+/// The window's answers to left-behind notifications, on the simulated application: two saved
+/// and watched devices with their places, the onboarding done.
+class NotificationAnswer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
+        app.world.setAuthorization(AuthorizationStatus::authorizedWhenInUse);
+        ASSERT_FALSE(app.devices.openStore());
+        const std::unique_ptr<DeviceRepository> repository = app.devices.makeRepository();
+        ASSERT_TRUE(repository->add(Device(numberedUuid(1), QStringLiteral("Pods"), {}, tower)));
+        ASSERT_TRUE(repository->add(Device(numberedUuid(2), QStringLiteral("Keys"), {}, museum)));
+        for (const int n : {1, 2}) {
+            app.devices.notifyLists().addNotify(
+                NotificationSaveDeviceManager::identifier(numberedUuid(n)));
+        }
+    }
+
+    /// Something is heard, so that the device list (with the saved devices) is published.
+    void hearAStranger()
+    {
+        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
+                            PeripheralState::disconnected);
+        app.time.advance(1s);
+    }
+
+    /// The identifier of the left-behind notification the application sends for device `n`.
+    QString alertFor(int n)
+    {
+        NotificationManager manager(app.notificationCenter);
+        manager.sendNotification({.device = numberedUuid(n),
+                                  .name = QStringLiteral("Keys"),
+                                  .metres = 400,
+                                  .unit = DistanceType::meter,
+                                  .since = app.time.now()});
+        app.time.advance(1s);
+        return app.notificationCenter.delivered().constLast().identifier;
+    }
+
+    AppTabBarController* tabBar() { return app.top<AppTabBarController>(); }
+    MapsViewController* map()
+    {
+        return qobject_cast<MapsViewController*>(
+            tabBar()->stack(AppTabBarController::map)->controllers().value(0));
+    }
+
+    /// The map tab shows, with device 2 ("Keys") chosen in its list and pinned alone.
+    void expectKeysChosenOnTheMap()
+    {
+        ASSERT_NE(tabBar(), nullptr);
+        EXPECT_EQ(tabBar()->selectedIndex(), AppTabBarController::map);
+        MapsViewController* screen = map();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screen->chooseDeviceList()->checkedRow(), 2);
+        EXPECT_EQ(screen->deviceButtonTitle(), QStringLiteral("Keys"));
+        ASSERT_EQ(screen->pins()->count(), 1);
+        EXPECT_EQ(QUuid::fromString(screen->pins()->at(0).uuidString), numberedUuid(2));
+    }
+
+    const Location tower{48.8584, 2.2945};
+    const Location museum{48.8606, 2.3376};
+    AppFixture app;
+};
+
+TEST_F(NotificationAnswer, ATapShowsItsDeviceOnTheMapOverWhateverShows)
+{
+    app.launchAndWaitForLoading();
+    hearAStranger();
+    ASSERT_NE(tabBar(), nullptr);
+    // The map with every device and a device's card over it.
+    tabBar()->selectTab(AppTabBarController::map);
+    map()->selectPin(numberedUuid(1).toString(QUuid::WithoutBraces));
+    ASSERT_EQ(app.navigation().presentedControllers().size(), 1);
+
+    app.notificationCenter.userResponded({alertFor(2), {}});
+    EXPECT_TRUE(app.navigation().presentedControllers().isEmpty());
+    expectKeysChosenOnTheMap();
+
+    // From another tab too; the next visit to the map shows every device again.
+    tabBar()->selectTab(AppTabBarController::scan);
+    app.notificationCenter.userResponded({alertFor(2), {}});
+    expectKeysChosenOnTheMap();
+    tabBar()->selectTab(AppTabBarController::scan);
+    tabBar()->selectTab(AppTabBarController::map);
+    EXPECT_EQ(map()->chooseDeviceList()->checkedRow(), 0);
+    EXPECT_EQ(map()->pins()->count(), 2);
+}
+
+TEST_F(NotificationAnswer, ATapWhileLoadingShowsTheMapOnceTheTabsAreThere)
+{
+    // As the window starts for a tap in the watcher: asked before the loading screen has gone
+    // and before the radio has heard anything.
+    app.delegate->didFinishLaunching();
+    app.delegate->showDeviceOnMap(numberedUuid(2));
+    app.time.advance(LoadingViewController::delay);
+    ASSERT_NE(tabBar(), nullptr);
+    hearAStranger();
+    expectKeysChosenOnTheMap();
+}
+
+struct NoMapCase
+{
+    const char* label;
+    /// The identifier of the notification tapped, given the one of device 2's alert.
+    QString (*identifier)(const QString& keysAlert);
+};
+
+class TapWithoutMap : public NotificationAnswer, public ::testing::WithParamInterface<NoMapCase>
+{};
+
+TEST_P(TapWithoutMap, LeavesTheWindowAsItIs)
+{
+    app.launchAndWaitForLoading();
+    hearAStranger();
+    app.notificationCenter.userResponded({GetParam().identifier(alertFor(2)), {}});
+    ASSERT_NE(tabBar(), nullptr);
+    EXPECT_EQ(tabBar()->selectedIndex(), AppTabBarController::scan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapWithoutMap,
+    ::testing::Values(NoMapCase{"a device that is not saved",
+                                [](const QString& keys) {
+                                    return QString(keys).replace(
+                                        numberedUuid(2).toString(QUuid::WithoutBraces),
+                                        numberedUuid(3).toString(QUuid::WithoutBraces));
+                                }},
+                      NoMapCase{"a watch-paused notice",
+                                [](const QString&) {
+                                    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+                                }}),
+    LabelName());
+
+TEST_F(NotificationAnswer, LeaveItHereOnTheNotificationMakesASafePlaceAtTheDevice)
+{
+    app.launchAndWaitForLoading();
+    app.notificationCenter.userResponded({alertFor(2), QStringLiteral("leave-it-here")});
+    const QList<SafePlace> places = app.devices.safePlaces().list();
+    ASSERT_EQ(places.size(), 1);
+    EXPECT_EQ(places[0].device, numberedUuid(2));
+    EXPECT_NEAR(places[0].centre.latitude, museum.latitude, 1e-9);
+    EXPECT_NEAR(places[0].centre.longitude, museum.longitude, 1e-9);
+    ASSERT_NE(tabBar(), nullptr);
+    EXPECT_EQ(tabBar()->selectedIndex(), AppTabBarController::scan) << "an action shows nothing";
 }
 
 struct UnusableStoreCase

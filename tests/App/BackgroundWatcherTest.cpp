@@ -1,10 +1,16 @@
 #include "App/BackgroundWatcher.h"
 
 #include "ExecutableTest.h"
+#include "Managers/AlertSnoozes.h"
 #include "Managers/NotificationManager.h"
+#include "Managers/SafePlaces.h"
 #include "Managers/ScanSchedule.h"
+#include "Platform/Linux/IniSettingsStore.h"
 #include "Support/PrivateBus.h"
 #include "TestSupport.h"
+
+#include <algorithm>
+#include <csignal>
 
 #include <QDir>
 #include <QLockFile>
@@ -65,7 +71,7 @@ void scanBriefly(const QString& dataDir)
 }
 
 /// The watcher as a login session starts it: no window, the desktop's notification service (the
-/// mock) on the session bus.
+/// mock, which shows actions as the desktops' services do) on the session bus.
 class BackgroundWatcher : public ExecutableTest
 {
 protected:
@@ -87,7 +93,9 @@ protected:
     }
 
     PrivateBus bus;
-    NotificationMock notifications{bus};
+    NotificationMock notifications{bus,
+                                   {QStringLiteral("actions"), QStringLiteral("body"),
+                                    QStringLiteral("body-markup"), QStringLiteral("sound")}};
 };
 
 TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
@@ -119,6 +127,129 @@ TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
     EXPECT_TRUE(devices[0]->lastScanned);
     EXPECT_EQ(devices[3]->location, std::nullopt);
 }
+
+struct AnswerCase
+{
+    const char* label;
+    /// The text of the action chosen on the first notification.
+    const char* action;
+    /// Checks what the watcher wrote to the settings file for "Buds".
+    void (*expect)(SettingsStore& settings);
+};
+
+class BackgroundWatcherAnswer : public BackgroundWatcher,
+                                public ::testing::WithParamInterface<AnswerCase>
+{};
+
+TEST_P(BackgroundWatcherAnswer, AnActionOnTheFirstNotificationKeepsTheSecondBack)
+{
+    scanBriefly(dataDir);
+    QProcess watcher;
+    start(watcher, writeScenario(walk), {QStringLiteral("--exit-when-scenario-ends")});
+    // The first departure is notified about 15 s in, the second one 13 s later.
+    ASSERT_TRUE(waitUntil([this] { return !notifications.notifications().isEmpty(); }))
+        << watcher.readAllStandardError().toStdString();
+    const NotificationMock::Notification first = notifications.notifications().constFirst();
+    const qsizetype shown = first.actions.indexOf(QString::fromUtf8(GetParam().action));
+    ASSERT_GT(shown, 0) << first.actions.join(u',').toStdString();
+    // Pairs of key and text: the key comes before its text. The template numbers from 1.
+    notifications.emitSignal(NotificationMock::path, NotificationMock::interface,
+                             QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                             {uint(1), first.actions[shown - 1]});
+
+    ASSERT_TRUE(watcher.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(watcher.readAllStandardError());
+    ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
+    EXPECT_EQ(notifications.notifications().size(), 1) << errors.toStdString();
+    IniSettingsStore settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")));
+    GetParam().expect(settings);
+}
+
+const QUuid budsId(QStringLiteral("A0000000-0000-4000-8000-000000000001"));
+
+/// The processes whose command line holds every one of `arguments`.
+QList<qint64> processesWith(const QStringList& arguments)
+{
+    QList<qint64> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!number || !file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QList<QByteArray> commandLine = file.readAll().split('\0');
+        if (std::all_of(arguments.cbegin(), arguments.cend(), [&commandLine](const QString& a) {
+                return commandLine.contains(a.toUtf8());
+            })) {
+            found.append(pid);
+        }
+    }
+    return found;
+}
+
+TEST_F(BackgroundWatcher, ATapOnTheNotificationStartsTheWindowOnTheMapOfItsDevice)
+{
+    scanBriefly(dataDir);
+    const QString scenario = writeScenario(walk);
+    QProcess watcher;
+    QProcessEnvironment environment = bus.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    watcher.setProcessEnvironment(environment);
+    watcher.setReadChannel(QProcess::StandardError);
+    watcher.start(program(), {QStringLiteral("--background"), QStringLiteral("--scenario"),
+                              scenario, QStringLiteral("--data-dir"), dataDir});
+    ASSERT_TRUE(waitUntil([this] { return !notifications.notifications().isEmpty(); }))
+        << watcher.readAllStandardError().toStdString();
+
+    notifications.emitSignal(NotificationMock::path, NotificationMock::interface,
+                             QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                             {uint(1), QStringLiteral("default")});
+    // Over the watcher's data and scenario, on the map of the device left behind.
+    const QStringList window{QStringLiteral("--data-dir=") + dataDir,
+                             QStringLiteral("--scenario=") + scenario,
+                             QStringLiteral("--map=") + budsId.toString(QUuid::WithoutBraces)};
+    QList<qint64> started;
+    EXPECT_TRUE(waitUntil([&] {
+        started = processesWith(window);
+        return !started.isEmpty();
+    })) << watcher.readAllStandardError().toStdString();
+    for (const qint64 pid : std::as_const(started)) {
+        ::kill(pid_t(pid), SIGKILL);
+    }
+    EXPECT_FALSE(processesWith({QStringLiteral("--background"), dataDir}).isEmpty())
+        << "the watcher goes on";
+    watcher.terminate();
+    ASSERT_TRUE(watcher.waitForFinished(60000));
+    EXPECT_EQ(watcher.exitCode(), 0) << watcher.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, BackgroundWatcherAnswer,
+    ::testing::Values(
+        AnswerCase{"Leave It Here", "Leave It Here",
+                   [](SettingsStore& settings) {
+                       const QList<SafePlace> places = SafePlaces(settings).list();
+                       ASSERT_EQ(places.size(), 1);
+                       EXPECT_EQ(places[0].device, budsId);
+                       // Where it was heard, at home.
+                       EXPECT_NEAR(places[0].centre.latitude, 52.52, 1e-9);
+                       EXPECT_NEAR(places[0].centre.longitude, 13.405, 1e-9);
+                   }},
+        AnswerCase{"Snooze 1 Hour", "Snooze 1 Hour",
+                   [](SettingsStore& settings) {
+                       const QDateTime now = QDateTime::currentDateTimeUtc();
+                       EXPECT_TRUE(AlertSnoozes(settings).snoozed(budsId, now.addSecs(50 * 60)));
+                       EXPECT_FALSE(AlertSnoozes(settings).snoozed(budsId, now.addSecs(61 * 60)));
+                       EXPECT_TRUE(SafePlaces(settings).list().isEmpty());
+                   }},
+        AnswerCase{"Until It Is Back", "Until It Is Back",
+                   [](SettingsStore& settings) {
+                       EXPECT_TRUE(AlertSnoozes(settings).snoozed(
+                           budsId, QDateTime::currentDateTimeUtc().addDays(2)));
+                   }}),
+    LabelName());
 
 TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
 {

@@ -49,6 +49,7 @@ TEST_P(CommandLineParse, RunsOrExitsWithAMessage)
         EXPECT_EQ(got.seconds, c.expected.seconds) << c.label;
         EXPECT_EQ(got.exitWhenScenarioEnds, c.expected.exitWhenScenarioEnds) << c.label;
         EXPECT_EQ(got.findDevice, c.expected.findDevice) << c.label;
+        EXPECT_EQ(got.mapDevice, c.expected.mapDevice) << c.label;
     }
 }
 
@@ -119,7 +120,78 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"find of no identifier",
                         {"--find", "my buds", "--list"},
                         1,
-                        "needs a device identifier"}),
+                        "needs a device identifier"},
+        CommandLineCase{
+            "map of a device",
+            {"--map", "6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b", "--demo"},
+            std::nullopt,
+            "",
+            "",
+            {.demo = true,
+             .mapDevice = QUuid(QStringLiteral("6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b"))}},
+        CommandLineCase{
+            "map of no identifier opens the window", {"--map", "my buds"}, std::nullopt, "", ""},
+        CommandLineCase{"map of an empty identifier", {"--map="}, std::nullopt, "", ""},
+        CommandLineCase{"map without its value", {"--map"}, 1, "map"},
+        CommandLineCase{"map in the watcher",
+                        {"--map", "6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b", "--background"},
+                        1,
+                        "--map opens the window"},
+        CommandLineCase{"map in the list",
+                        {"--map", "6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b", "--json"},
+                        1,
+                        "--map opens the window"},
+        CommandLineCase{"map with the tone",
+                        {"--tone", "440", "--map", "6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b"},
+                        1,
+                        "--tone only plays a tone"}),
+    LabelName());
+
+struct WindowOnMapCase
+{
+    const char* label;
+    /// The watcher's arguments after `--background`.
+    std::vector<const char*> watcher;
+};
+
+class WindowOnMap : public ::testing::TestWithParam<WindowOnMapCase>
+{};
+
+TEST_P(WindowOnMap, OpensTheWindowOverTheWatchersDataOnTheDevice)
+{
+    std::vector<const char*> watcherArguments{"--background"};
+    watcherArguments.insert(watcherArguments.end(), GetParam().watcher.begin(),
+                            GetParam().watcher.end());
+    const CommandLine watcher = CommandLine::parse(arguments(watcherArguments));
+    ASSERT_FALSE(watcher.exitCode) << watcher.message.toStdString();
+    const QUuid device = QUuid::createUuid();
+
+    const CommandLine window = CommandLine::parse(QStringList{QStringLiteral("wendlebrook")} +
+                                                  watcher.options.windowOnMap(device));
+    ASSERT_FALSE(window.exitCode) << window.message.toStdString();
+    const LaunchOptions& got = window.options;
+    const LaunchOptions& expected = watcher.options;
+    EXPECT_EQ(got.mapDevice, device);
+    EXPECT_FALSE(got.background);
+    EXPECT_FALSE(got.seconds);
+    EXPECT_FALSE(got.exitWhenScenarioEnds);
+    EXPECT_EQ(got.dataDir, expected.dataDir);
+    EXPECT_EQ(got.demo, expected.demo);
+    EXPECT_EQ(got.scenarioPath, expected.scenarioPath);
+    EXPECT_EQ(got.nmeaPath, expected.nmeaPath);
+    EXPECT_EQ(got.tilesPath, expected.tilesPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Watchers, WindowOnMap,
+    ::testing::Values(WindowOnMapCase{"the standard folders", {}},
+                      WindowOnMapCase{"a data folder with spaces and a dash",
+                                      {"--data-dir", "/tmp/my watch --demo", "--seconds", "60"}},
+                      WindowOnMapCase{"the demo", {"--demo"}},
+                      WindowOnMapCase{"a scenario to its end",
+                                      {"--scenario", "-walk.json", "--exit-when-scenario-ends"}},
+                      WindowOnMapCase{"a track and tiles",
+                                      {"--nmea", "walk.nmea", "--tiles", "paris.mbtiles"}}),
     LabelName());
 
 } // namespace

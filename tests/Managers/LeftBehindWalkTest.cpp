@@ -2,9 +2,12 @@
 // device pipeline scanning in the default bursts (10 s in every 60 s): what a person is told, and
 // when.
 
+#include "Managers/AlertSnoozes.h"
 #include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/DeviceRepository.h"
+#include "Managers/LeftBehindResponses.h"
+#include "Managers/NotificationManager.h"
 #include "Managers/NotificationSaveDeviceManager.h"
 #include "Managers/QuietHours.h"
 #include "Managers/SafePlaces.h"
@@ -112,6 +115,9 @@ struct Safeguards
     std::optional<std::pair<double, double>> quietHours;
     /// At this second, this answer to the latest alert.
     std::optional<std::pair<double, Answer>> answer;
+    /// At this second, the action shown with this text on the latest alert: the text itself
+    /// comes back as the key where no action shows it; empty for a tap.
+    std::optional<std::pair<double, QString>> chosen = std::nullopt;
 
     static Safeguards place(double metres, double radius = SafePlace::defaultRadius,
                             std::optional<QString> device = buds)
@@ -125,6 +131,10 @@ struct Safeguards
     static Safeguards answering(double at, Answer answer)
     {
         return {{}, std::nullopt, std::pair(at, answer)};
+    }
+    static Safeguards choosing(double at, const char* action)
+    {
+        return {{}, std::nullopt, std::nullopt, std::pair(at, QString::fromUtf8(action))};
     }
 };
 
@@ -316,6 +326,46 @@ QList<WalkCase> safeguardedWalks()
     };
 }
 
+/// Answered on the notification itself, as the person taps it.
+QList<WalkCase> answeredOnTheNotification()
+{
+    const WalkCase left = silentAtHome();
+    const WalkCase heard = heardAgain();
+    const Timeline twice = returnTrip(true);
+    const double hour = 3600;
+    return {
+        {"Leave It Here, then left again",
+         twice,
+         1300,
+         1,
+         0,
+         {60},
+         Safeguards::choosing(100, "Leave It Here")},
+        {"Snooze 1 Hour while still away",
+         left.timeline,
+         hour + 400,
+         2,
+         0,
+         {60, 100 + hour},
+         Safeguards::choosing(100, "Snooze 1 Hour")},
+        {"Until It Is Back, and it is not",
+         twice,
+         1300,
+         1,
+         0,
+         {60},
+         Safeguards::choosing(100, "Until It Is Back")},
+        {"Until It Is Back, handed over and left again", heard.timeline, heard.seconds, 2, 0,
+         heard.confirmedAt, Safeguards::choosing(100, "Until It Is Back")},
+        // What the service may send besides: none of it keeps an alert back.
+        {"a tap", twice, 1300, 2, 0, twoDepartures, Safeguards::choosing(100, "")},
+        {"an unknown key", twice, 1300, 2, 0, twoDepartures,
+         Safeguards::choosing(100, "leave-it-there")},
+        {"a key in upper case", twice, 1300, 2, 0, twoDepartures,
+         Safeguards::choosing(100, "LEAVE-IT-HERE")},
+    };
+}
+
 class LeftBehindWalk : public ::testing::TestWithParam<WalkCase>
 {
 protected:
@@ -373,6 +423,9 @@ protected:
             if (safeguards.answer && safeguards.answer->first == at + 1) {
                 answer(safeguards.answer->second);
             }
+            if (safeguards.chosen && safeguards.chosen->first == at + 1) {
+                choose(safeguards.chosen->second);
+            }
         }
         return sent;
     }
@@ -392,6 +445,25 @@ protected:
             EXPECT_TRUE(checker.leaveItHere(device));
             break;
         }
+    }
+
+    /// Chooses the action shown as `action` on the latest alert, through the responses that a
+    /// notification service's answers are handed to.
+    void choose(const QString& action)
+    {
+        const auto latest = std::find_if(center.delivered().crbegin(), center.delivered().crend(),
+                                         [](const NotificationRequest& request) {
+                                             return NotificationManager::deviceOf(
+                                                        request.identifier) == QUuid(buds);
+                                         });
+        ASSERT_NE(latest, center.delivered().crend()) << "no alert to answer";
+        QString key = action;
+        for (const NotificationAction& shown : latest->actions) {
+            if (shown.title == action) {
+                key = shown.key;
+            }
+        }
+        LeftBehindResponses(devices.leftBehindChecker()).respond({latest->identifier, key});
     }
 
     VirtualTime time;
@@ -442,5 +514,78 @@ INSTANTIATE_TEST_SUITE_P(Walks, LeftBehindWalk,
 
 INSTANTIATE_TEST_SUITE_P(Safeguarded, LeftBehindWalk, ::testing::ValuesIn(safeguardedWalks()),
                          LabelName());
+
+INSTANTIATE_TEST_SUITE_P(AnsweredOnTheNotification, LeftBehindWalk,
+                         ::testing::ValuesIn(answeredOnTheNotification()), LabelName());
+
+class LeftBehindAnswer : public LeftBehindWalk
+{};
+
+TEST_F(LeftBehindAnswer, LeaveItHereMakesASafePlaceWhereTheDeviceWasLastHeard)
+{
+    WalkCase walk = silentAtHome();
+    walk.safeguards = Safeguards::choosing(100, "Leave It Here");
+    play(walk);
+    const QList<SafePlace> places = devices.safePlaces().list();
+    ASSERT_EQ(places.size(), 1);
+    EXPECT_EQ(places[0].device, QUuid(buds));
+    EXPECT_NEAR(places[0].centre.latitude, home.latitude(), 1e-9);
+    EXPECT_NEAR(places[0].centre.longitude, home.longitude(), 1e-9);
+    EXPECT_EQ(places[0].radius, SafePlace::defaultRadius);
+}
+
+/// Responses that are no answer to a left-behind alert of a watched device.
+struct ForeignResponseCase
+{
+    const char* label;
+    NotificationResponse response;
+};
+
+class ForeignResponse : public ::testing::TestWithParam<ForeignResponseCase>
+{};
+
+TEST_P(ForeignResponse, ChangesNothing)
+{
+    VirtualTime time;
+    InMemorySettingsStore settings;
+    InMemoryNotificationCenter center{time};
+    SimulatedWorld world{time};
+    QTemporaryDir folder;
+    DevicePipeline devices{{
+        .scheduler = time,
+        .clock = time,
+        .settings = settings,
+        .store = DeviceDatabase(folder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
+        .radio = {.makeCentralManager = [&world] { return world.makeCentralManager(); },
+                  .makeLocationManager = [&world] { return world.makeLocationManager(); }},
+        .notificationCenter = &center,
+    }};
+    ASSERT_FALSE(devices.openStore());
+    ASSERT_TRUE(devices.makeRepository()->add(
+        Device(QUuid(buds), QStringLiteral("Buds"), std::nullopt, Location(52.52, 13.405))));
+    devices.notifyLists().addNotify(buds);
+
+    EXPECT_FALSE(LeftBehindResponses(devices.leftBehindChecker()).respond(GetParam().response));
+    EXPECT_TRUE(devices.safePlaces().list().isEmpty());
+    EXPECT_FALSE(devices.snoozes().snoozed(QUuid(buds), time.now().addSecs(60)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignResponse,
+    ::testing::Values(
+        ForeignResponseCase{
+            "a watch-paused notice",
+            {QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("snooze-hour")}},
+        ForeignResponseCase{
+            "no device in the identifier",
+            {QStringLiteral("left-behind/not-a-device/1"), QStringLiteral("snooze-hour")}},
+        ForeignResponseCase{"an identifier without its tail",
+                            {QStringLiteral("left-behind/") + buds, QStringLiteral("snooze-hour")}},
+        ForeignResponseCase{"a device that is not watched",
+                            {QStringLiteral("left-behind/B0000000-0000-4000-8000-000000000002/1"),
+                             QStringLiteral("leave-it-here")}},
+        ForeignResponseCase{
+            "a tap", {QStringLiteral("left-behind/") + buds + QStringLiteral("/1"), QString()}}),
+    LabelName());
 
 } // namespace

@@ -23,6 +23,13 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
 {
     m_locationManager->delegate = this;
     m_chooseDeviceList.delegate = this;
+    // Opened for a device before the saved devices' first list came (at launch): shown with it.
+    connect(m_deviceManager.get(), &DeviceScannerViewModel::hasFavoriteChanged, this, [this] {
+        if (m_deviceToShow && isVisible() && m_deviceManager->hasFavorite()) {
+            listSavedDevices();
+            showListedDevices();
+        }
+    });
 }
 
 MapsViewController::~MapsViewController()
@@ -75,10 +82,15 @@ void MapsViewController::viewWillAppear(bool /*animated*/)
     m_liveScan = m_services.devices.scanSchedule().showLiveDevices();
     m_locationManager->viewControllerToShow = this;
     m_locationManager->checkLocationAuthorization();
+    m_feet = SettingsFileManager::distanceType(m_services.defaults) == DistanceType::feet;
+    listSavedDevices();
+}
+
+void MapsViewController::listSavedDevices()
+{
     m_pins.removeAll();
     m_chooseDeviceList.clear();
     const QString select = Localizable::text("action.select");
-    m_feet = SettingsFileManager::distanceType(m_services.defaults) == DistanceType::feet;
     if (!m_deviceManager->hasFavorite()) {
         setDeviceButton(false, m_deviceButtonSelected, select);
         return;
@@ -97,6 +109,14 @@ void MapsViewController::viewWillAppear(bool /*animated*/)
 
 void MapsViewController::viewDidAppear(bool /*animated*/)
 {
+    showListedDevices();
+}
+
+void MapsViewController::showListedDevices()
+{
+    if (chooseDeviceToShow()) {
+        return;
+    }
     m_chooseDeviceList.setCheckedRow(m_chooseDeviceList.count() > 0 ? 0 : -1);
     m_devices = m_chooseDeviceList.allDevices();
     for (const DevicePtr& device : std::as_const(m_devices)) {
@@ -128,6 +148,33 @@ void MapsViewController::imageViewTapped()
         m_tutorialShown = false;
         emit tutorialShownChanged();
     }
+}
+
+void MapsViewController::showDevice(const QUuid& device)
+{
+    m_deviceToShow = device;
+    if (isVisible()) {
+        chooseDeviceToShow();
+    }
+}
+
+bool MapsViewController::chooseDeviceToShow()
+{
+    // Until the saved devices are listed, the request waits for them.
+    if (!m_deviceToShow || m_chooseDeviceList.count() == 0) {
+        return false;
+    }
+    // Asked for once: the next visit shows every device again.
+    const QUuid device = *std::exchange(m_deviceToShow, std::nullopt);
+    const QList<DevicePtr> listed = m_chooseDeviceList.allDevices();
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        if (listed[i]->id == device) {
+            // Row 0 is "All Devices".
+            m_chooseDeviceList.choose(int(i) + 1);
+            return true;
+        }
+    }
+    return false;
 }
 
 void MapsViewController::didChooseDevice(const DevicePtr& device)

@@ -105,6 +105,11 @@ public:
     /// The pin of the device with identifier `uuidString` was tapped.
     Q_INVOKABLE void selectPin(const QString& uuidString);
 
+    /// Chooses the saved device `device` in the list, as the user would: at once while the map
+    /// shows, otherwise when it next appears. A device the list does not hold leaves every
+    /// device shown.
+    void showDevice(const QUuid& device);
+
     void didChooseDevice(const DevicePtr& device) override;
     void didChooseAllDevices(const QList<DevicePtr>& devices) override;
     void informationDidDismiss() override;
@@ -137,6 +142,13 @@ private:
     void setDeviceButton(bool shown, bool selected, const QString& title);
     void setListShown(bool shown);
     void setSelectedPin(const QString& pin);
+    /// Lists the saved devices in the drop-down list, without pins.
+    void listSavedDevices();
+    /// Pins the device asked for by `showDevice`, chosen, or else every listed device.
+    void showListedDevices();
+    /// Chooses the device asked for by `showDevice` once the saved devices are listed, if the
+    /// list holds it; whether it did.
+    bool chooseDeviceToShow();
 
     AppServices& m_services;
     MapServices& m_map;
@@ -160,4 +172,5 @@ private:
     std::optional<Location> m_regionCenter;
     int m_regionRevision = 0;
     QString m_selectedPin;
+    std::optional<QUuid> m_deviceToShow;
 };

@@ -110,9 +110,18 @@ void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
     } else {
         hints.insert(QStringLiteral("suppress-sound"), true);
     }
+    // Pairs of key and text; "default" is a click on the notification itself.
     QStringList actions;
+    QStringList keys;
     if (capabilities.contains(QStringLiteral("actions"))) {
         actions = {defaultAction, QString()};
+        for (const NotificationAction& action : request.actions) {
+            if (action.key.isEmpty() || action.key == defaultAction) {
+                continue;
+            }
+            actions << action.key << action.title;
+            keys << action.key;
+        }
     }
     const QVariantList arguments{QCoreApplication::applicationName(),
                                  uint(0),
@@ -123,7 +132,7 @@ void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
                                  hints,
                                  int(-1)};
     call(QStringLiteral("Notify"), arguments,
-         [this, identifier = request.identifier](const QDBusPendingCall& answer) {
+         [this, identifier = request.identifier, keys](const QDBusPendingCall& answer) {
              const QDBusPendingReply<uint> reply = answer;
              if (reply.isError()) {
                  reportFailure(reply.error());
@@ -131,7 +140,7 @@ void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
                  if (m_shown.size() == shownKept) {
                      m_shown.removeFirst();
                  }
-                 m_shown.append({reply.value(), identifier});
+                 m_shown.append({reply.value(), identifier, keys});
              }
              settle();
          });
@@ -166,16 +175,23 @@ void FreedesktopNotificationCenter::settle()
 
 void FreedesktopNotificationCenter::actionInvoked(uint id, const QString& action)
 {
+    // Anyone may own the service's name: only our own notifications, with the keys they were
+    // sent with, are answered.
     const auto shown = std::find_if(m_shown.cbegin(), m_shown.cend(),
                                     [id](const Shown& entry) { return entry.id == id; });
-    if (shown == m_shown.cend() || action != defaultAction) {
+    if (shown == m_shown.cend()) {
         return;
     }
     const QString identifier = shown->identifier;
-    if (m_options.bringForward) {
-        m_options.bringForward();
+    if (action == defaultAction) {
+        if (m_options.bringForward) {
+            m_options.bringForward();
+        }
+        userResponded({identifier, {}});
+    } else if (shown->actions.contains(action)) {
+        // An action is done where the notification came from; nothing needs to come forward.
+        userResponded({identifier, action});
     }
-    userResponded(identifier);
 }
 
 void FreedesktopNotificationCenter::notificationClosed(uint id, uint /*reason*/)

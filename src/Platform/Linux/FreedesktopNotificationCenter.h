@@ -9,6 +9,7 @@
 #include <QDBusPendingCall>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 class Scheduler;
 
@@ -50,6 +51,8 @@ private:
     {
         uint id;
         QString identifier;
+        /// The keys of the actions it was sent with.
+        QStringList actions;
     };
 
     void post(const NotificationRequest& request);

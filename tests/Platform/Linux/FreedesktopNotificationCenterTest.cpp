@@ -26,14 +26,16 @@ struct Foreground : NotificationCenterDelegate
         asked.append(identifier);
         return options;
     }
-    void didReceiveNotificationResponse(const QString& identifier) override
+    void didReceiveNotificationResponse(const NotificationResponse& response) override
     {
-        responses.append(identifier);
+        responses.append(response.identifier);
+        answers.append(response);
     }
 
     NotificationPresentationOptions options;
     QStringList asked;
     QStringList responses;
+    QList<NotificationResponse> answers;
 };
 
 /// The notification service (the mock) on a private session bus, and our client of it, with
@@ -78,6 +80,13 @@ protected:
         bool settled = false;
         center->whenSettled([&settled] { settled = true; });
         ASSERT_TRUE(waitUntil([&settled] { return settled; }));
+    }
+
+    /// The service says that the user chose `action` on its notification number `id`.
+    void invoke(uint id, const QString& action)
+    {
+        mock->emitSignal(NotificationMock::path, NotificationMock::interface,
+                         QStringLiteral("ActionInvoked"), QStringLiteral("us"), {id, action});
     }
 
     std::optional<bool> authorization()
@@ -251,6 +260,94 @@ TEST_F(DesktopNotifications, AClickOnOurNotificationBringsTheApplicationForward)
     EXPECT_EQ(foreground.responses, QStringList{QStringLiteral("keys-request")});
     EXPECT_EQ(broughtForward, 1);
 }
+
+const QList<NotificationAction> twoActions{
+    {QStringLiteral("leave"), QStringLiteral("<b>Leave</b> It Here")},
+    {QStringLiteral("later"), QStringLiteral("Snooze 1 Hour")},
+};
+
+TEST_F(DesktopNotifications, ActionsGoWithTheNotificationOnlyWhereTheServiceShowsThem)
+{
+    for (const bool offersActions : {true, false}) {
+        SCOPED_TRACE(offersActions ? "with actions" : "without actions");
+        QStringList capabilities{QStringLiteral("body")};
+        if (offersActions) {
+            capabilities.append(QStringLiteral("actions"));
+        }
+        mock.reset();
+        start(capabilities);
+        NotificationRequest withActions = request(QStringLiteral("Keys"));
+        withActions.actions = twoActions;
+        post(withActions);
+        const QList<NotificationMock::Notification> shown = mock->notifications();
+        ASSERT_EQ(shown.size(), 1);
+        // Key and text in pairs, after the click on the notification itself.
+        EXPECT_EQ(shown[0].actions,
+                  offersActions
+                      ? (QStringList{QStringLiteral("default"), QString(), QStringLiteral("leave"),
+                                     QStringLiteral("<b>Leave</b> It Here"),
+                                     QStringLiteral("later"), QStringLiteral("Snooze 1 Hour")})
+                      : QStringList());
+        mock->stop();
+    }
+}
+
+struct InvocationCase
+{
+    const char* label;
+    /// Which notification: ours (the template's first), or one this client never sent.
+    bool ours;
+    const char* action;
+    /// What reaches the delegate; none for nothing.
+    std::optional<NotificationResponse> response;
+    bool broughtForward;
+};
+
+class ActionInvocation : public DesktopNotifications,
+                         public ::testing::WithParamInterface<InvocationCase>
+{};
+
+TEST_P(ActionInvocation, ReachesTheDelegateOnlyForOurNotificationAndItsActions)
+{
+    const InvocationCase& c = GetParam();
+    start({QStringLiteral("body"), QStringLiteral("actions")});
+    NotificationRequest withActions = request(QStringLiteral("Keys"), QStringLiteral("keys"));
+    withActions.actions = twoActions;
+    post(withActions);
+    // Another client's notification, numbered 2 by the service.
+    mock->call(NotificationMock::path, NotificationMock::interface, QStringLiteral("Notify"),
+               {QStringLiteral("Other"), uint(0), QString(), QStringLiteral("Other"), QString(),
+                QStringList{QStringLiteral("leave"), QStringLiteral("Leave")}, QVariantMap(),
+                int(-1)});
+
+    invoke(c.ours ? 1 : 2, QString::fromLatin1(c.action));
+    // A last tap on ours marks when the service's signals have all arrived.
+    invoke(1, QStringLiteral("default"));
+    ASSERT_TRUE(waitUntil([this, &c] { return broughtForward > int(c.broughtForward); }));
+    const NotificationResponse tap{QStringLiteral("keys"), {}};
+    const QList<NotificationResponse> expected = c.response
+                                                     ? QList<NotificationResponse>{*c.response, tap}
+                                                     : QList<NotificationResponse>{tap};
+    EXPECT_EQ(foreground.answers, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActionInvocation,
+    ::testing::Values(
+        InvocationCase{"tap", true, "default", NotificationResponse{QStringLiteral("keys"), {}},
+                       true},
+        InvocationCase{"firstAction", true, "leave",
+                       NotificationResponse{QStringLiteral("keys"), QStringLiteral("leave")},
+                       false},
+        InvocationCase{"secondAction", true, "later",
+                       NotificationResponse{QStringLiteral("keys"), QStringLiteral("later")},
+                       false},
+        InvocationCase{"unknownKey", true, "delete-everything", std::nullopt, false},
+        InvocationCase{"emptyKey", true, "", std::nullopt, false},
+        InvocationCase{"textInsteadOfKey", true, "Snooze 1 Hour", std::nullopt, false},
+        InvocationCase{"foreignNotificationsAction", false, "leave", std::nullopt, false},
+        InvocationCase{"foreignNotificationsTap", false, "default", std::nullopt, false}),
+    LabelName());
 
 TEST_F(DesktopNotifications, RequestsStillWaitingWhenTheCentreGoesAwayAreDropped)
 {
