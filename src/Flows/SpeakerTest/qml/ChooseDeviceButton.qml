@@ -37,6 +37,8 @@ AbstractButton {
         sourceSize.height: 24
         fillMode: Image.Pad
         source: button.chevron
+        // Points towards where the button leads: the other way in a right-to-left layout.
+        mirror: LayoutMirroring.enabled
     }
     Text {
         id: labelBtn
