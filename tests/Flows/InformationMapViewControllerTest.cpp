@@ -100,7 +100,7 @@ TEST_F(InformationCard, BeforeThePlaceIsKnownTheLocationRowWaitsForIt)
     const QStringList values = show(buds);
     EXPECT_EQ(values.value(0), QStringLiteral("Buds"));
     EXPECT_EQ(values.value(1),
-              QLocale().toString(app.time.now().toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm")))
+              QLocale().toString(app.time.now().toLocalTime(), QLocale::ShortFormat))
         << "no last-seen time: now";
     EXPECT_EQ(values.value(3), QStringLiteral("<none>"));
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include <QLocale>
 #include <QPointer>
 
 namespace {
@@ -64,7 +65,8 @@ void SettingsDetailsViewController::setupSections()
         return;
     }
     const Device& device = *deviceModelTest->device;
-    const QString level = QString::number(device.rssi.value_or(noSignal)) + QStringLiteral(" dM");
+    const QString level =
+        QLocale().toString(device.rssi.value_or(noSignal)) + QStringLiteral(" dM");
     const bool connected = device.isConnecting == connectedState;
     const bool watched = m_services.devices.savedDevices().isWatched(device.id);
     m_sections = {
