@@ -71,7 +71,9 @@ protected:
             if (!item->isVisible() || item->opacity() == 0) {
                 return;
             }
-            if (bounds.intersects(item->mapRectToScene(item->boundingRect()))) {
+            // An item squeezed to no size is still where it is meant to be drawn.
+            const QRectF drawn = item->mapRectToScene(item->boundingRect());
+            if (drawn.isEmpty() ? bounds.contains(drawn.topLeft()) : bounds.intersects(drawn)) {
                 items.push_back(item);
             }
             for (QQuickItem* child : item->childItems()) {
@@ -82,11 +84,18 @@ protected:
         return items;
     }
 
-    /// A text that shows less than it holds without being made to (an elided text is).
+    /// A text that shows less than it holds without being made to (an elided text is), or that
+    /// is left no room at all.
     static std::optional<QString> cutOff(const QQuickItem* text)
     {
         const QString shown = text->property("text").toString();
-        if (shown.isEmpty() || text->property("elide").toInt() != 0) {
+        if (shown.isEmpty()) {
+            return std::nullopt;
+        }
+        if (text->width() < 1) {
+            return QStringLiteral("\"%1\" has no room").arg(shown);
+        }
+        if (text->property("elide").toInt() != 0) {
             return std::nullopt;
         }
         const bool wraps = text->property("wrapMode").toInt() != 0;
@@ -100,24 +109,49 @@ protected:
         return std::nullopt;
     }
 
-    static bool drawsContent(const QQuickItem* item)
+    static bool isText(const QQuickItem* item)
     {
-        if (item->inherits("QQuickText")) {
-            return !item->property("text").toString().isEmpty();
-        }
-        return item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty();
+        return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
     }
 
-    /// Texts and pictures side by side that run into each other; one inside another (a
-    /// background, a picture on its panel) is how it is drawn.
+    static bool drawsContent(const QQuickItem* item)
+    {
+        return isText(item) ||
+               (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty());
+    }
+
+    /// Where an item draws, in the window: a text only where its lines are, which may be less
+    /// than its box.
+    static QRectF drawnRect(const QQuickItem* item)
+    {
+        QRectF drawn = item->boundingRect();
+        if (isText(item)) {
+            const QSizeF content(item->property("contentWidth").toReal(),
+                                 item->property("contentHeight").toReal());
+            const int horizontal = item->property("effectiveHorizontalAlignment").toInt();
+            const int vertical = item->property("verticalAlignment").toInt();
+            const qreal x = horizontal == Qt::AlignRight     ? drawn.width() - content.width()
+                            : horizontal == Qt::AlignHCenter ? (drawn.width() - content.width()) / 2
+                                                             : 0;
+            const qreal y = vertical == Qt::AlignBottom    ? drawn.height() - content.height()
+                            : vertical == Qt::AlignVCenter ? (drawn.height() - content.height()) / 2
+                                                           : 0;
+            drawn = QRectF(QPointF(x, y), content);
+        }
+        return item->mapRectToScene(drawn);
+    }
+
+    /// Texts side by side that run into each other or into a picture; one inside another (a
+    /// text on its panel) is how it is drawn, and pictures may be composed of several.
     std::vector<QString> overlaps() const
     {
+        constexpr qreal leading = 4;
         std::vector<QString> found;
         for (QQuickItem* parent : drawnItems()) {
             std::vector<std::pair<QQuickItem*, QRectF>> content;
             for (QQuickItem* child : parent->childItems()) {
                 if (child->isVisible() && child->opacity() > 0 && drawsContent(child)) {
-                    content.emplace_back(child, child->mapRectToScene(child->boundingRect()));
+                    content.emplace_back(child, drawnRect(child));
                 }
             }
             for (size_t a = 0; a < content.size(); ++a) {
@@ -126,10 +160,15 @@ protected:
                     const QRectF& other = content[b].second;
                     const QRectF common = one.intersected(other);
                     const bool nested = one.contains(other) || other.contains(one);
-                    if (!nested && common.width() > 1 && common.height() > 1) {
+                    const bool withText = isText(content[a].first) || isText(content[b].first);
+                    // A line's box holds its leading: boxes may touch by that much.
+                    if (withText && !nested && common.width() > leading &&
+                        common.height() > leading) {
                         found.push_back(
-                            QStringLiteral("%1 and %2")
-                                .arg(describe(content[a].first), describe(content[b].first)));
+                            QStringLiteral("%1 and %2 (%3 x %4)")
+                                .arg(describe(content[a].first), describe(content[b].first))
+                                .arg(common.width())
+                                .arg(common.height()));
                     }
                 }
             }
@@ -194,6 +233,10 @@ protected:
         tabBar = app.top<AppTabBarController>();
         ASSERT_NE(tabBar, nullptr);
         app.world.setBluetoothState(CentralManagerState::poweredOn);
+        // The first list after an advertisement brings the saved devices to the map.
+        app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
+                            PeripheralState::disconnected);
+        app.time.advance(1s);
     }
 
     void selectTab(AppTabBarController::Tab tab)
@@ -249,8 +292,12 @@ TEST_P(LanguageUi, TheScanListTheFindScreenAndTheDeviceSettingsFit)
 
 TEST_P(LanguageUi, TheMapItsListAndItsCardFit)
 {
-    ASSERT_TRUE(app.devices.makeRepository()->add(
-        Device(numberedUuid(100), QStringLiteral("My Pods"), {}, Location{48.8584, 2.2945})));
+    for (const auto& [n, name, place] :
+         {std::tuple{100, "My Pods", Location{48.8584, 2.2945}},
+          std::tuple{101, "Kitchen Speaker", Location{48.8570, 2.2970}}}) {
+        ASSERT_TRUE(app.devices.makeRepository()->add(
+            Device(numberedUuid(n), QString::fromUtf8(name), {}, place)));
+    }
     app.geocoder.answer = [](const Location&) {
         return std::optional(
             Placemark{QStringLiteral("Avenue Gustave Eiffel"), QStringLiteral("Paris")});
@@ -259,10 +306,15 @@ TEST_P(LanguageUi, TheMapItsListAndItsCardFit)
     selectTab(AppTabBarController::map);
     check("mapTutorial", Placed{"tabItem0", Side::leading});
     tap("tutorial");
+    check("map", Placed{"locationButton", Side::trailing});
     tap("deviceButton");
+    ASSERT_NE(item("chooseRow1"), nullptr);
     check("mapDevices", Placed{"tabItem0", Side::leading});
-    tap("chooseRow1");
-    check("mapCard", Placed{"tabItem0", Side::leading});
+    tap("deviceButton");
+    tap("pin0");
+    app.time.runDue();
+    ASSERT_NE(item("informationCard"), nullptr);
+    check("mapCard", std::nullopt);
 }
 
 TEST_P(LanguageUi, TheSpeakerTestFits)

@@ -17,7 +17,9 @@ AbstractButton {
     // Its own children rather than a content item, which is made late and may hold no ids.
     Image {
         id: imageBtn
-        x: 16
+        // Anchored, not placed: the picture leads the line in either direction.
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24
