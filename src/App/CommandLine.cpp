@@ -74,6 +74,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         const QString program =
             QFileInfo(arguments.value(0, QStringLiteral("wendlebrook"))).fileName();
         result.message = parser.helpText().replace(QLatin1String("<executable_name>"), program);
+        // With an application instance Qt names the program by its whole path.
+        if (QCoreApplication::instance()) {
+            result.message.replace(QCoreApplication::arguments().value(0), program);
+        }
         return result;
     }
     if (parser.isSet(versionOption)) {

@@ -92,7 +92,11 @@ protected:
         if (shown.isEmpty()) {
             return std::nullopt;
         }
-        if (text->width() < 1) {
+        // An elided text squeezed to nothing in a laid-out parent shows nothing (a list's row
+        // may not have its width yet).
+        const QQuickItem* parent = text->parentItem();
+        if (text->width() < 1 && text->property("elide").toInt() != 0 && parent &&
+            parent->width() >= 1) {
             return QStringLiteral("\"%1\" has no room").arg(shown);
         }
         if (text->property("elide").toInt() != 0) {

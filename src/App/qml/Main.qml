@@ -28,7 +28,7 @@ Window {
         clip: true
         // Right-to-left languages lay every screen out from the right; the map, the signal
         // graph and the speaker test's dial keep their direction (they opt out themselves).
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
         // Out of sight, nothing inside animates: every animation runs only while it is visible.
         visible: window.appDelegate.navigation.windowShown

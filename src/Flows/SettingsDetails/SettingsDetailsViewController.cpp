@@ -65,8 +65,9 @@ void SettingsDetailsViewController::setupSections()
         return;
     }
     const Device& device = *deviceModelTest->device;
-    const QString level =
-        QLocale().toString(device.rssi.value_or(noSignal)) + QStringLiteral(" dM");
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString level = locale.toString(device.rssi.value_or(noSignal)) + QStringLiteral(" dM");
     const bool connected = device.isConnecting == connectedState;
     const bool watched = m_services.devices.savedDevices().isWatched(device.id);
     m_sections = {
