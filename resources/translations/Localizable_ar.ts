@@ -178,6 +178,134 @@
         <source>Save Device</source>
         <translation>حفظ الجهاز</translation>
     </message>
+    <message id="commandLine.background">
+        <source>Keep scanning with no window, so that saved devices' positions stay current and a device left behind is notified. One such watcher runs per data folder.</source>
+        <translation>مواصلة المسح دون نافذة، لتبقى مواقع الأجهزة المحفوظة محدَّثة ويصلك تنبيه إذا نسيت جهازًا. يعمل مراقب واحد فقط من هذا النوع لكل مجلد بيانات.</translation>
+    </message>
+    <message id="commandLine.backgroundWithList">
+        <source>--background prints no list; use it without --list or --json.</source>
+        <translation>لا يطبع --background أي قائمة؛ استخدمه دون --list أو --json.</translation>
+    </message>
+    <message id="commandLine.dataDir">
+        <source>Keep the saved devices and the settings in &lt;dir&gt; instead of the standard locations.</source>
+        <translation>الاحتفاظ بالأجهزة المحفوظة والإعدادات في &lt;dir&gt; بدلًا من المواضع القياسية.</translation>
+    </message>
+    <message id="commandLine.demo">
+        <source>Play a built-in walk with a dozen devices on a simulated radio, in a data folder of its own (unless --data-dir is given).</source>
+        <translation>تشغيل جولة مدمجة مع اثني عشر جهازًا على وحدة لاسلكية مُحاكاة، في مجلد بيانات خاص بها (ما لم يُحدَّد --data-dir).</translation>
+    </message>
+    <message id="commandLine.demoOrScenario">
+        <source>Use either --demo or --scenario, not both.</source>
+        <translation>استخدم إما --demo أو --scenario، لا كليهما.</translation>
+    </message>
+    <message id="commandLine.description">
+        <source>Wendlebrook finds lost Bluetooth devices: earbuds, headphones, speakers, watches, tags and more.</source>
+        <translation>يعثر Wendlebrook على أجهزة البلوتوث المفقودة: سماعات الأذن وسماعات الرأس ومكبّرات الصوت والساعات وعلامات التتبّع وغيرها.</translation>
+    </message>
+    <message id="commandLine.exitNeedsScenario">
+        <source>--exit-when-scenario-ends needs --scenario or --demo.</source>
+        <translation>يتطلب --exit-when-scenario-ends الخيار --scenario أو --demo.</translation>
+    </message>
+    <message id="commandLine.exitWhenScenarioEnds">
+        <source>Stop once the scenario has played to its end.</source>
+        <translation>التوقف بعد انتهاء تشغيل السيناريو حتى آخره.</translation>
+    </message>
+    <message id="commandLine.find">
+        <source>With --list or --json: follow the device with the identifier &lt;id&gt; as the find screen does, printing once a second its latest and smoothed signal and whether it grows warmer or colder, instead of the list.</source>
+        <translation>مع --list أو --json: تتبّع الجهاز ذي المعرّف &lt;id&gt; كما تفعل شاشة البحث، مع طباعة آخر إشارة له والإشارة المُنعَّمة مرة كل ثانية، وما إذا كانت تزداد دفئًا أو برودة، بدلًا من القائمة.</translation>
+    </message>
+    <message id="commandLine.findNeedsId">
+        <source>--find needs a device identifier, such as 0000180d-0000-1000-8000-00805f9b34fb.</source>
+        <translation>يتطلب --find معرّف جهاز، مثل 0000180d-0000-1000-8000-00805f9b34fb.</translation>
+    </message>
+    <message id="commandLine.findWithList">
+        <source>--find goes with --list or --json.</source>
+        <translation>يُستخدم --find مع --list أو --json.</translation>
+    </message>
+    <message id="commandLine.json">
+        <source>Like --list, printing each list as one line of JSON.</source>
+        <translation>مثل --list، مع طباعة كل قائمة في سطر JSON واحد.</translation>
+    </message>
+    <message id="commandLine.list">
+        <source>Print the device list in the terminal as it changes, at most once a second, instead of opening the window.</source>
+        <translation>طباعة قائمة الأجهزة في الطرفية كلما تغيّرت، مرة في الثانية على الأكثر، بدلًا من فتح النافذة.</translation>
+    </message>
+    <message id="commandLine.map">
+        <source>Open the window on the map with the saved device &lt;id&gt; chosen, as a tap on its left-behind notification does. Any other value opens the window as usual.</source>
+        <translation>افتح النافذة على الخريطة مع اختيار الجهاز المحفوظ &lt;id&gt;، كما يفعل النقر على تنبيه نسيانه. أي قيمة أخرى تفتح النافذة كالمعتاد.</translation>
+    </message>
+    <message id="commandLine.mapInWindow">
+        <source>--map opens the window; use it without --list, --json or --background.</source>
+        <translation>الخيار --map يفتح النافذة؛ استخدمه دون --list أو --json أو --background.</translation>
+    </message>
+    <message id="commandLine.needsFile">
+        <source>%1 needs a file.</source>
+        <translation>يتطلب %1 ملفًا.</translation>
+    </message>
+    <message id="commandLine.needsFolder">
+        <source>%1 needs a folder.</source>
+        <translation>يتطلب %1 مجلدًا.</translation>
+    </message>
+    <message id="commandLine.nmea">
+        <source>Take the positions from the NMEA track in &lt;file&gt;, replayed at its own pace, instead of the system's positioning service.</source>
+        <translation>أخذ المواقع من مسار NMEA في &lt;file&gt;، يُعاد تشغيله بسرعته الأصلية، بدلًا من خدمة تحديد الموقع في النظام.</translation>
+    </message>
+    <message id="commandLine.nmeaWithScenario">
+        <source>--nmea is for the real radio; a scenario brings its own positions.</source>
+        <translation>الخيار --nmea مخصص للوحدة اللاسلكية الحقيقية؛ فالسيناريو يأتي بمواقعه الخاصة.</translation>
+    </message>
+    <message id="commandLine.output">
+        <source>With --tone and --seconds: write the tone to the WAV file &lt;file&gt; (16-bit stereo, 44100 Hz) instead of playing it.</source>
+        <translation>مع --tone و--seconds: كتابة النغمة في ملف WAV &lt;file&gt; (16 بت، ستيريو، 44100 هرتز) بدلًا من تشغيلها.</translation>
+    </message>
+    <message id="commandLine.outputNeedsSeconds">
+        <source>--output needs --seconds: how long the tone is.</source>
+        <translation>يتطلب --output الخيار --seconds: مدة النغمة.</translation>
+    </message>
+    <message id="commandLine.outputWithTone">
+        <source>--output goes with --tone.</source>
+        <translation>يُستخدم --output مع --tone.</translation>
+    </message>
+    <message id="commandLine.scenario">
+        <source>Play &lt;file&gt; on a simulated radio and positions (the format is in the README).</source>
+        <translation>تشغيل &lt;file&gt; على وحدة لاسلكية ومواقع مُحاكاة (الصيغة موضّحة في README).</translation>
+    </message>
+    <message id="commandLine.seconds">
+        <source>Stop after &lt;n&gt; seconds.</source>
+        <translation>التوقف بعد &lt;n&gt; ثانية.</translation>
+    </message>
+    <message id="commandLine.secondsNumber">
+        <source>--seconds needs a number of seconds greater than 0.</source>
+        <translation>يتطلب --seconds عددًا من الثواني أكبر من 0.</translation>
+    </message>
+    <message id="commandLine.tiles">
+        <source>Draw the map from the MBTiles &lt;file&gt; instead of fetching tiles from the web.</source>
+        <translation>رسم الخريطة من ملف MBTiles &lt;file&gt; بدلًا من جلب أجزائها من الإنترنت.</translation>
+    </message>
+    <message id="commandLine.tone">
+        <source>Play the speaker test's sine tone of &lt;hz&gt; hertz (0 to 25000), for --seconds or until stopped, instead of opening the window.</source>
+        <translation>تشغيل النغمة الجيبية لاختبار المكبّر بتردد &lt;hz&gt; هرتز (من 0 إلى 25000)، طوال --seconds أو حتى الإيقاف، بدلًا من فتح النافذة.</translation>
+    </message>
+    <message id="commandLine.toneAlone">
+        <source>--tone only plays a tone; use it with --seconds and --output alone.</source>
+        <translation>يكتفي --tone بتشغيل نغمة؛ استخدمه مع --seconds و--output فقط.</translation>
+    </message>
+    <message id="commandLine.toneFrequency">
+        <source>--tone needs a frequency from 0 to 25000 hertz.</source>
+        <translation>يتطلب --tone ترددًا من 0 إلى 25000 هرتز.</translation>
+    </message>
+    <message id="commandLine.toneLongest">
+        <source>--tone plays for at most 20000 seconds.</source>
+        <translation>لا يتجاوز تشغيل --tone مدة 20000 ثانية.</translation>
+    </message>
+    <message id="commandLine.tryHelp">
+        <source>Try '--help' for the options.</source>
+        <translation>جرّب «--help» لعرض الخيارات.</translation>
+    </message>
+    <message id="commandLine.unexpectedArgument">
+        <source>Unexpected argument: %1</source>
+        <translation>وسيط غير متوقع: %1</translation>
+    </message>
     <message id="details.beeps">
         <source>Beeps</source>
         <translation>صفير</translation>
@@ -189,6 +317,10 @@
     <message id="details.connect">
         <source>Connect Bluetooth</source>
         <translation>اتصال البلوتوث</translation>
+    </message>
+    <message id="details.enterName">
+        <source>Enter Name</source>
+        <translation>أدخل الاسم</translation>
     </message>
     <message id="details.holdStill">
         <source>Hold still</source>
@@ -284,6 +416,14 @@ signal increases</source>
         <source>Why are the numbers unstable?</source>
         <translation>لماذا الأرقام غير مستقرة؟</translation>
     </message>
+    <message id="find.latest">
+        <source>latest %1</source>
+        <translation>آخر قراءة %1</translation>
+    </message>
+    <message id="find.smoothed">
+        <source>smoothed %1</source>
+        <translation>بعد التنعيم %1</translation>
+    </message>
     <message id="folder.cannotCreate">
         <source>Cannot create the data folder %1.</source>
         <translation>تعذّر إنشاء مجلد البيانات %1.</translation>
@@ -296,9 +436,37 @@ signal increases</source>
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>لا يستخدم Wendlebrook المجلد %1: إذ يمكن لمستخدمين آخرين الكتابة فيه وتغيير الأجهزة المحفوظة. اجعله خاصًا بك وحدك (chmod 700 %1) أو اختر مجلدًا آخر عبر --data-dir.</translation>
     </message>
+    <message id="launch.cannotOpenStore">
+        <source>Cannot open the saved devices at %1: %2</source>
+        <translation>تعذّر فتح الأجهزة المحفوظة في %1: %2</translation>
+    </message>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>تعذّر فتح النافذة: %1: %2</translation>
+    </message>
+    <message id="mail.deviceLabel">
+        <source>Device:</source>
+        <translation>الجهاز:</translation>
+    </message>
+    <message id="mail.errorMessage">
+        <source>Your device has not been configured to send e-mails</source>
+        <translation>لم يُهيَّأ جهازك لإرسال البريد الإلكتروني</translation>
+    </message>
+    <message id="mail.errorTitle">
+        <source>Mail Error</source>
+        <translation>خطأ في البريد</translation>
+    </message>
+    <message id="mail.subject">
+        <source>Wendlebrook - User Question</source>
+        <translation>Wendlebrook - سؤال من مستخدم</translation>
+    </message>
+    <message id="mail.systemLabel">
+        <source>iOS:</source>
+        <translation>النظام:</translation>
+    </message>
+    <message id="mail.versionLabel">
+        <source>App Version:</source>
+        <translation>إصدار التطبيق:</translation>
     </message>
     <message id="map.allDevices">
         <source>All Devices</source>
@@ -307,6 +475,12 @@ signal increases</source>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>أجزاء الخريطة غير متوفرة</translation>
+    </message>
+    <message id="map.shareText">
+        <source>Location %1
+ %2</source>
+        <translation>موقع %1
+ %2</translation>
     </message>
     <message id="map.tutorialDetails">
         <source>Tap to see detailed information about the device</source>
@@ -358,37 +532,82 @@ with location</source>
         <source>Give the App Bluetooth Access to Continue</source>
         <translation>امنح التطبيق إذن الوصول إلى البلوتوث للمتابعة</translation>
     </message>
-    <message id="scanner.dayAgo">
-        <source>1 day ago</source>
-        <translation>قبل يوم</translation>
+    <message id="scanner.agoDays" numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>قبل %n يوم</numerusform>
+            <numerusform>قبل يوم</numerusform>
+            <numerusform>قبل يومين</numerusform>
+            <numerusform>قبل %n أيام</numerusform>
+            <numerusform>قبل %n يومًا</numerusform>
+            <numerusform>قبل %n يوم</numerusform>
+        </translation>
     </message>
-    <message id="scanner.daysAgo">
-        <source>days ago</source>
-        <translation>أيام مضت</translation>
+    <message id="scanner.agoHours" numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>قبل %n ساعة</numerusform>
+            <numerusform>قبل ساعة</numerusform>
+            <numerusform>قبل ساعتين</numerusform>
+            <numerusform>قبل %n ساعات</numerusform>
+            <numerusform>قبل %n ساعة</numerusform>
+            <numerusform>قبل %n ساعة</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hourAgo">
-        <source>1 hour ago</source>
-        <translation>قبل ساعة</translation>
+    <message id="scanner.agoMinutes" numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>قبل %n دقيقة</numerusform>
+            <numerusform>قبل دقيقة</numerusform>
+            <numerusform>قبل دقيقتين</numerusform>
+            <numerusform>قبل %n دقائق</numerusform>
+            <numerusform>قبل %n دقيقة</numerusform>
+            <numerusform>قبل %n دقيقة</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hoursAgo">
-        <source>hours ago</source>
-        <translation>ساعة مضت</translation>
+    <message id="scanner.agoMonths" numerus="yes">
+        <source>%n months ago</source>
+        <translation>
+            <numerusform>قبل %n شهر</numerusform>
+            <numerusform>قبل شهر</numerusform>
+            <numerusform>قبل شهرين</numerusform>
+            <numerusform>قبل %n أشهر</numerusform>
+            <numerusform>قبل %n شهرًا</numerusform>
+            <numerusform>قبل %n شهر</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minuteAgo">
-        <source>1 minute ago</source>
-        <translation>قبل دقيقة</translation>
+    <message id="scanner.agoSeconds" numerus="yes">
+        <source>%n seconds ago</source>
+        <translation>
+            <numerusform>قبل %n ثانية</numerusform>
+            <numerusform>قبل ثانية</numerusform>
+            <numerusform>قبل ثانيتين</numerusform>
+            <numerusform>قبل %n ثوانٍ</numerusform>
+            <numerusform>قبل %n ثانية</numerusform>
+            <numerusform>قبل %n ثانية</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minutesAgo">
-        <source>minutes ago</source>
-        <translation>دقيقة مضت</translation>
+    <message id="scanner.agoWeeks" numerus="yes">
+        <source>%n weeks ago</source>
+        <translation>
+            <numerusform>قبل %n أسبوع</numerusform>
+            <numerusform>قبل أسبوع</numerusform>
+            <numerusform>قبل أسبوعين</numerusform>
+            <numerusform>قبل %n أسابيع</numerusform>
+            <numerusform>قبل %n أسبوعًا</numerusform>
+            <numerusform>قبل %n أسبوع</numerusform>
+        </translation>
     </message>
-    <message id="scanner.monthAgo">
-        <source>1 month ago</source>
-        <translation>قبل شهر</translation>
-    </message>
-    <message id="scanner.monthsAgo">
-        <source>months ago</source>
-        <translation>أشهر مضت</translation>
+    <message id="scanner.agoYears" numerus="yes">
+        <source>%n years ago</source>
+        <translation>
+            <numerusform>قبل %n سنة</numerusform>
+            <numerusform>قبل سنة</numerusform>
+            <numerusform>قبل سنتين</numerusform>
+            <numerusform>قبل %n سنوات</numerusform>
+            <numerusform>قبل %n سنة</numerusform>
+            <numerusform>قبل %n سنة</numerusform>
+        </translation>
     </message>
     <message id="scanner.offline">
         <source>Offline</source>
@@ -401,10 +620,6 @@ with location</source>
     <message id="scanner.otherDevices">
         <source>Other Devices</source>
         <translation>أجهزة أخرى</translation>
-    </message>
-    <message id="scanner.secondsAgo">
-        <source>seconds ago</source>
-        <translation>ثانية مضت</translation>
     </message>
     <message id="scanner.spokenDistance">
         <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
@@ -425,22 +640,6 @@ with location</source>
         <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
         <source>%1, %2, %3, %4</source>
         <translation>%1، %2، %3، %4</translation>
-    </message>
-    <message id="scanner.weekAgo">
-        <source>1 week ago</source>
-        <translation>قبل أسبوع</translation>
-    </message>
-    <message id="scanner.weeksAgo">
-        <source>weeks ago</source>
-        <translation>أسابيع مضت</translation>
-    </message>
-    <message id="scanner.yearAgo">
-        <source>1 year ago</source>
-        <translation>قبل سنة</translation>
-    </message>
-    <message id="scanner.yearsAgo">
-        <source>years ago</source>
-        <translation>سنوات مضت</translation>
     </message>
     <message id="scanner.yourDevices">
         <source>Your Devices</source>
@@ -515,7 +714,6 @@ with location</source>
  فهذا المكبّر لا يشغّل هذا التردد أو يجب رفع مستوى صوت الجهاز.</translation>
     </message>
 </context>
-<!-- The in-app share sheet and the web page viewer of the settings. -->
 <context>
     <name>Settings</name>
     <message id="share.copy">
@@ -533,6 +731,51 @@ with location</source>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>لا يوجد تطبيق يمكنه فتح هذا الرابط</translation>
+    </message>
+    <message id="tone.cannotWrite">
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
+    <message id="tone.noOutputWhileWriting">
+        <source>No audio output while writing a file</source>
+        <translation>لا يُخرَج الصوت أثناء الكتابة في ملف</translation>
+    </message>
+    <message id="watcher.alreadyRunning">
+        <source>A background watcher is already running for %1 (process %2). Only one may watch a data folder.</source>
+        <translation>يعمل مراقب في الخلفية بالفعل للمجلد %1 (العملية %2). لا يراقب مجلد البيانات إلا مراقب واحد.</translation>
+    </message>
+    <message id="watcher.asleep">
+        <source>The computer goes to sleep: scanning stops.</source>
+        <translation>يدخل الحاسوب في وضع السكون: توقّف المسح.</translation>
+    </message>
+    <message id="watcher.cannotLock">
+        <source>Cannot lock the data folder %1 for the background watcher.</source>
+        <translation>تعذّر قفل مجلد البيانات %1 للمراقب في الخلفية.</translation>
+    </message>
+    <message id="watcher.cannotShowMap">
+        <extracomment>%1 is the path of the program that was to open the window.</extracomment>
+        <source>Cannot start %1 to show the map.</source>
+        <translation>تعذّر تشغيل %1 لعرض الخريطة.</translation>
+    </message>
+    <message id="watcher.noNotifications">
+        <source>No notification service answers on the session bus: devices left behind cannot be notified.</source>
+        <translation>لا تستجيب أي خدمة إشعارات على ناقل الجلسة: لا يمكن الإشعار بالأجهزة المنسية.</translation>
+    </message>
+    <message id="watcher.scanningBursts">
+        <source>Scanning for %1 s every %2 s.</source>
+        <translation>المسح لمدة %1 ث كل %2 ث.</translation>
+    </message>
+    <message id="watcher.scanningWithoutPause">
+        <source>Scanning without pause.</source>
+        <translation>المسح مستمر دون توقف.</translation>
+    </message>
+    <message id="watcher.watching">
+        <source>Watching for devices left behind; saved devices are in %1</source>
+        <translation>جارٍ رصد الأجهزة المنسية؛ الأجهزة المحفوظة في %1</translation>
+    </message>
+    <message id="watcher.woke">
+        <source>The computer woke: scanning goes on.</source>
+        <translation>استيقظ الحاسوب: يستمر المسح.</translation>
     </message>
     <message id="web.failedTitle">
         <source>This page could not be loaded</source>

@@ -178,6 +178,134 @@
         <source>Save Device</source>
         <translation>Gerät speichern</translation>
     </message>
+    <message id="commandLine.background">
+        <source>Keep scanning with no window, so that saved devices' positions stay current and a device left behind is notified. One such watcher runs per data folder.</source>
+        <translation>Ohne Fenster weiter scannen, damit die Standorte der gespeicherten Geräte aktuell bleiben und du benachrichtigt wirst, wenn ein Gerät zurückgelassen wird. Pro Datenordner läuft nur eine solche Überwachung.</translation>
+    </message>
+    <message id="commandLine.backgroundWithList">
+        <source>--background prints no list; use it without --list or --json.</source>
+        <translation>--background gibt keine Liste aus; verwende es ohne --list oder --json.</translation>
+    </message>
+    <message id="commandLine.dataDir">
+        <source>Keep the saved devices and the settings in &lt;dir&gt; instead of the standard locations.</source>
+        <translation>Die gespeicherten Geräte und die Einstellungen in &lt;dir&gt; statt an den Standardorten ablegen.</translation>
+    </message>
+    <message id="commandLine.demo">
+        <source>Play a built-in walk with a dozen devices on a simulated radio, in a data folder of its own (unless --data-dir is given).</source>
+        <translation>Einen eingebauten Spaziergang mit einem Dutzend Geräten über ein simuliertes Funkmodul abspielen, in einem eigenen Datenordner (sofern --data-dir nicht angegeben ist).</translation>
+    </message>
+    <message id="commandLine.demoOrScenario">
+        <source>Use either --demo or --scenario, not both.</source>
+        <translation>Verwende entweder --demo oder --scenario, nicht beide.</translation>
+    </message>
+    <message id="commandLine.description">
+        <source>Wendlebrook finds lost Bluetooth devices: earbuds, headphones, speakers, watches, tags and more.</source>
+        <translation>Wendlebrook findet verlorene Bluetooth-Geräte: Ohrhörer, Kopfhörer, Lautsprecher, Uhren, Tracker und mehr.</translation>
+    </message>
+    <message id="commandLine.exitNeedsScenario">
+        <source>--exit-when-scenario-ends needs --scenario or --demo.</source>
+        <translation>--exit-when-scenario-ends braucht --scenario oder --demo.</translation>
+    </message>
+    <message id="commandLine.exitWhenScenarioEnds">
+        <source>Stop once the scenario has played to its end.</source>
+        <translation>Beenden, sobald das Szenario zu Ende abgespielt ist.</translation>
+    </message>
+    <message id="commandLine.find">
+        <source>With --list or --json: follow the device with the identifier &lt;id&gt; as the find screen does, printing once a second its latest and smoothed signal and whether it grows warmer or colder, instead of the list.</source>
+        <translation>Mit --list oder --json: dem Gerät mit der Kennung &lt;id&gt; folgen wie der Suchbildschirm und statt der Liste einmal pro Sekunde sein aktuelles und sein geglättetes Signal ausgeben und ob es wärmer oder kälter wird.</translation>
+    </message>
+    <message id="commandLine.findNeedsId">
+        <source>--find needs a device identifier, such as 0000180d-0000-1000-8000-00805f9b34fb.</source>
+        <translation>--find braucht eine Gerätekennung, etwa 0000180d-0000-1000-8000-00805f9b34fb.</translation>
+    </message>
+    <message id="commandLine.findWithList">
+        <source>--find goes with --list or --json.</source>
+        <translation>--find geht nur zusammen mit --list oder --json.</translation>
+    </message>
+    <message id="commandLine.json">
+        <source>Like --list, printing each list as one line of JSON.</source>
+        <translation>Wie --list, gibt aber jede Liste als eine Zeile JSON aus.</translation>
+    </message>
+    <message id="commandLine.list">
+        <source>Print the device list in the terminal as it changes, at most once a second, instead of opening the window.</source>
+        <translation>Die Geräteliste im Terminal ausgeben, sobald sie sich ändert, höchstens einmal pro Sekunde, statt das Fenster zu öffnen.</translation>
+    </message>
+    <message id="commandLine.map">
+        <source>Open the window on the map with the saved device &lt;id&gt; chosen, as a tap on its left-behind notification does. Any other value opens the window as usual.</source>
+        <translation>Das Fenster auf der Karte öffnen, mit dem gespeicherten Gerät &lt;id&gt; ausgewählt, wie es ein Tippen auf seine Zurückgelassen-Meldung tut. Jeder andere Wert öffnet das Fenster wie gewohnt.</translation>
+    </message>
+    <message id="commandLine.mapInWindow">
+        <source>--map opens the window; use it without --list, --json or --background.</source>
+        <translation>--map öffnet das Fenster; verwende es ohne --list, --json oder --background.</translation>
+    </message>
+    <message id="commandLine.needsFile">
+        <source>%1 needs a file.</source>
+        <translation>%1 braucht eine Datei.</translation>
+    </message>
+    <message id="commandLine.needsFolder">
+        <source>%1 needs a folder.</source>
+        <translation>%1 braucht einen Ordner.</translation>
+    </message>
+    <message id="commandLine.nmea">
+        <source>Take the positions from the NMEA track in &lt;file&gt;, replayed at its own pace, instead of the system's positioning service.</source>
+        <translation>Die Positionen aus dem NMEA-Track in &lt;file&gt; nehmen, in seinem eigenen Tempo abgespielt, statt vom Ortungsdienst des Systems.</translation>
+    </message>
+    <message id="commandLine.nmeaWithScenario">
+        <source>--nmea is for the real radio; a scenario brings its own positions.</source>
+        <translation>--nmea ist für das echte Funkmodul; ein Szenario bringt eigene Positionen mit.</translation>
+    </message>
+    <message id="commandLine.output">
+        <source>With --tone and --seconds: write the tone to the WAV file &lt;file&gt; (16-bit stereo, 44100 Hz) instead of playing it.</source>
+        <translation>Mit --tone und --seconds: den Ton in die WAV-Datei &lt;file&gt; schreiben (16 Bit, Stereo, 44100 Hz), statt ihn abzuspielen.</translation>
+    </message>
+    <message id="commandLine.outputNeedsSeconds">
+        <source>--output needs --seconds: how long the tone is.</source>
+        <translation>--output braucht --seconds: die Dauer des Tons.</translation>
+    </message>
+    <message id="commandLine.outputWithTone">
+        <source>--output goes with --tone.</source>
+        <translation>--output geht nur zusammen mit --tone.</translation>
+    </message>
+    <message id="commandLine.scenario">
+        <source>Play &lt;file&gt; on a simulated radio and positions (the format is in the README).</source>
+        <translation>&lt;file&gt; mit simuliertem Funkmodul und simulierten Positionen abspielen (das Format steht in der README).</translation>
+    </message>
+    <message id="commandLine.seconds">
+        <source>Stop after &lt;n&gt; seconds.</source>
+        <translation>Nach &lt;n&gt; Sekunden beenden.</translation>
+    </message>
+    <message id="commandLine.secondsNumber">
+        <source>--seconds needs a number of seconds greater than 0.</source>
+        <translation>--seconds braucht eine Anzahl Sekunden größer als 0.</translation>
+    </message>
+    <message id="commandLine.tiles">
+        <source>Draw the map from the MBTiles &lt;file&gt; instead of fetching tiles from the web.</source>
+        <translation>Die Karte aus der MBTiles-Datei &lt;file&gt; zeichnen, statt Kacheln aus dem Internet zu laden.</translation>
+    </message>
+    <message id="commandLine.tone">
+        <source>Play the speaker test's sine tone of &lt;hz&gt; hertz (0 to 25000), for --seconds or until stopped, instead of opening the window.</source>
+        <translation>Den Sinuston des Lautsprechertests mit &lt;hz&gt; Hertz (0 bis 25000) abspielen, für --seconds oder bis zum Abbruch, statt das Fenster zu öffnen.</translation>
+    </message>
+    <message id="commandLine.toneAlone">
+        <source>--tone only plays a tone; use it with --seconds and --output alone.</source>
+        <translation>--tone spielt nur einen Ton ab; verwende es allein mit --seconds und --output.</translation>
+    </message>
+    <message id="commandLine.toneFrequency">
+        <source>--tone needs a frequency from 0 to 25000 hertz.</source>
+        <translation>--tone braucht eine Frequenz von 0 bis 25000 Hertz.</translation>
+    </message>
+    <message id="commandLine.toneLongest">
+        <source>--tone plays for at most 20000 seconds.</source>
+        <translation>--tone spielt höchstens 20000 Sekunden lang.</translation>
+    </message>
+    <message id="commandLine.tryHelp">
+        <source>Try '--help' for the options.</source>
+        <translation>Mit '--help' siehst du die Optionen.</translation>
+    </message>
+    <message id="commandLine.unexpectedArgument">
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
     <message id="details.beeps">
         <source>Beeps</source>
         <translation>Pieptöne</translation>
@@ -189,6 +317,10 @@
     <message id="details.connect">
         <source>Connect Bluetooth</source>
         <translation>Verbunden</translation>
+    </message>
+    <message id="details.enterName">
+        <source>Enter Name</source>
+        <translation>Name eingeben</translation>
     </message>
     <message id="details.holdStill">
         <source>Hold still</source>
@@ -284,6 +416,14 @@ Signal stärker wird</translation>
         <source>Why are the numbers unstable?</source>
         <translation>Warum schwanken die Werte?</translation>
     </message>
+    <message id="find.latest">
+        <source>latest %1</source>
+        <translation>aktuell %1</translation>
+    </message>
+    <message id="find.smoothed">
+        <source>smoothed %1</source>
+        <translation>geglättet %1</translation>
+    </message>
     <message id="folder.cannotCreate">
         <source>Cannot create the data folder %1.</source>
         <translation>Der Datenordner %1 kann nicht angelegt werden.</translation>
@@ -296,9 +436,37 @@ Signal stärker wird</translation>
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook verwendet %1 nicht: Andere Benutzer dürfen in den Ordner schreiben und könnten die gespeicherten Geräte ändern. Gib nur dir selbst Zugriff darauf (chmod 700 %1) oder wähle mit --data-dir einen anderen Ordner.</translation>
     </message>
+    <message id="launch.cannotOpenStore">
+        <source>Cannot open the saved devices at %1: %2</source>
+        <translation>Die gespeicherten Geräte in %1 können nicht geöffnet werden: %2</translation>
+    </message>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>Das Fenster kann nicht gestartet werden: %1: %2</translation>
+    </message>
+    <message id="mail.deviceLabel">
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message id="mail.errorMessage">
+        <source>Your device has not been configured to send e-mails</source>
+        <translation>Auf deinem Gerät ist kein E-Mail-Versand eingerichtet</translation>
+    </message>
+    <message id="mail.errorTitle">
+        <source>Mail Error</source>
+        <translation>E-Mail-Fehler</translation>
+    </message>
+    <message id="mail.subject">
+        <source>Wendlebrook - User Question</source>
+        <translation>Wendlebrook – Frage eines Nutzers</translation>
+    </message>
+    <message id="mail.systemLabel">
+        <source>iOS:</source>
+        <translation>iOS:</translation>
+    </message>
+    <message id="mail.versionLabel">
+        <source>App Version:</source>
+        <translation>App-Version:</translation>
     </message>
     <message id="map.allDevices">
         <source>All Devices</source>
@@ -307,6 +475,12 @@ Signal stärker wird</translation>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>Keine Kartenkacheln verfügbar</translation>
+    </message>
+    <message id="map.shareText">
+        <source>Location %1
+ %2</source>
+        <translation>Standort von %1
+ %2</translation>
     </message>
     <message id="map.tutorialDetails">
         <source>Tap to see detailed information about the device</source>
@@ -358,37 +532,54 @@ mit Standort</translation>
         <source>Give the App Bluetooth Access to Continue</source>
         <translation>Erlaube der App den Zugriff auf Bluetooth, um fortzufahren</translation>
     </message>
-    <message id="scanner.dayAgo">
-        <source>1 day ago</source>
-        <translation>1 Tag her</translation>
+    <message id="scanner.agoDays" numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
     </message>
-    <message id="scanner.daysAgo">
-        <source>days ago</source>
-        <translation>Tage her</translation>
+    <message id="scanner.agoHours" numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hourAgo">
-        <source>1 hour ago</source>
-        <translation>1 Stunde her</translation>
+    <message id="scanner.agoMinutes" numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hoursAgo">
-        <source>hours ago</source>
-        <translation>Stunden her</translation>
+    <message id="scanner.agoMonths" numerus="yes">
+        <source>%n months ago</source>
+        <translation>
+            <numerusform>vor %n Monat</numerusform>
+            <numerusform>vor %n Monaten</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minuteAgo">
-        <source>1 minute ago</source>
-        <translation>1 Minute her</translation>
+    <message id="scanner.agoSeconds" numerus="yes">
+        <source>%n seconds ago</source>
+        <translation>
+            <numerusform>vor %n Sekunde</numerusform>
+            <numerusform>vor %n Sekunden</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minutesAgo">
-        <source>minutes ago</source>
-        <translation>Minuten her</translation>
+    <message id="scanner.agoWeeks" numerus="yes">
+        <source>%n weeks ago</source>
+        <translation>
+            <numerusform>vor %n Woche</numerusform>
+            <numerusform>vor %n Wochen</numerusform>
+        </translation>
     </message>
-    <message id="scanner.monthAgo">
-        <source>1 month ago</source>
-        <translation>1 Monat her</translation>
-    </message>
-    <message id="scanner.monthsAgo">
-        <source>months ago</source>
-        <translation>Monate her</translation>
+    <message id="scanner.agoYears" numerus="yes">
+        <source>%n years ago</source>
+        <translation>
+            <numerusform>vor %n Jahr</numerusform>
+            <numerusform>vor %n Jahren</numerusform>
+        </translation>
     </message>
     <message id="scanner.offline">
         <source>Offline</source>
@@ -401,10 +592,6 @@ mit Standort</translation>
     <message id="scanner.otherDevices">
         <source>Other Devices</source>
         <translation>Andere Geräte</translation>
-    </message>
-    <message id="scanner.secondsAgo">
-        <source>seconds ago</source>
-        <translation>Sekunden her</translation>
     </message>
     <message id="scanner.spokenDistance">
         <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
@@ -425,22 +612,6 @@ mit Standort</translation>
         <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
         <source>%1, %2, %3, %4</source>
         <translation>%1, %2, %3, %4</translation>
-    </message>
-    <message id="scanner.weekAgo">
-        <source>1 week ago</source>
-        <translation>1 Woche her</translation>
-    </message>
-    <message id="scanner.weeksAgo">
-        <source>weeks ago</source>
-        <translation>Wochen her</translation>
-    </message>
-    <message id="scanner.yearAgo">
-        <source>1 year ago</source>
-        <translation>1 Jahr her</translation>
-    </message>
-    <message id="scanner.yearsAgo">
-        <source>years ago</source>
-        <translation>Jahre her</translation>
     </message>
     <message id="scanner.yourDevices">
         <source>Your Devices</source>
@@ -515,7 +686,6 @@ mit Standort</translation>
  gibt dieser Lautsprecher die Frequenz nicht wieder oder die Lautstärke des Geräts muss erhöht werden.</translation>
     </message>
 </context>
-<!-- The in-app share sheet and the web page viewer of the settings. -->
 <context>
     <name>Settings</name>
     <message id="share.copy">
@@ -533,6 +703,51 @@ mit Standort</translation>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>Keine App kann diesen Link öffnen</translation>
+    </message>
+    <message id="tone.cannotWrite">
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message id="tone.noOutputWhileWriting">
+        <source>No audio output while writing a file</source>
+        <translation>Keine Audioausgabe, während eine Datei geschrieben wird</translation>
+    </message>
+    <message id="watcher.alreadyRunning">
+        <source>A background watcher is already running for %1 (process %2). Only one may watch a data folder.</source>
+        <translation>Für %1 läuft bereits eine Überwachung im Hintergrund (Prozess %2). Ein Datenordner kann nur von einer überwacht werden.</translation>
+    </message>
+    <message id="watcher.asleep">
+        <source>The computer goes to sleep: scanning stops.</source>
+        <translation>Der Computer geht in den Ruhezustand: Das Scannen wird angehalten.</translation>
+    </message>
+    <message id="watcher.cannotLock">
+        <source>Cannot lock the data folder %1 for the background watcher.</source>
+        <translation>Der Datenordner %1 kann für die Überwachung im Hintergrund nicht gesperrt werden.</translation>
+    </message>
+    <message id="watcher.cannotShowMap">
+        <extracomment>%1 is the path of the program that was to open the window.</extracomment>
+        <source>Cannot start %1 to show the map.</source>
+        <translation>%1 kann nicht gestartet werden, um die Karte zu zeigen.</translation>
+    </message>
+    <message id="watcher.noNotifications">
+        <source>No notification service answers on the session bus: devices left behind cannot be notified.</source>
+        <translation>Auf dem Session-Bus antwortet kein Benachrichtigungsdienst: Zurückgelassene Geräte können nicht gemeldet werden.</translation>
+    </message>
+    <message id="watcher.scanningBursts">
+        <source>Scanning for %1 s every %2 s.</source>
+        <translation>Scannt %1 s lang alle %2 s.</translation>
+    </message>
+    <message id="watcher.scanningWithoutPause">
+        <source>Scanning without pause.</source>
+        <translation>Scannt ohne Pause.</translation>
+    </message>
+    <message id="watcher.watching">
+        <source>Watching for devices left behind; saved devices are in %1</source>
+        <translation>Zurückgelassene Geräte werden überwacht; die gespeicherten Geräte liegen in %1</translation>
+    </message>
+    <message id="watcher.woke">
+        <source>The computer woke: scanning goes on.</source>
+        <translation>Der Computer ist aufgewacht: Das Scannen geht weiter.</translation>
     </message>
     <message id="web.failedTitle">
         <source>This page could not be loaded</source>

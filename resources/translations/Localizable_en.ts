@@ -178,6 +178,134 @@
         <source>Save Device</source>
         <translation>Save Device</translation>
     </message>
+    <message id="commandLine.background">
+        <source>Keep scanning with no window, so that saved devices' positions stay current and a device left behind is notified. One such watcher runs per data folder.</source>
+        <translation>Keep scanning with no window, so that saved devices' positions stay current and a device left behind is notified. One such watcher runs per data folder.</translation>
+    </message>
+    <message id="commandLine.backgroundWithList">
+        <source>--background prints no list; use it without --list or --json.</source>
+        <translation>--background prints no list; use it without --list or --json.</translation>
+    </message>
+    <message id="commandLine.dataDir">
+        <source>Keep the saved devices and the settings in &lt;dir&gt; instead of the standard locations.</source>
+        <translation>Keep the saved devices and the settings in &lt;dir&gt; instead of the standard locations.</translation>
+    </message>
+    <message id="commandLine.demo">
+        <source>Play a built-in walk with a dozen devices on a simulated radio, in a data folder of its own (unless --data-dir is given).</source>
+        <translation>Play a built-in walk with a dozen devices on a simulated radio, in a data folder of its own (unless --data-dir is given).</translation>
+    </message>
+    <message id="commandLine.demoOrScenario">
+        <source>Use either --demo or --scenario, not both.</source>
+        <translation>Use either --demo or --scenario, not both.</translation>
+    </message>
+    <message id="commandLine.description">
+        <source>Wendlebrook finds lost Bluetooth devices: earbuds, headphones, speakers, watches, tags and more.</source>
+        <translation>Wendlebrook finds lost Bluetooth devices: earbuds, headphones, speakers, watches, tags and more.</translation>
+    </message>
+    <message id="commandLine.exitNeedsScenario">
+        <source>--exit-when-scenario-ends needs --scenario or --demo.</source>
+        <translation>--exit-when-scenario-ends needs --scenario or --demo.</translation>
+    </message>
+    <message id="commandLine.exitWhenScenarioEnds">
+        <source>Stop once the scenario has played to its end.</source>
+        <translation>Stop once the scenario has played to its end.</translation>
+    </message>
+    <message id="commandLine.find">
+        <source>With --list or --json: follow the device with the identifier &lt;id&gt; as the find screen does, printing once a second its latest and smoothed signal and whether it grows warmer or colder, instead of the list.</source>
+        <translation>With --list or --json: follow the device with the identifier &lt;id&gt; as the find screen does, printing once a second its latest and smoothed signal and whether it grows warmer or colder, instead of the list.</translation>
+    </message>
+    <message id="commandLine.findNeedsId">
+        <source>--find needs a device identifier, such as 0000180d-0000-1000-8000-00805f9b34fb.</source>
+        <translation>--find needs a device identifier, such as 0000180d-0000-1000-8000-00805f9b34fb.</translation>
+    </message>
+    <message id="commandLine.findWithList">
+        <source>--find goes with --list or --json.</source>
+        <translation>--find goes with --list or --json.</translation>
+    </message>
+    <message id="commandLine.json">
+        <source>Like --list, printing each list as one line of JSON.</source>
+        <translation>Like --list, printing each list as one line of JSON.</translation>
+    </message>
+    <message id="commandLine.list">
+        <source>Print the device list in the terminal as it changes, at most once a second, instead of opening the window.</source>
+        <translation>Print the device list in the terminal as it changes, at most once a second, instead of opening the window.</translation>
+    </message>
+    <message id="commandLine.map">
+        <source>Open the window on the map with the saved device &lt;id&gt; chosen, as a tap on its left-behind notification does. Any other value opens the window as usual.</source>
+        <translation>Open the window on the map with the saved device &lt;id&gt; chosen, as a tap on its left-behind notification does. Any other value opens the window as usual.</translation>
+    </message>
+    <message id="commandLine.mapInWindow">
+        <source>--map opens the window; use it without --list, --json or --background.</source>
+        <translation>--map opens the window; use it without --list, --json or --background.</translation>
+    </message>
+    <message id="commandLine.needsFile">
+        <source>%1 needs a file.</source>
+        <translation>%1 needs a file.</translation>
+    </message>
+    <message id="commandLine.needsFolder">
+        <source>%1 needs a folder.</source>
+        <translation>%1 needs a folder.</translation>
+    </message>
+    <message id="commandLine.nmea">
+        <source>Take the positions from the NMEA track in &lt;file&gt;, replayed at its own pace, instead of the system's positioning service.</source>
+        <translation>Take the positions from the NMEA track in &lt;file&gt;, replayed at its own pace, instead of the system's positioning service.</translation>
+    </message>
+    <message id="commandLine.nmeaWithScenario">
+        <source>--nmea is for the real radio; a scenario brings its own positions.</source>
+        <translation>--nmea is for the real radio; a scenario brings its own positions.</translation>
+    </message>
+    <message id="commandLine.output">
+        <source>With --tone and --seconds: write the tone to the WAV file &lt;file&gt; (16-bit stereo, 44100 Hz) instead of playing it.</source>
+        <translation>With --tone and --seconds: write the tone to the WAV file &lt;file&gt; (16-bit stereo, 44100 Hz) instead of playing it.</translation>
+    </message>
+    <message id="commandLine.outputNeedsSeconds">
+        <source>--output needs --seconds: how long the tone is.</source>
+        <translation>--output needs --seconds: how long the tone is.</translation>
+    </message>
+    <message id="commandLine.outputWithTone">
+        <source>--output goes with --tone.</source>
+        <translation>--output goes with --tone.</translation>
+    </message>
+    <message id="commandLine.scenario">
+        <source>Play &lt;file&gt; on a simulated radio and positions (the format is in the README).</source>
+        <translation>Play &lt;file&gt; on a simulated radio and positions (the format is in the README).</translation>
+    </message>
+    <message id="commandLine.seconds">
+        <source>Stop after &lt;n&gt; seconds.</source>
+        <translation>Stop after &lt;n&gt; seconds.</translation>
+    </message>
+    <message id="commandLine.secondsNumber">
+        <source>--seconds needs a number of seconds greater than 0.</source>
+        <translation>--seconds needs a number of seconds greater than 0.</translation>
+    </message>
+    <message id="commandLine.tiles">
+        <source>Draw the map from the MBTiles &lt;file&gt; instead of fetching tiles from the web.</source>
+        <translation>Draw the map from the MBTiles &lt;file&gt; instead of fetching tiles from the web.</translation>
+    </message>
+    <message id="commandLine.tone">
+        <source>Play the speaker test's sine tone of &lt;hz&gt; hertz (0 to 25000), for --seconds or until stopped, instead of opening the window.</source>
+        <translation>Play the speaker test's sine tone of &lt;hz&gt; hertz (0 to 25000), for --seconds or until stopped, instead of opening the window.</translation>
+    </message>
+    <message id="commandLine.toneAlone">
+        <source>--tone only plays a tone; use it with --seconds and --output alone.</source>
+        <translation>--tone only plays a tone; use it with --seconds and --output alone.</translation>
+    </message>
+    <message id="commandLine.toneFrequency">
+        <source>--tone needs a frequency from 0 to 25000 hertz.</source>
+        <translation>--tone needs a frequency from 0 to 25000 hertz.</translation>
+    </message>
+    <message id="commandLine.toneLongest">
+        <source>--tone plays for at most 20000 seconds.</source>
+        <translation>--tone plays for at most 20000 seconds.</translation>
+    </message>
+    <message id="commandLine.tryHelp">
+        <source>Try '--help' for the options.</source>
+        <translation>Try '--help' for the options.</translation>
+    </message>
+    <message id="commandLine.unexpectedArgument">
+        <source>Unexpected argument: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
     <message id="details.beeps">
         <source>Beeps</source>
         <translation>Beeps</translation>
@@ -189,6 +317,10 @@
     <message id="details.connect">
         <source>Connect Bluetooth</source>
         <translation>Connect Bluetooth</translation>
+    </message>
+    <message id="details.enterName">
+        <source>Enter Name</source>
+        <translation>Enter Name</translation>
     </message>
     <message id="details.holdStill">
         <source>Hold still</source>
@@ -284,6 +416,14 @@ signal increases</translation>
         <source>Why are the numbers unstable?</source>
         <translation>Why are the numbers unstable?</translation>
     </message>
+    <message id="find.latest">
+        <source>latest %1</source>
+        <translation>latest %1</translation>
+    </message>
+    <message id="find.smoothed">
+        <source>smoothed %1</source>
+        <translation>smoothed %1</translation>
+    </message>
     <message id="folder.cannotCreate">
         <source>Cannot create the data folder %1.</source>
         <translation>Cannot create the data folder %1.</translation>
@@ -296,9 +436,37 @@ signal increases</translation>
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</translation>
     </message>
+    <message id="launch.cannotOpenStore">
+        <source>Cannot open the saved devices at %1: %2</source>
+        <translation>Cannot open the saved devices at %1: %2</translation>
+    </message>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>Cannot start the window: %1: %2</translation>
+    </message>
+    <message id="mail.deviceLabel">
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message id="mail.errorMessage">
+        <source>Your device has not been configured to send e-mails</source>
+        <translation>Your device has not been configured to send e-mails</translation>
+    </message>
+    <message id="mail.errorTitle">
+        <source>Mail Error</source>
+        <translation>Mail Error</translation>
+    </message>
+    <message id="mail.subject">
+        <source>Wendlebrook - User Question</source>
+        <translation>Wendlebrook - User Question</translation>
+    </message>
+    <message id="mail.systemLabel">
+        <source>iOS:</source>
+        <translation>iOS:</translation>
+    </message>
+    <message id="mail.versionLabel">
+        <source>App Version:</source>
+        <translation>App Version:</translation>
     </message>
     <message id="map.allDevices">
         <source>All Devices</source>
@@ -307,6 +475,12 @@ signal increases</translation>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>No map tiles are available</translation>
+    </message>
+    <message id="map.shareText">
+        <source>Location %1
+ %2</source>
+        <translation>Location %1
+ %2</translation>
     </message>
     <message id="map.tutorialDetails">
         <source>Tap to see detailed information about the device</source>
@@ -358,37 +532,54 @@ with location</translation>
         <source>Give the App Bluetooth Access to Continue</source>
         <translation>Give the App Bluetooth Access to Continue</translation>
     </message>
-    <message id="scanner.dayAgo">
-        <source>1 day ago</source>
-        <translation>1 day ago</translation>
+    <message id="scanner.agoDays" numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
+        </translation>
     </message>
-    <message id="scanner.daysAgo">
-        <source>days ago</source>
-        <translation>days ago</translation>
+    <message id="scanner.agoHours" numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n hour ago</numerusform>
+            <numerusform>%n hours ago</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hourAgo">
-        <source>1 hour ago</source>
-        <translation>1 hour ago</translation>
+    <message id="scanner.agoMinutes" numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hoursAgo">
-        <source>hours ago</source>
-        <translation>hours ago</translation>
+    <message id="scanner.agoMonths" numerus="yes">
+        <source>%n months ago</source>
+        <translation>
+            <numerusform>%n month ago</numerusform>
+            <numerusform>%n months ago</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minuteAgo">
-        <source>1 minute ago</source>
-        <translation>1 minute ago</translation>
+    <message id="scanner.agoSeconds" numerus="yes">
+        <source>%n seconds ago</source>
+        <translation>
+            <numerusform>%n second ago</numerusform>
+            <numerusform>%n seconds ago</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minutesAgo">
-        <source>minutes ago</source>
-        <translation>minutes ago</translation>
+    <message id="scanner.agoWeeks" numerus="yes">
+        <source>%n weeks ago</source>
+        <translation>
+            <numerusform>%n week ago</numerusform>
+            <numerusform>%n weeks ago</numerusform>
+        </translation>
     </message>
-    <message id="scanner.monthAgo">
-        <source>1 month ago</source>
-        <translation>1 month ago</translation>
-    </message>
-    <message id="scanner.monthsAgo">
-        <source>months ago</source>
-        <translation>months ago</translation>
+    <message id="scanner.agoYears" numerus="yes">
+        <source>%n years ago</source>
+        <translation>
+            <numerusform>%n year ago</numerusform>
+            <numerusform>%n years ago</numerusform>
+        </translation>
     </message>
     <message id="scanner.offline">
         <source>Offline</source>
@@ -401,10 +592,6 @@ with location</translation>
     <message id="scanner.otherDevices">
         <source>Other Devices</source>
         <translation>Other Devices</translation>
-    </message>
-    <message id="scanner.secondsAgo">
-        <source>seconds ago</source>
-        <translation>seconds ago</translation>
     </message>
     <message id="scanner.spokenDistance">
         <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
@@ -425,22 +612,6 @@ with location</translation>
         <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
         <source>%1, %2, %3, %4</source>
         <translation>%1, %2, %3, %4</translation>
-    </message>
-    <message id="scanner.weekAgo">
-        <source>1 week ago</source>
-        <translation>1 week ago</translation>
-    </message>
-    <message id="scanner.weeksAgo">
-        <source>weeks ago</source>
-        <translation>weeks ago</translation>
-    </message>
-    <message id="scanner.yearAgo">
-        <source>1 year ago</source>
-        <translation>1 year ago</translation>
-    </message>
-    <message id="scanner.yearsAgo">
-        <source>years ago</source>
-        <translation>years ago</translation>
     </message>
     <message id="scanner.yourDevices">
         <source>Your Devices</source>
@@ -533,6 +704,51 @@ with location</translation>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>No application can open this link</translation>
+    </message>
+    <message id="tone.cannotWrite">
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message id="tone.noOutputWhileWriting">
+        <source>No audio output while writing a file</source>
+        <translation>No audio output while writing a file</translation>
+    </message>
+    <message id="watcher.alreadyRunning">
+        <source>A background watcher is already running for %1 (process %2). Only one may watch a data folder.</source>
+        <translation>A background watcher is already running for %1 (process %2). Only one may watch a data folder.</translation>
+    </message>
+    <message id="watcher.asleep">
+        <source>The computer goes to sleep: scanning stops.</source>
+        <translation>The computer goes to sleep: scanning stops.</translation>
+    </message>
+    <message id="watcher.cannotLock">
+        <source>Cannot lock the data folder %1 for the background watcher.</source>
+        <translation>Cannot lock the data folder %1 for the background watcher.</translation>
+    </message>
+    <message id="watcher.cannotShowMap">
+        <extracomment>%1 is the path of the program that was to open the window.</extracomment>
+        <source>Cannot start %1 to show the map.</source>
+        <translation>Cannot start %1 to show the map.</translation>
+    </message>
+    <message id="watcher.noNotifications">
+        <source>No notification service answers on the session bus: devices left behind cannot be notified.</source>
+        <translation>No notification service answers on the session bus: devices left behind cannot be notified.</translation>
+    </message>
+    <message id="watcher.scanningBursts">
+        <source>Scanning for %1 s every %2 s.</source>
+        <translation>Scanning for %1 s every %2 s.</translation>
+    </message>
+    <message id="watcher.scanningWithoutPause">
+        <source>Scanning without pause.</source>
+        <translation>Scanning without pause.</translation>
+    </message>
+    <message id="watcher.watching">
+        <source>Watching for devices left behind; saved devices are in %1</source>
+        <translation>Watching for devices left behind; saved devices are in %1</translation>
+    </message>
+    <message id="watcher.woke">
+        <source>The computer woke: scanning goes on.</source>
+        <translation>The computer woke: scanning goes on.</translation>
     </message>
     <message id="web.failedTitle">
         <source>This page could not be loaded</source>

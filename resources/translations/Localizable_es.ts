@@ -178,6 +178,134 @@
         <source>Save Device</source>
         <translation>Guardar dispositivo</translation>
     </message>
+    <message id="commandLine.background">
+        <source>Keep scanning with no window, so that saved devices' positions stay current and a device left behind is notified. One such watcher runs per data folder.</source>
+        <translation>Seguir escaneando sin ventana, para que las posiciones de los dispositivos guardados estén al día y se avise de cualquier dispositivo olvidado. Solo se ejecuta una vigilancia así por carpeta de datos.</translation>
+    </message>
+    <message id="commandLine.backgroundWithList">
+        <source>--background prints no list; use it without --list or --json.</source>
+        <translation>--background no muestra ninguna lista; úsalo sin --list ni --json.</translation>
+    </message>
+    <message id="commandLine.dataDir">
+        <source>Keep the saved devices and the settings in &lt;dir&gt; instead of the standard locations.</source>
+        <translation>Mantener los dispositivos guardados y los ajustes en &lt;dir&gt; en lugar de las ubicaciones habituales.</translation>
+    </message>
+    <message id="commandLine.demo">
+        <source>Play a built-in walk with a dozen devices on a simulated radio, in a data folder of its own (unless --data-dir is given).</source>
+        <translation>Reproducir un paseo integrado con una docena de dispositivos en una radio simulada, en una carpeta de datos propia (salvo que se indique --data-dir).</translation>
+    </message>
+    <message id="commandLine.demoOrScenario">
+        <source>Use either --demo or --scenario, not both.</source>
+        <translation>Usa --demo o --scenario, pero no ambos.</translation>
+    </message>
+    <message id="commandLine.description">
+        <source>Wendlebrook finds lost Bluetooth devices: earbuds, headphones, speakers, watches, tags and more.</source>
+        <translation>Wendlebrook encuentra dispositivos Bluetooth perdidos: auriculares, cascos, altavoces, relojes, localizadores y más.</translation>
+    </message>
+    <message id="commandLine.exitNeedsScenario">
+        <source>--exit-when-scenario-ends needs --scenario or --demo.</source>
+        <translation>--exit-when-scenario-ends necesita --scenario o --demo.</translation>
+    </message>
+    <message id="commandLine.exitWhenScenarioEnds">
+        <source>Stop once the scenario has played to its end.</source>
+        <translation>Salir cuando el escenario termine de reproducirse.</translation>
+    </message>
+    <message id="commandLine.find">
+        <source>With --list or --json: follow the device with the identifier &lt;id&gt; as the find screen does, printing once a second its latest and smoothed signal and whether it grows warmer or colder, instead of the list.</source>
+        <translation>Con --list o --json: seguir el dispositivo con el identificador &lt;id&gt; como la pantalla de búsqueda e imprimir cada segundo, en lugar de la lista, su señal más reciente y la suavizada, y si se calienta o se enfría.</translation>
+    </message>
+    <message id="commandLine.findNeedsId">
+        <source>--find needs a device identifier, such as 0000180d-0000-1000-8000-00805f9b34fb.</source>
+        <translation>--find necesita un identificador de dispositivo, como 0000180d-0000-1000-8000-00805f9b34fb.</translation>
+    </message>
+    <message id="commandLine.findWithList">
+        <source>--find goes with --list or --json.</source>
+        <translation>--find se usa con --list o --json.</translation>
+    </message>
+    <message id="commandLine.json">
+        <source>Like --list, printing each list as one line of JSON.</source>
+        <translation>Como --list, pero imprime cada lista como una línea de JSON.</translation>
+    </message>
+    <message id="commandLine.list">
+        <source>Print the device list in the terminal as it changes, at most once a second, instead of opening the window.</source>
+        <translation>Imprimir la lista de dispositivos en el terminal cuando cambie, como mucho una vez por segundo, en lugar de abrir la ventana.</translation>
+    </message>
+    <message id="commandLine.map">
+        <source>Open the window on the map with the saved device &lt;id&gt; chosen, as a tap on its left-behind notification does. Any other value opens the window as usual.</source>
+        <translation>Abrir la ventana en el mapa con el dispositivo guardado &lt;id&gt; elegido, como al tocar su aviso de olvido. Cualquier otro valor abre la ventana como siempre.</translation>
+    </message>
+    <message id="commandLine.mapInWindow">
+        <source>--map opens the window; use it without --list, --json or --background.</source>
+        <translation>--map abre la ventana; úsalo sin --list, --json ni --background.</translation>
+    </message>
+    <message id="commandLine.needsFile">
+        <source>%1 needs a file.</source>
+        <translation>%1 necesita un archivo.</translation>
+    </message>
+    <message id="commandLine.needsFolder">
+        <source>%1 needs a folder.</source>
+        <translation>%1 necesita una carpeta.</translation>
+    </message>
+    <message id="commandLine.nmea">
+        <source>Take the positions from the NMEA track in &lt;file&gt;, replayed at its own pace, instead of the system's positioning service.</source>
+        <translation>Tomar las posiciones de la ruta NMEA de &lt;file&gt;, reproducida a su propio ritmo, en lugar del servicio de ubicación del sistema.</translation>
+    </message>
+    <message id="commandLine.nmeaWithScenario">
+        <source>--nmea is for the real radio; a scenario brings its own positions.</source>
+        <translation>--nmea es para la radio real; un escenario trae sus propias posiciones.</translation>
+    </message>
+    <message id="commandLine.output">
+        <source>With --tone and --seconds: write the tone to the WAV file &lt;file&gt; (16-bit stereo, 44100 Hz) instead of playing it.</source>
+        <translation>Con --tone y --seconds: escribir el tono en el archivo WAV &lt;file&gt; (16 bits, estéreo, 44100 Hz) en lugar de reproducirlo.</translation>
+    </message>
+    <message id="commandLine.outputNeedsSeconds">
+        <source>--output needs --seconds: how long the tone is.</source>
+        <translation>--output necesita --seconds: la duración del tono.</translation>
+    </message>
+    <message id="commandLine.outputWithTone">
+        <source>--output goes with --tone.</source>
+        <translation>--output se usa con --tone.</translation>
+    </message>
+    <message id="commandLine.scenario">
+        <source>Play &lt;file&gt; on a simulated radio and positions (the format is in the README).</source>
+        <translation>Reproducir &lt;file&gt; con una radio y posiciones simuladas (el formato se describe en el README).</translation>
+    </message>
+    <message id="commandLine.seconds">
+        <source>Stop after &lt;n&gt; seconds.</source>
+        <translation>Parar al cabo de &lt;n&gt; segundos.</translation>
+    </message>
+    <message id="commandLine.secondsNumber">
+        <source>--seconds needs a number of seconds greater than 0.</source>
+        <translation>--seconds necesita un número de segundos mayor que 0.</translation>
+    </message>
+    <message id="commandLine.tiles">
+        <source>Draw the map from the MBTiles &lt;file&gt; instead of fetching tiles from the web.</source>
+        <translation>Dibujar el mapa a partir del archivo MBTiles &lt;file&gt; en lugar de descargar teselas de internet.</translation>
+    </message>
+    <message id="commandLine.tone">
+        <source>Play the speaker test's sine tone of &lt;hz&gt; hertz (0 to 25000), for --seconds or until stopped, instead of opening the window.</source>
+        <translation>Reproducir el tono sinusoidal de la prueba de altavoz a &lt;hz&gt; hercios (de 0 a 25000), durante --seconds o hasta que se detenga, en lugar de abrir la ventana.</translation>
+    </message>
+    <message id="commandLine.toneAlone">
+        <source>--tone only plays a tone; use it with --seconds and --output alone.</source>
+        <translation>--tone solo reproduce un tono; úsalo únicamente con --seconds y --output.</translation>
+    </message>
+    <message id="commandLine.toneFrequency">
+        <source>--tone needs a frequency from 0 to 25000 hertz.</source>
+        <translation>--tone necesita una frecuencia de 0 a 25000 hercios.</translation>
+    </message>
+    <message id="commandLine.toneLongest">
+        <source>--tone plays for at most 20000 seconds.</source>
+        <translation>--tone suena como máximo 20000 segundos.</translation>
+    </message>
+    <message id="commandLine.tryHelp">
+        <source>Try '--help' for the options.</source>
+        <translation>Prueba '--help' para ver las opciones.</translation>
+    </message>
+    <message id="commandLine.unexpectedArgument">
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
     <message id="details.beeps">
         <source>Beeps</source>
         <translation>Pitidos</translation>
@@ -189,6 +317,10 @@
     <message id="details.connect">
         <source>Connect Bluetooth</source>
         <translation>Conectado</translation>
+    </message>
+    <message id="details.enterName">
+        <source>Enter Name</source>
+        <translation>Escribe un nombre</translation>
     </message>
     <message id="details.holdStill">
         <source>Hold still</source>
@@ -284,6 +416,14 @@ la señal aumente</translation>
         <source>Why are the numbers unstable?</source>
         <translation>¿Por qué cambian tanto los valores?</translation>
     </message>
+    <message id="find.latest">
+        <source>latest %1</source>
+        <translation>último %1</translation>
+    </message>
+    <message id="find.smoothed">
+        <source>smoothed %1</source>
+        <translation>suavizado %1</translation>
+    </message>
     <message id="folder.cannotCreate">
         <source>Cannot create the data folder %1.</source>
         <translation>No se puede crear la carpeta de datos %1.</translation>
@@ -296,9 +436,37 @@ la señal aumente</translation>
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook no usa %1: otros usuarios pueden escribir en la carpeta y podrían cambiar los dispositivos guardados. Haz que solo tú tengas acceso (chmod 700 %1) o elige otra carpeta con --data-dir.</translation>
     </message>
+    <message id="launch.cannotOpenStore">
+        <source>Cannot open the saved devices at %1: %2</source>
+        <translation>No se pueden abrir los dispositivos guardados en %1: %2</translation>
+    </message>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>No se puede iniciar la ventana: %1: %2</translation>
+    </message>
+    <message id="mail.deviceLabel">
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message id="mail.errorMessage">
+        <source>Your device has not been configured to send e-mails</source>
+        <translation>Tu dispositivo no está configurado para enviar correos</translation>
+    </message>
+    <message id="mail.errorTitle">
+        <source>Mail Error</source>
+        <translation>Error de correo</translation>
+    </message>
+    <message id="mail.subject">
+        <source>Wendlebrook - User Question</source>
+        <translation>Wendlebrook – Consulta de usuario</translation>
+    </message>
+    <message id="mail.systemLabel">
+        <source>iOS:</source>
+        <translation>iOS:</translation>
+    </message>
+    <message id="mail.versionLabel">
+        <source>App Version:</source>
+        <translation>Versión de la app:</translation>
     </message>
     <message id="map.allDevices">
         <source>All Devices</source>
@@ -307,6 +475,12 @@ la señal aumente</translation>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>No hay teselas de mapa disponibles</translation>
+    </message>
+    <message id="map.shareText">
+        <source>Location %1
+ %2</source>
+        <translation>Ubicación de %1
+ %2</translation>
     </message>
     <message id="map.tutorialDetails">
         <source>Tap to see detailed information about the device</source>
@@ -358,37 +532,54 @@ con ubicación</translation>
         <source>Give the App Bluetooth Access to Continue</source>
         <translation>Permite el acceso a Bluetooth para continuar</translation>
     </message>
-    <message id="scanner.dayAgo">
-        <source>1 day ago</source>
-        <translation>1 día atrás</translation>
+    <message id="scanner.agoDays" numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
     </message>
-    <message id="scanner.daysAgo">
-        <source>days ago</source>
-        <translation>días atrás</translation>
+    <message id="scanner.agoHours" numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hourAgo">
-        <source>1 hour ago</source>
-        <translation>1 hora atrás</translation>
+    <message id="scanner.agoMinutes" numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hoursAgo">
-        <source>hours ago</source>
-        <translation>horas atrás</translation>
+    <message id="scanner.agoMonths" numerus="yes">
+        <source>%n months ago</source>
+        <translation>
+            <numerusform>hace %n mes</numerusform>
+            <numerusform>hace %n meses</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minuteAgo">
-        <source>1 minute ago</source>
-        <translation>1 minuto atrás</translation>
+    <message id="scanner.agoSeconds" numerus="yes">
+        <source>%n seconds ago</source>
+        <translation>
+            <numerusform>hace %n segundo</numerusform>
+            <numerusform>hace %n segundos</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minutesAgo">
-        <source>minutes ago</source>
-        <translation>minutos atrás</translation>
+    <message id="scanner.agoWeeks" numerus="yes">
+        <source>%n weeks ago</source>
+        <translation>
+            <numerusform>hace %n semana</numerusform>
+            <numerusform>hace %n semanas</numerusform>
+        </translation>
     </message>
-    <message id="scanner.monthAgo">
-        <source>1 month ago</source>
-        <translation>1 mes atrás</translation>
-    </message>
-    <message id="scanner.monthsAgo">
-        <source>months ago</source>
-        <translation>meses atrás</translation>
+    <message id="scanner.agoYears" numerus="yes">
+        <source>%n years ago</source>
+        <translation>
+            <numerusform>hace %n año</numerusform>
+            <numerusform>hace %n años</numerusform>
+        </translation>
     </message>
     <message id="scanner.offline">
         <source>Offline</source>
@@ -401,10 +592,6 @@ con ubicación</translation>
     <message id="scanner.otherDevices">
         <source>Other Devices</source>
         <translation>Otros dispositivos</translation>
-    </message>
-    <message id="scanner.secondsAgo">
-        <source>seconds ago</source>
-        <translation>segundos atrás</translation>
     </message>
     <message id="scanner.spokenDistance">
         <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
@@ -425,22 +612,6 @@ con ubicación</translation>
         <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
         <source>%1, %2, %3, %4</source>
         <translation>%1, %2, %3, %4</translation>
-    </message>
-    <message id="scanner.weekAgo">
-        <source>1 week ago</source>
-        <translation>1 semana atrás</translation>
-    </message>
-    <message id="scanner.weeksAgo">
-        <source>weeks ago</source>
-        <translation>semanas atrás</translation>
-    </message>
-    <message id="scanner.yearAgo">
-        <source>1 year ago</source>
-        <translation>1 año atrás</translation>
-    </message>
-    <message id="scanner.yearsAgo">
-        <source>years ago</source>
-        <translation>años atrás</translation>
     </message>
     <message id="scanner.yourDevices">
         <source>Your Devices</source>
@@ -515,7 +686,6 @@ con ubicación</translation>
  este altavoz no reproduce esa frecuencia o hay que subir el volumen del dispositivo.</translation>
     </message>
 </context>
-<!-- The in-app share sheet and the web page viewer of the settings. -->
 <context>
     <name>Settings</name>
     <message id="share.copy">
@@ -533,6 +703,51 @@ con ubicación</translation>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>Ninguna app puede abrir este enlace</translation>
+    </message>
+    <message id="tone.cannotWrite">
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message id="tone.noOutputWhileWriting">
+        <source>No audio output while writing a file</source>
+        <translation>Sin salida de audio mientras se escribe un archivo</translation>
+    </message>
+    <message id="watcher.alreadyRunning">
+        <source>A background watcher is already running for %1 (process %2). Only one may watch a data folder.</source>
+        <translation>Ya hay una vigilancia en segundo plano en marcha para %1 (proceso %2). Solo una puede vigilar cada carpeta de datos.</translation>
+    </message>
+    <message id="watcher.asleep">
+        <source>The computer goes to sleep: scanning stops.</source>
+        <translation>El equipo entra en suspensión: el escaneo se detiene.</translation>
+    </message>
+    <message id="watcher.cannotLock">
+        <source>Cannot lock the data folder %1 for the background watcher.</source>
+        <translation>No se puede bloquear la carpeta de datos %1 para la vigilancia en segundo plano.</translation>
+    </message>
+    <message id="watcher.cannotShowMap">
+        <extracomment>%1 is the path of the program that was to open the window.</extracomment>
+        <source>Cannot start %1 to show the map.</source>
+        <translation>No se puede iniciar %1 para mostrar el mapa.</translation>
+    </message>
+    <message id="watcher.noNotifications">
+        <source>No notification service answers on the session bus: devices left behind cannot be notified.</source>
+        <translation>Ningún servicio de notificaciones responde en el bus de sesión: no se puede avisar de los dispositivos olvidados.</translation>
+    </message>
+    <message id="watcher.scanningBursts">
+        <source>Scanning for %1 s every %2 s.</source>
+        <translation>Escaneando %1 s cada %2 s.</translation>
+    </message>
+    <message id="watcher.scanningWithoutPause">
+        <source>Scanning without pause.</source>
+        <translation>Escaneando sin pausa.</translation>
+    </message>
+    <message id="watcher.watching">
+        <source>Watching for devices left behind; saved devices are in %1</source>
+        <translation>Vigilando dispositivos olvidados; los dispositivos guardados están en %1</translation>
+    </message>
+    <message id="watcher.woke">
+        <source>The computer woke: scanning goes on.</source>
+        <translation>El equipo se ha reactivado: el escaneo continúa.</translation>
     </message>
     <message id="web.failedTitle">
         <source>This page could not be loaded</source>

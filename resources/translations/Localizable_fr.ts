@@ -178,6 +178,134 @@
         <source>Save Device</source>
         <translation>Enregistrer l’appareil</translation>
     </message>
+    <message id="commandLine.background">
+        <source>Keep scanning with no window, so that saved devices' positions stay current and a device left behind is notified. One such watcher runs per data folder.</source>
+        <translation>Continuer à scanner sans fenêtre, pour que la position des appareils enregistrés reste à jour et qu’un appareil oublié soit signalé. Une seule surveillance de ce type tourne par dossier de données.</translation>
+    </message>
+    <message id="commandLine.backgroundWithList">
+        <source>--background prints no list; use it without --list or --json.</source>
+        <translation>--background n’affiche aucune liste ; utilisez-le sans --list ni --json.</translation>
+    </message>
+    <message id="commandLine.dataDir">
+        <source>Keep the saved devices and the settings in &lt;dir&gt; instead of the standard locations.</source>
+        <translation>Conserver les appareils enregistrés et les réglages dans &lt;dir&gt; au lieu des emplacements standard.</translation>
+    </message>
+    <message id="commandLine.demo">
+        <source>Play a built-in walk with a dozen devices on a simulated radio, in a data folder of its own (unless --data-dir is given).</source>
+        <translation>Lancer une promenade de démonstration intégrée avec une douzaine d’appareils sur une radio simulée, dans un dossier de données à part (sauf si --data-dir est indiqué).</translation>
+    </message>
+    <message id="commandLine.demoOrScenario">
+        <source>Use either --demo or --scenario, not both.</source>
+        <translation>Utilisez --demo ou --scenario, mais pas les deux.</translation>
+    </message>
+    <message id="commandLine.description">
+        <source>Wendlebrook finds lost Bluetooth devices: earbuds, headphones, speakers, watches, tags and more.</source>
+        <translation>Wendlebrook retrouve les appareils Bluetooth perdus : écouteurs, casques, enceintes, montres, balises et plus encore.</translation>
+    </message>
+    <message id="commandLine.exitNeedsScenario">
+        <source>--exit-when-scenario-ends needs --scenario or --demo.</source>
+        <translation>--exit-when-scenario-ends nécessite --scenario ou --demo.</translation>
+    </message>
+    <message id="commandLine.exitWhenScenarioEnds">
+        <source>Stop once the scenario has played to its end.</source>
+        <translation>Quitter une fois le scénario joué jusqu’au bout.</translation>
+    </message>
+    <message id="commandLine.find">
+        <source>With --list or --json: follow the device with the identifier &lt;id&gt; as the find screen does, printing once a second its latest and smoothed signal and whether it grows warmer or colder, instead of the list.</source>
+        <translation>Avec --list ou --json : suivre l’appareil d’identifiant &lt;id&gt; comme le fait l’écran de recherche et afficher, au lieu de la liste, une fois par seconde son dernier signal et son signal lissé, et si ça chauffe ou si ça refroidit.</translation>
+    </message>
+    <message id="commandLine.findNeedsId">
+        <source>--find needs a device identifier, such as 0000180d-0000-1000-8000-00805f9b34fb.</source>
+        <translation>--find nécessite un identifiant d’appareil, par exemple 0000180d-0000-1000-8000-00805f9b34fb.</translation>
+    </message>
+    <message id="commandLine.findWithList">
+        <source>--find goes with --list or --json.</source>
+        <translation>--find s’utilise avec --list ou --json.</translation>
+    </message>
+    <message id="commandLine.json">
+        <source>Like --list, printing each list as one line of JSON.</source>
+        <translation>Comme --list, en affichant chaque liste sur une ligne de JSON.</translation>
+    </message>
+    <message id="commandLine.list">
+        <source>Print the device list in the terminal as it changes, at most once a second, instead of opening the window.</source>
+        <translation>Afficher la liste des appareils dans le terminal à chaque changement, au plus une fois par seconde, au lieu d’ouvrir la fenêtre.</translation>
+    </message>
+    <message id="commandLine.map">
+        <source>Open the window on the map with the saved device &lt;id&gt; chosen, as a tap on its left-behind notification does. Any other value opens the window as usual.</source>
+        <translation>Ouvrir la fenêtre sur la carte avec l’appareil enregistré &lt;id&gt; choisi, comme le fait un appui sur sa notification d’oubli. Toute autre valeur ouvre la fenêtre comme d’habitude.</translation>
+    </message>
+    <message id="commandLine.mapInWindow">
+        <source>--map opens the window; use it without --list, --json or --background.</source>
+        <translation>--map ouvre la fenêtre ; utilisez-le sans --list, --json ni --background.</translation>
+    </message>
+    <message id="commandLine.needsFile">
+        <source>%1 needs a file.</source>
+        <translation>%1 nécessite un fichier.</translation>
+    </message>
+    <message id="commandLine.needsFolder">
+        <source>%1 needs a folder.</source>
+        <translation>%1 nécessite un dossier.</translation>
+    </message>
+    <message id="commandLine.nmea">
+        <source>Take the positions from the NMEA track in &lt;file&gt;, replayed at its own pace, instead of the system's positioning service.</source>
+        <translation>Prendre les positions dans la trace NMEA &lt;file&gt;, rejouée à son propre rythme, au lieu du service de localisation du système.</translation>
+    </message>
+    <message id="commandLine.nmeaWithScenario">
+        <source>--nmea is for the real radio; a scenario brings its own positions.</source>
+        <translation>--nmea sert pour la radio réelle ; un scénario fournit ses propres positions.</translation>
+    </message>
+    <message id="commandLine.output">
+        <source>With --tone and --seconds: write the tone to the WAV file &lt;file&gt; (16-bit stereo, 44100 Hz) instead of playing it.</source>
+        <translation>Avec --tone et --seconds : écrire le son dans le fichier WAV &lt;file&gt; (16 bits, stéréo, 44100 Hz) au lieu de le jouer.</translation>
+    </message>
+    <message id="commandLine.outputNeedsSeconds">
+        <source>--output needs --seconds: how long the tone is.</source>
+        <translation>--output nécessite --seconds : la durée du son.</translation>
+    </message>
+    <message id="commandLine.outputWithTone">
+        <source>--output goes with --tone.</source>
+        <translation>--output s’utilise avec --tone.</translation>
+    </message>
+    <message id="commandLine.scenario">
+        <source>Play &lt;file&gt; on a simulated radio and positions (the format is in the README).</source>
+        <translation>Lire &lt;file&gt; avec une radio et des positions simulées (le format est décrit dans le README).</translation>
+    </message>
+    <message id="commandLine.seconds">
+        <source>Stop after &lt;n&gt; seconds.</source>
+        <translation>S’arrêter au bout de &lt;n&gt; secondes.</translation>
+    </message>
+    <message id="commandLine.secondsNumber">
+        <source>--seconds needs a number of seconds greater than 0.</source>
+        <translation>--seconds nécessite un nombre de secondes supérieur à 0.</translation>
+    </message>
+    <message id="commandLine.tiles">
+        <source>Draw the map from the MBTiles &lt;file&gt; instead of fetching tiles from the web.</source>
+        <translation>Dessiner la carte à partir du fichier MBTiles &lt;file&gt; au lieu de télécharger les tuiles sur le Web.</translation>
+    </message>
+    <message id="commandLine.tone">
+        <source>Play the speaker test's sine tone of &lt;hz&gt; hertz (0 to 25000), for --seconds or until stopped, instead of opening the window.</source>
+        <translation>Jouer le son sinusoïdal du test du haut-parleur à &lt;hz&gt; hertz (de 0 à 25000), pendant --seconds ou jusqu’à l’arrêt, au lieu d’ouvrir la fenêtre.</translation>
+    </message>
+    <message id="commandLine.toneAlone">
+        <source>--tone only plays a tone; use it with --seconds and --output alone.</source>
+        <translation>--tone ne fait que jouer un son ; utilisez-le seulement avec --seconds et --output.</translation>
+    </message>
+    <message id="commandLine.toneFrequency">
+        <source>--tone needs a frequency from 0 to 25000 hertz.</source>
+        <translation>--tone nécessite une fréquence de 0 à 25000 hertz.</translation>
+    </message>
+    <message id="commandLine.toneLongest">
+        <source>--tone plays for at most 20000 seconds.</source>
+        <translation>--tone joue pendant 20000 secondes au plus.</translation>
+    </message>
+    <message id="commandLine.tryHelp">
+        <source>Try '--help' for the options.</source>
+        <translation>Essayez '--help' pour voir les options.</translation>
+    </message>
+    <message id="commandLine.unexpectedArgument">
+        <source>Unexpected argument: %1</source>
+        <translation>Argument inattendu : %1</translation>
+    </message>
     <message id="details.beeps">
         <source>Beeps</source>
         <translation>Bips</translation>
@@ -189,6 +317,10 @@
     <message id="details.connect">
         <source>Connect Bluetooth</source>
         <translation>Connecté</translation>
+    </message>
+    <message id="details.enterName">
+        <source>Enter Name</source>
+        <translation>Saisir un nom</translation>
     </message>
     <message id="details.holdStill">
         <source>Hold still</source>
@@ -284,6 +416,14 @@ le signal augmente</translation>
         <source>Why are the numbers unstable?</source>
         <translation>Pourquoi les valeurs varient-elles ?</translation>
     </message>
+    <message id="find.latest">
+        <source>latest %1</source>
+        <translation>dernier %1</translation>
+    </message>
+    <message id="find.smoothed">
+        <source>smoothed %1</source>
+        <translation>lissé %1</translation>
+    </message>
     <message id="folder.cannotCreate">
         <source>Cannot create the data folder %1.</source>
         <translation>Impossible de créer le dossier de données %1.</translation>
@@ -296,9 +436,37 @@ le signal augmente</translation>
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook n’utilise pas %1 : d’autres utilisateurs peuvent écrire dans ce dossier et pourraient modifier les appareils enregistrés. Réservez-le à vous seul (chmod 700 %1) ou choisissez un autre dossier avec --data-dir.</translation>
     </message>
+    <message id="launch.cannotOpenStore">
+        <source>Cannot open the saved devices at %1: %2</source>
+        <translation>Impossible d’ouvrir les appareils enregistrés dans %1 : %2</translation>
+    </message>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>Impossible de lancer la fenêtre : %1 : %2</translation>
+    </message>
+    <message id="mail.deviceLabel">
+        <source>Device:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message id="mail.errorMessage">
+        <source>Your device has not been configured to send e-mails</source>
+        <translation>Votre appareil n’est pas configuré pour envoyer des e-mails</translation>
+    </message>
+    <message id="mail.errorTitle">
+        <source>Mail Error</source>
+        <translation>Erreur de messagerie</translation>
+    </message>
+    <message id="mail.subject">
+        <source>Wendlebrook - User Question</source>
+        <translation>Wendlebrook – Question d’un utilisateur</translation>
+    </message>
+    <message id="mail.systemLabel">
+        <source>iOS:</source>
+        <translation>iOS :</translation>
+    </message>
+    <message id="mail.versionLabel">
+        <source>App Version:</source>
+        <translation>Version de l’app :</translation>
     </message>
     <message id="map.allDevices">
         <source>All Devices</source>
@@ -307,6 +475,12 @@ le signal augmente</translation>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>Aucune tuile de carte disponible</translation>
+    </message>
+    <message id="map.shareText">
+        <source>Location %1
+ %2</source>
+        <translation>Position de %1
+ %2</translation>
     </message>
     <message id="map.tutorialDetails">
         <source>Tap to see detailed information about the device</source>
@@ -358,37 +532,54 @@ avec position</translation>
         <source>Give the App Bluetooth Access to Continue</source>
         <translation>Autorisez l’accès au Bluetooth pour continuer</translation>
     </message>
-    <message id="scanner.dayAgo">
-        <source>1 day ago</source>
-        <translation>1 j</translation>
+    <message id="scanner.agoDays" numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
     </message>
-    <message id="scanner.daysAgo">
-        <source>days ago</source>
-        <translation>j</translation>
+    <message id="scanner.agoHours" numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hourAgo">
-        <source>1 hour ago</source>
-        <translation>1 h</translation>
+    <message id="scanner.agoMinutes" numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hoursAgo">
-        <source>hours ago</source>
-        <translation>h</translation>
+    <message id="scanner.agoMonths" numerus="yes">
+        <source>%n months ago</source>
+        <translation>
+            <numerusform>il y a %n mois</numerusform>
+            <numerusform>il y a %n mois</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minuteAgo">
-        <source>1 minute ago</source>
-        <translation>1 min</translation>
+    <message id="scanner.agoSeconds" numerus="yes">
+        <source>%n seconds ago</source>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minutesAgo">
-        <source>minutes ago</source>
-        <translation>min</translation>
+    <message id="scanner.agoWeeks" numerus="yes">
+        <source>%n weeks ago</source>
+        <translation>
+            <numerusform>il y a %n semaine</numerusform>
+            <numerusform>il y a %n semaines</numerusform>
+        </translation>
     </message>
-    <message id="scanner.monthAgo">
-        <source>1 month ago</source>
-        <translation>1 mois</translation>
-    </message>
-    <message id="scanner.monthsAgo">
-        <source>months ago</source>
-        <translation>mois</translation>
+    <message id="scanner.agoYears" numerus="yes">
+        <source>%n years ago</source>
+        <translation>
+            <numerusform>il y a %n an</numerusform>
+            <numerusform>il y a %n ans</numerusform>
+        </translation>
     </message>
     <message id="scanner.offline">
         <source>Offline</source>
@@ -401,10 +592,6 @@ avec position</translation>
     <message id="scanner.otherDevices">
         <source>Other Devices</source>
         <translation>Autres appareils</translation>
-    </message>
-    <message id="scanner.secondsAgo">
-        <source>seconds ago</source>
-        <translation>s</translation>
     </message>
     <message id="scanner.spokenDistance">
         <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
@@ -425,22 +612,6 @@ avec position</translation>
         <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
         <source>%1, %2, %3, %4</source>
         <translation>%1, %2, %3, %4</translation>
-    </message>
-    <message id="scanner.weekAgo">
-        <source>1 week ago</source>
-        <translation>1 sem.</translation>
-    </message>
-    <message id="scanner.weeksAgo">
-        <source>weeks ago</source>
-        <translation>sem.</translation>
-    </message>
-    <message id="scanner.yearAgo">
-        <source>1 year ago</source>
-        <translation>1 an</translation>
-    </message>
-    <message id="scanner.yearsAgo">
-        <source>years ago</source>
-        <translation>ans</translation>
     </message>
     <message id="scanner.yourDevices">
         <source>Your Devices</source>
@@ -515,7 +686,6 @@ avec position</translation>
  ce haut-parleur ne restitue pas cette fréquence ou le volume de l’appareil doit être augmenté.</translation>
     </message>
 </context>
-<!-- The in-app share sheet and the web page viewer of the settings. -->
 <context>
     <name>Settings</name>
     <message id="share.copy">
@@ -533,6 +703,51 @@ avec position</translation>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>Aucune app ne peut ouvrir ce lien</translation>
+    </message>
+    <message id="tone.cannotWrite">
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message id="tone.noOutputWhileWriting">
+        <source>No audio output while writing a file</source>
+        <translation>Aucune sortie audio pendant l’écriture d’un fichier</translation>
+    </message>
+    <message id="watcher.alreadyRunning">
+        <source>A background watcher is already running for %1 (process %2). Only one may watch a data folder.</source>
+        <translation>Une surveillance en arrière-plan tourne déjà pour %1 (processus %2). Un dossier de données ne peut être surveillé que par une seule.</translation>
+    </message>
+    <message id="watcher.asleep">
+        <source>The computer goes to sleep: scanning stops.</source>
+        <translation>L’ordinateur se met en veille : le scan s’arrête.</translation>
+    </message>
+    <message id="watcher.cannotLock">
+        <source>Cannot lock the data folder %1 for the background watcher.</source>
+        <translation>Impossible de verrouiller le dossier de données %1 pour la surveillance en arrière-plan.</translation>
+    </message>
+    <message id="watcher.cannotShowMap">
+        <extracomment>%1 is the path of the program that was to open the window.</extracomment>
+        <source>Cannot start %1 to show the map.</source>
+        <translation>Impossible de lancer %1 pour afficher la carte.</translation>
+    </message>
+    <message id="watcher.noNotifications">
+        <source>No notification service answers on the session bus: devices left behind cannot be notified.</source>
+        <translation>Aucun service de notification ne répond sur le bus de session : les appareils oubliés ne peuvent pas être signalés.</translation>
+    </message>
+    <message id="watcher.scanningBursts">
+        <source>Scanning for %1 s every %2 s.</source>
+        <translation>Scan de %1 s toutes les %2 s.</translation>
+    </message>
+    <message id="watcher.scanningWithoutPause">
+        <source>Scanning without pause.</source>
+        <translation>Scan sans interruption.</translation>
+    </message>
+    <message id="watcher.watching">
+        <source>Watching for devices left behind; saved devices are in %1</source>
+        <translation>Surveillance des appareils oubliés ; les appareils enregistrés sont dans %1</translation>
+    </message>
+    <message id="watcher.woke">
+        <source>The computer woke: scanning goes on.</source>
+        <translation>L’ordinateur est sorti de veille : le scan reprend.</translation>
     </message>
     <message id="web.failedTitle">
         <source>This page could not be loaded</source>

@@ -178,6 +178,134 @@
         <source>Save Device</source>
         <translation>Зберегти пристрій</translation>
     </message>
+    <message id="commandLine.background">
+        <source>Keep scanning with no window, so that saved devices' positions stay current and a device left behind is notified. One such watcher runs per data folder.</source>
+        <translation>Сканувати у фоні без вікна, щоб розташування збережених пристроїв лишалося актуальним і надходили сповіщення про забуті пристрої. Для кожної теки даних працює лише один такий спостерігач.</translation>
+    </message>
+    <message id="commandLine.backgroundWithList">
+        <source>--background prints no list; use it without --list or --json.</source>
+        <translation>--background не виводить список; використовуйте його без --list і --json.</translation>
+    </message>
+    <message id="commandLine.dataDir">
+        <source>Keep the saved devices and the settings in &lt;dir&gt; instead of the standard locations.</source>
+        <translation>Тримати збережені пристрої та параметри в &lt;dir&gt;, а не в стандартних розташуваннях.</translation>
+    </message>
+    <message id="commandLine.demo">
+        <source>Play a built-in walk with a dozen devices on a simulated radio, in a data folder of its own (unless --data-dir is given).</source>
+        <translation>Відтворити вбудовану прогулянку з дюжиною пристроїв на імітованому радіомодулі, у власній теці даних (якщо не вказано --data-dir).</translation>
+    </message>
+    <message id="commandLine.demoOrScenario">
+        <source>Use either --demo or --scenario, not both.</source>
+        <translation>Використовуйте або --demo, або --scenario, але не обидва разом.</translation>
+    </message>
+    <message id="commandLine.description">
+        <source>Wendlebrook finds lost Bluetooth devices: earbuds, headphones, speakers, watches, tags and more.</source>
+        <translation>Wendlebrook знаходить загублені Bluetooth-пристрої: навушники-вкладиші, навушники, колонки, годинники, мітки тощо.</translation>
+    </message>
+    <message id="commandLine.exitNeedsScenario">
+        <source>--exit-when-scenario-ends needs --scenario or --demo.</source>
+        <translation>--exit-when-scenario-ends потребує --scenario або --demo.</translation>
+    </message>
+    <message id="commandLine.exitWhenScenarioEnds">
+        <source>Stop once the scenario has played to its end.</source>
+        <translation>Завершити роботу, щойно сценарій буде відтворено до кінця.</translation>
+    </message>
+    <message id="commandLine.find">
+        <source>With --list or --json: follow the device with the identifier &lt;id&gt; as the find screen does, printing once a second its latest and smoothed signal and whether it grows warmer or colder, instead of the list.</source>
+        <translation>З --list або --json: стежити за пристроєм з ідентифікатором &lt;id&gt;, як на екрані пошуку, щосекунди виводячи замість списку його останній і згладжений сигнал та те, чи стає тепліше або холодніше.</translation>
+    </message>
+    <message id="commandLine.findNeedsId">
+        <source>--find needs a device identifier, such as 0000180d-0000-1000-8000-00805f9b34fb.</source>
+        <translation>--find потребує ідентифікатора пристрою, наприклад 0000180d-0000-1000-8000-00805f9b34fb.</translation>
+    </message>
+    <message id="commandLine.findWithList">
+        <source>--find goes with --list or --json.</source>
+        <translation>--find використовується разом із --list або --json.</translation>
+    </message>
+    <message id="commandLine.json">
+        <source>Like --list, printing each list as one line of JSON.</source>
+        <translation>Як --list, але кожен список виводиться одним рядком JSON.</translation>
+    </message>
+    <message id="commandLine.list">
+        <source>Print the device list in the terminal as it changes, at most once a second, instead of opening the window.</source>
+        <translation>Виводити список пристроїв у термінал у разі змін, не частіше ніж раз на секунду, замість відкриття вікна.</translation>
+    </message>
+    <message id="commandLine.map">
+        <source>Open the window on the map with the saved device &lt;id&gt; chosen, as a tap on its left-behind notification does. Any other value opens the window as usual.</source>
+        <translation>Відкрити вікно на мапі з вибраним збереженим пристроєм &lt;id&gt;, як після натискання на його сповіщення про забутий пристрій. Будь-яке інше значення відкриває вікно як зазвичай.</translation>
+    </message>
+    <message id="commandLine.mapInWindow">
+        <source>--map opens the window; use it without --list, --json or --background.</source>
+        <translation>--map відкриває вікно; використовуйте його без --list, --json і --background.</translation>
+    </message>
+    <message id="commandLine.needsFile">
+        <source>%1 needs a file.</source>
+        <translation>Для %1 потрібно вказати файл.</translation>
+    </message>
+    <message id="commandLine.needsFolder">
+        <source>%1 needs a folder.</source>
+        <translation>Для %1 потрібно вказати теку.</translation>
+    </message>
+    <message id="commandLine.nmea">
+        <source>Take the positions from the NMEA track in &lt;file&gt;, replayed at its own pace, instead of the system's positioning service.</source>
+        <translation>Брати координати з NMEA-треку в &lt;file&gt;, що відтворюється у власному темпі, замість системної служби геолокації.</translation>
+    </message>
+    <message id="commandLine.nmeaWithScenario">
+        <source>--nmea is for the real radio; a scenario brings its own positions.</source>
+        <translation>--nmea призначено для справжнього радіомодуля; сценарій має власні координати.</translation>
+    </message>
+    <message id="commandLine.output">
+        <source>With --tone and --seconds: write the tone to the WAV file &lt;file&gt; (16-bit stereo, 44100 Hz) instead of playing it.</source>
+        <translation>З --tone і --seconds: записати тон у WAV-файл &lt;file&gt; (16 біт, стерео, 44100 Гц) замість відтворення.</translation>
+    </message>
+    <message id="commandLine.outputNeedsSeconds">
+        <source>--output needs --seconds: how long the tone is.</source>
+        <translation>--output потребує --seconds — тривалості тону.</translation>
+    </message>
+    <message id="commandLine.outputWithTone">
+        <source>--output goes with --tone.</source>
+        <translation>--output використовується разом із --tone.</translation>
+    </message>
+    <message id="commandLine.scenario">
+        <source>Play &lt;file&gt; on a simulated radio and positions (the format is in the README).</source>
+        <translation>Відтворити &lt;file&gt; на імітованих радіомодулі й координатах (формат описано в README).</translation>
+    </message>
+    <message id="commandLine.seconds">
+        <source>Stop after &lt;n&gt; seconds.</source>
+        <translation>Зупинитися через &lt;n&gt; секунд.</translation>
+    </message>
+    <message id="commandLine.secondsNumber">
+        <source>--seconds needs a number of seconds greater than 0.</source>
+        <translation>--seconds потребує кількості секунд, більшої за 0.</translation>
+    </message>
+    <message id="commandLine.tiles">
+        <source>Draw the map from the MBTiles &lt;file&gt; instead of fetching tiles from the web.</source>
+        <translation>Малювати карту з файлу MBTiles &lt;file&gt;, а не завантажувати фрагменти з інтернету.</translation>
+    </message>
+    <message id="commandLine.tone">
+        <source>Play the speaker test's sine tone of &lt;hz&gt; hertz (0 to 25000), for --seconds or until stopped, instead of opening the window.</source>
+        <translation>Відтворити синусоїдальний тон перевірки динаміка частотою &lt;hz&gt; Гц (від 0 до 25000) протягом --seconds або до зупинки, замість відкриття вікна.</translation>
+    </message>
+    <message id="commandLine.toneAlone">
+        <source>--tone only plays a tone; use it with --seconds and --output alone.</source>
+        <translation>--tone лише відтворює тон; використовуйте його тільки з --seconds і --output.</translation>
+    </message>
+    <message id="commandLine.toneFrequency">
+        <source>--tone needs a frequency from 0 to 25000 hertz.</source>
+        <translation>--tone потребує частоти від 0 до 25000 Гц.</translation>
+    </message>
+    <message id="commandLine.toneLongest">
+        <source>--tone plays for at most 20000 seconds.</source>
+        <translation>--tone звучить не довше ніж 20000 секунд.</translation>
+    </message>
+    <message id="commandLine.tryHelp">
+        <source>Try '--help' for the options.</source>
+        <translation>Список параметрів можна переглянути за допомогою «--help».</translation>
+    </message>
+    <message id="commandLine.unexpectedArgument">
+        <source>Unexpected argument: %1</source>
+        <translation>Неочікуваний аргумент: %1</translation>
+    </message>
     <message id="details.beeps">
         <source>Beeps</source>
         <translation>Пікання</translation>
@@ -189,6 +317,10 @@
     <message id="details.connect">
         <source>Connect Bluetooth</source>
         <translation>Bluetooth-з’єднання</translation>
+    </message>
+    <message id="details.enterName">
+        <source>Enter Name</source>
+        <translation>Введіть назву</translation>
     </message>
     <message id="details.holdStill">
         <source>Hold still</source>
@@ -284,6 +416,14 @@ signal increases</source>
         <source>Why are the numbers unstable?</source>
         <translation>Чому показники нестабільні?</translation>
     </message>
+    <message id="find.latest">
+        <source>latest %1</source>
+        <translation>останній %1</translation>
+    </message>
+    <message id="find.smoothed">
+        <source>smoothed %1</source>
+        <translation>згладжений %1</translation>
+    </message>
     <message id="folder.cannotCreate">
         <source>Cannot create the data folder %1.</source>
         <translation>Не вдається створити теку даних %1.</translation>
@@ -296,9 +436,37 @@ signal increases</source>
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook не використовує %1: інші користувачі можуть записувати в цю теку й змінити збережені пристрої. Зробіть її доступною лише собі (chmod 700 %1) або вкажіть іншу теку за допомогою --data-dir.</translation>
     </message>
+    <message id="launch.cannotOpenStore">
+        <source>Cannot open the saved devices at %1: %2</source>
+        <translation>Не вдається відкрити збережені пристрої у %1: %2</translation>
+    </message>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>Не вдається відкрити вікно: %1: %2</translation>
+    </message>
+    <message id="mail.deviceLabel">
+        <source>Device:</source>
+        <translation>Пристрій:</translation>
+    </message>
+    <message id="mail.errorMessage">
+        <source>Your device has not been configured to send e-mails</source>
+        <translation>На пристрої не налаштовано надсилання електронної пошти</translation>
+    </message>
+    <message id="mail.errorTitle">
+        <source>Mail Error</source>
+        <translation>Помилка пошти</translation>
+    </message>
+    <message id="mail.subject">
+        <source>Wendlebrook - User Question</source>
+        <translation>Wendlebrook — запитання користувача</translation>
+    </message>
+    <message id="mail.systemLabel">
+        <source>iOS:</source>
+        <translation>Система:</translation>
+    </message>
+    <message id="mail.versionLabel">
+        <source>App Version:</source>
+        <translation>Версія застосунку:</translation>
     </message>
     <message id="map.allDevices">
         <source>All Devices</source>
@@ -307,6 +475,12 @@ signal increases</source>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>Фрагменти карти недоступні</translation>
+    </message>
+    <message id="map.shareText">
+        <source>Location %1
+ %2</source>
+        <translation>Геолокація пристрою %1
+ %2</translation>
     </message>
     <message id="map.tutorialDetails">
         <source>Tap to see detailed information about the device</source>
@@ -358,37 +532,61 @@ with location</source>
         <source>Give the App Bluetooth Access to Continue</source>
         <translation>Надайте застосунку доступ до Bluetooth, щоб продовжити</translation>
     </message>
-    <message id="scanner.dayAgo">
-        <source>1 day ago</source>
-        <translation>1 день тому</translation>
+    <message id="scanner.agoDays" numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n день тому</numerusform>
+            <numerusform>%n дні тому</numerusform>
+            <numerusform>%n днів тому</numerusform>
+        </translation>
     </message>
-    <message id="scanner.daysAgo">
-        <source>days ago</source>
-        <translation>дн. тому</translation>
+    <message id="scanner.agoHours" numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n годину тому</numerusform>
+            <numerusform>%n години тому</numerusform>
+            <numerusform>%n годин тому</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hourAgo">
-        <source>1 hour ago</source>
-        <translation>1 годину тому</translation>
+    <message id="scanner.agoMinutes" numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n хвилину тому</numerusform>
+            <numerusform>%n хвилини тому</numerusform>
+            <numerusform>%n хвилин тому</numerusform>
+        </translation>
     </message>
-    <message id="scanner.hoursAgo">
-        <source>hours ago</source>
-        <translation>год тому</translation>
+    <message id="scanner.agoMonths" numerus="yes">
+        <source>%n months ago</source>
+        <translation>
+            <numerusform>%n місяць тому</numerusform>
+            <numerusform>%n місяці тому</numerusform>
+            <numerusform>%n місяців тому</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minuteAgo">
-        <source>1 minute ago</source>
-        <translation>1 хвилину тому</translation>
+    <message id="scanner.agoSeconds" numerus="yes">
+        <source>%n seconds ago</source>
+        <translation>
+            <numerusform>%n секунду тому</numerusform>
+            <numerusform>%n секунди тому</numerusform>
+            <numerusform>%n секунд тому</numerusform>
+        </translation>
     </message>
-    <message id="scanner.minutesAgo">
-        <source>minutes ago</source>
-        <translation>хв тому</translation>
+    <message id="scanner.agoWeeks" numerus="yes">
+        <source>%n weeks ago</source>
+        <translation>
+            <numerusform>%n тиждень тому</numerusform>
+            <numerusform>%n тижні тому</numerusform>
+            <numerusform>%n тижнів тому</numerusform>
+        </translation>
     </message>
-    <message id="scanner.monthAgo">
-        <source>1 month ago</source>
-        <translation>1 місяць тому</translation>
-    </message>
-    <message id="scanner.monthsAgo">
-        <source>months ago</source>
-        <translation>міс. тому</translation>
+    <message id="scanner.agoYears" numerus="yes">
+        <source>%n years ago</source>
+        <translation>
+            <numerusform>%n рік тому</numerusform>
+            <numerusform>%n роки тому</numerusform>
+            <numerusform>%n років тому</numerusform>
+        </translation>
     </message>
     <message id="scanner.offline">
         <source>Offline</source>
@@ -401,10 +599,6 @@ with location</source>
     <message id="scanner.otherDevices">
         <source>Other Devices</source>
         <translation>Інші пристрої</translation>
-    </message>
-    <message id="scanner.secondsAgo">
-        <source>seconds ago</source>
-        <translation>с тому</translation>
     </message>
     <message id="scanner.spokenDistance">
         <extracomment>Read by screen readers; %1 is the distance as the list shows it ("2m").</extracomment>
@@ -425,22 +619,6 @@ with location</source>
         <extracomment>A device row as screen readers read it: name, section, distance, last seen.</extracomment>
         <source>%1, %2, %3, %4</source>
         <translation>%1, %2, %3, %4</translation>
-    </message>
-    <message id="scanner.weekAgo">
-        <source>1 week ago</source>
-        <translation>1 тиждень тому</translation>
-    </message>
-    <message id="scanner.weeksAgo">
-        <source>weeks ago</source>
-        <translation>тиж. тому</translation>
-    </message>
-    <message id="scanner.yearAgo">
-        <source>1 year ago</source>
-        <translation>1 рік тому</translation>
-    </message>
-    <message id="scanner.yearsAgo">
-        <source>years ago</source>
-        <translation>р. тому</translation>
     </message>
     <message id="scanner.yourDevices">
         <source>Your Devices</source>
@@ -515,7 +693,6 @@ with location</source>
  цей динамік не відтворює таку частоту або слід збільшити гучність пристрою.</translation>
     </message>
 </context>
-<!-- The in-app share sheet and the web page viewer of the settings. -->
 <context>
     <name>Settings</name>
     <message id="share.copy">
@@ -533,6 +710,51 @@ with location</source>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>Немає застосунку, щоб відкрити це посилання</translation>
+    </message>
+    <message id="tone.cannotWrite">
+        <source>Cannot write %1: %2</source>
+        <translation>Не вдається записати %1: %2</translation>
+    </message>
+    <message id="tone.noOutputWhileWriting">
+        <source>No audio output while writing a file</source>
+        <translation>Під час запису у файл звук не виводиться</translation>
+    </message>
+    <message id="watcher.alreadyRunning">
+        <source>A background watcher is already running for %1 (process %2). Only one may watch a data folder.</source>
+        <translation>Фоновий спостерігач для %1 уже працює (процес %2). Теку даних може відстежувати лише один спостерігач.</translation>
+    </message>
+    <message id="watcher.asleep">
+        <source>The computer goes to sleep: scanning stops.</source>
+        <translation>Комп’ютер переходить у режим сну: сканування зупинено.</translation>
+    </message>
+    <message id="watcher.cannotLock">
+        <source>Cannot lock the data folder %1 for the background watcher.</source>
+        <translation>Не вдається заблокувати теку даних %1 для фонового спостерігача.</translation>
+    </message>
+    <message id="watcher.cannotShowMap">
+        <extracomment>%1 is the path of the program that was to open the window.</extracomment>
+        <source>Cannot start %1 to show the map.</source>
+        <translation>Не вдається запустити %1, щоб показати мапу.</translation>
+    </message>
+    <message id="watcher.noNotifications">
+        <source>No notification service answers on the session bus: devices left behind cannot be notified.</source>
+        <translation>Жодна служба сповіщень не відповідає на сеансовій шині: повідомити про забуті пристрої не вийде.</translation>
+    </message>
+    <message id="watcher.scanningBursts">
+        <source>Scanning for %1 s every %2 s.</source>
+        <translation>Сканування по %1 с кожні %2 с.</translation>
+    </message>
+    <message id="watcher.scanningWithoutPause">
+        <source>Scanning without pause.</source>
+        <translation>Сканування без пауз.</translation>
+    </message>
+    <message id="watcher.watching">
+        <source>Watching for devices left behind; saved devices are in %1</source>
+        <translation>Відстеження забутих пристроїв; збережені пристрої — у %1</translation>
+    </message>
+    <message id="watcher.woke">
+        <source>The computer woke: scanning goes on.</source>
+        <translation>Комп’ютер вийшов із режиму сну: сканування триває.</translation>
     </message>
     <message id="web.failedTitle">
         <source>This page could not be loaded</source>

@@ -73,13 +73,14 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
 
     const CommandLine commandLine = Launcher::readCommandLine(argc, argv);
     if (commandLine.exitCode) {
-        return Launcher::reportExit(commandLine);
+        return Launcher::reportExit(argc, argv);
     }
     const LaunchOptions& options = commandLine.options;
 
     // The tone needs neither a display nor the application's data.
     if (options.toneHz) {
         const QCoreApplication app(argc, argv);
+        Localizable::install();
         if (!options.toneOutput.isEmpty()) {
             const QString error = ToneTool::writeWav(*options.toneHz, options.seconds.value_or(0),
                                                      options.toneOutput);
@@ -97,6 +98,9 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
     }
     const QGuiApplication app(applicationArguments.count(), applicationArguments.values());
     Localizable::install();
+    // Qt reads the direction from a text that id-based tables cannot carry: it follows the
+    // language of the texts instead (Arabic: right to left).
+    QGuiApplication::setLayoutDirection(Localizable::layoutDirection());
     WindowRenderer::choose();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon/wendlebrook.svg")));
 

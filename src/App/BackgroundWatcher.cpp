@@ -4,6 +4,7 @@
 #include "Managers/LeftBehindResponses.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/ScanSchedule.h"
+#include "Models/Localizable.h"
 #include "Platform/Linux/OwnerOnlyUmask.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSysInfo>
 
 namespace {
@@ -79,13 +81,9 @@ std::unique_ptr<BackgroundWatcher> BackgroundWatcher::lock(const QString& dataFo
         QString host;
         QString application;
         watcher->m_lock.getLockInfo(&pid, &host, &application);
-        *error = QStringLiteral("A background watcher is already running for %1 (process %2). "
-                                "Only one may watch a data folder.")
-                     .arg(dataFolder)
-                     .arg(pid);
+        *error = Localizable::text("watcher.alreadyRunning").arg(dataFolder, QString::number(pid));
     } else {
-        *error = QStringLiteral("Cannot lock the data folder %1 for the background watcher.")
-                     .arg(dataFolder);
+        *error = Localizable::text("watcher.cannotLock").arg(dataFolder);
     }
     return nullptr;
 }
@@ -100,26 +98,25 @@ void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notif
     notifications.setDelegate(this);
     notifications.requestAuthorization([](bool granted) {
         if (!granted) {
-            say(QStringLiteral("No notification service answers on the session bus: devices "
-                               "left behind cannot be notified."));
+            say(Localizable::text("watcher.noNotifications"));
         }
     });
-    say(QStringLiteral("Watching for devices left behind; saved devices are in %1")
-            .arg(m_dataFolder));
+    say(Localizable::text("watcher.watching").arg(m_dataFolder));
     ScanSchedule& schedule = devices.scanSchedule();
     const ScanBursts& bursts = schedule.bursts();
     if (bursts.length < bursts.period) {
-        say(QStringLiteral("Scanning for %1 s every %2 s.")
-                .arg(double(bursts.length.count()) / 1000)
-                .arg(double(bursts.period.count()) / 1000));
+        const QLocale locale;
+        say(Localizable::text("watcher.scanningBursts")
+                .arg(locale.toString(double(bursts.length.count()) / 1000),
+                     locale.toString(double(bursts.period.count()) / 1000)));
     } else {
-        say(QStringLiteral("Scanning without pause."));
+        say(Localizable::text("watcher.scanningWithoutPause"));
     }
     schedule.onModeChanged = [](ScanSchedule::Mode mode) {
         if (mode == ScanSchedule::Mode::asleep) {
-            say(QStringLiteral("The computer goes to sleep: scanning stops."));
+            say(Localizable::text("watcher.asleep"));
         } else {
-            say(QStringLiteral("The computer woke: scanning goes on."));
+            say(Localizable::text("watcher.woke"));
         }
     };
 }

@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 namespace {
 
@@ -90,14 +91,17 @@ void FindSignalPrinter::printEverySecond()
 
 QString FindSignalPrinter::text(const Reading& reading)
 {
-    const QString latest =
-        reading.latest ? QStringLiteral("%1 dBm").arg(*reading.latest) : QStringLiteral("-");
-    const QString smoothed = reading.smoothed
-                                 ? QStringLiteral("%1 dBm").arg(*reading.smoothed, 0, 'f', 1)
-                                 : QStringLiteral("-");
-    return QStringLiteral("%1 s\tlatest %2\tsmoothed %3\t%4\n")
-        .arg(QString::number(reading.seconds, 'f', 0), latest, smoothed,
-             directionText(reading.direction));
+    // Numbers in the locale's form: this line is for people; --json is for programs.
+    const QLocale locale;
+    const QString latest = reading.latest
+                               ? QStringLiteral("%1 dBm").arg(locale.toString(*reading.latest))
+                               : QStringLiteral("-");
+    const QString smoothed =
+        reading.smoothed ? QStringLiteral("%1 dBm").arg(locale.toString(*reading.smoothed, 'f', 1))
+                         : QStringLiteral("-");
+    return QStringLiteral("%1 s\t%2\t%3\t%4\n")
+        .arg(locale.toString(reading.seconds, 'f', 0), Localizable::text("find.latest").arg(latest),
+             Localizable::text("find.smoothed").arg(smoothed), directionText(reading.direction));
 }
 
 QByteArray FindSignalPrinter::json(const Reading& reading, const QUuid& device)

@@ -37,8 +37,14 @@ CommandLine readCommandLine(int argc, char* argv[])
     return CommandLine::parse(arguments);
 }
 
-int reportExit(const CommandLine& commandLine)
+int reportExit(int argc, char* argv[])
 {
+    // The command line is read before any application exists, so that nothing starts for a
+    // mistake; its texts are looked up once there is one, read again in the user's language.
+    int applicationArgc = argc;
+    const QCoreApplication app(applicationArgc, argv);
+    Localizable::install();
+    const CommandLine commandLine = readCommandLine(argc, argv);
     std::FILE* stream = *commandLine.exitCode == 0 ? stdout : stderr;
     std::fputs(qPrintable(commandLine.message), stream);
     return *commandLine.exitCode;
@@ -66,7 +72,7 @@ int run(int argc, char* argv[])
     // Read before any display is opened, so --help and --version work on a bare terminal.
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitCode) {
-        return reportExit(commandLine);
+        return reportExit(argc, argv);
     }
     const LaunchOptions& options = commandLine.options;
     if (!options.toneHz && (options.list || options.background)) {

@@ -13,9 +13,11 @@ void setIdentity();
 /// The command line of `main`'s arguments.
 CommandLine readCommandLine(int argc, char* argv[]);
 
-/// Prints the message of a command line that ends the program (on standard output for --help
-/// and --version, on standard error for a mistake); returns the exit status.
-int reportExit(const CommandLine& commandLine);
+/// Prints the message of a command line of `main`'s arguments that ends the program (on standard
+/// output for --help and --version, on standard error for a mistake) in the user's language;
+/// returns the exit status. Makes the application instance the string table needs: call it
+/// while there is none.
+int reportExit(int argc, char* argv[]);
 
 /// Runs the terminal view or the watcher; returns the exit status.
 int runWindowless(const LaunchOptions& options, int argc, char* argv[]);

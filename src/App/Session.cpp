@@ -5,6 +5,7 @@
 #include "FindSignalPrinter.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
+#include "Models/Localizable.h"
 #include "Platform/Linux/FreedesktopNotificationCenter.h"
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Linux/LogindSleep.h"
@@ -85,8 +86,7 @@ std::optional<QString> Session::prepare(Window window)
     const DeviceDatabase store(m_paths.databasePath());
     const std::optional<QString> storeError = store.open();
     if (storeError && windowless) {
-        return QStringLiteral("Cannot open the saved devices at %1: %2")
-            .arg(m_paths.databasePath(), *storeError);
+        return Localizable::text("launch.cannotOpenStore").arg(m_paths.databasePath(), *storeError);
     }
     m_settings = std::make_unique<IniSettingsStore>(m_paths.settingsPath());
 
@@ -145,8 +145,7 @@ std::optional<QString> Session::prepare(Window window)
                 if (!QProcess::startDetached(launcher, options.windowOnMap(device))) {
                     std::fprintf(
                         stderr, "%s\n",
-                        qPrintable(
-                            QStringLiteral("Cannot start %1 to show the map.").arg(launcher)));
+                        qPrintable(Localizable::text("watcher.cannotShowMap").arg(launcher)));
                 }
             });
     }

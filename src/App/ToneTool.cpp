@@ -1,6 +1,7 @@
 #include "ToneTool.h"
 
 #include "Flows/SpeakerTest/ToneOutputUnit.h"
+#include "Models/Localizable.h"
 #include "Platform/Linux/PulseAudioSession.h"
 #include "Platform/Linux/QtAudioOutputUnit.h"
 #include "Platform/Linux/TerminationSignals.h"
@@ -27,7 +28,7 @@ public:
     std::unique_ptr<AudioOutputUnit> create(QString* error) override
     {
         if (error) {
-            *error = QStringLiteral("No audio output while writing a file");
+            *error = Localizable::text("tone.noOutputWhileWriting");
         }
         return nullptr;
     }
@@ -80,7 +81,7 @@ QString writeWav(double hz, double seconds, const QString& path)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return Localizable::text("tone.cannotWrite").arg(path, file.errorString());
     }
     const auto dataSize = static_cast<std::uint32_t>(total) * format.bytesPerFrame();
     file.write(wavHeader(static_cast<std::uint32_t>(format.sampleRate),
@@ -98,7 +99,7 @@ QString writeWav(double hz, double seconds, const QString& path)
         done += count;
     }
     if (!file.commit()) {
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return Localizable::text("tone.cannotWrite").arg(path, file.errorString());
     }
     return {};
 }

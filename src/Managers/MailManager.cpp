@@ -2,6 +2,7 @@
 
 #include "Alert.h"
 #include "DeviceModelName.h"
+#include "Models/Localizable.h"
 #include "Platform/MailComposer.h"
 #include "Platform/SystemInfo.h"
 
@@ -19,9 +20,9 @@ MailManager::MailManager(MailComposer& composer, const SystemInfo& system, QStri
 
 Alert MailManager::mailErrorAlert()
 {
-    return Alert{QStringLiteral("Mail Error"),
-                 QStringLiteral("Your device has not been configured to send e-mails"),
-                 {AlertAction{QStringLiteral("OK"), AlertAction::Style::normal, {}, {}}},
+    return Alert{Localizable::text("mail.errorTitle"),
+                 Localizable::text("mail.errorMessage"),
+                 {AlertAction{Localizable::text("alert.ok"), AlertAction::Style::normal, {}, {}}},
                  std::nullopt};
 }
 
@@ -30,10 +31,12 @@ QString MailManager::htmlBody(const QString& deviceName, const QString& systemVe
 {
     // The model and system names come from the firmware and the distribution: escaped, they
     // stay text in the mail program's HTML view.
-    return QStringLiteral("<p>Device: ") + deviceName.toHtmlEscaped() +
-           QStringLiteral(" <p>iOS: ") + systemVersion.toHtmlEscaped() +
-           QStringLiteral(" <p>App Version: ") + appVersion.toHtmlEscaped() + QStringLiteral(" (") +
-           buildNumber.toHtmlEscaped() + QStringLiteral(")</p> </p>");
+    // The labels come from the string table, escaped as well: only this template is markup.
+    return QStringLiteral("<p>%1 %2 <p>%3 %4 <p>%5 %6 (%7)</p> </p>")
+        .arg(Localizable::text("mail.deviceLabel").toHtmlEscaped(), deviceName.toHtmlEscaped(),
+             Localizable::text("mail.systemLabel").toHtmlEscaped(), systemVersion.toHtmlEscaped(),
+             Localizable::text("mail.versionLabel").toHtmlEscaped(), appVersion.toHtmlEscaped(),
+             buildNumber.toHtmlEscaped());
 }
 
 void MailManager::sendSupportMail(AlertPresenter& presenter,
@@ -41,7 +44,7 @@ void MailManager::sendSupportMail(AlertPresenter& presenter,
 {
     MailDraft draft;
     draft.recipients = QStringList{m_supportAddress};
-    draft.subject = QStringLiteral("Wendlebrook - User Question");
+    draft.subject = Localizable::text("mail.subject");
     draft.htmlBody = htmlBody(deviceName, systemVersion, appVersion, buildNumber);
     if (attachmentPath) {
         QFile file(*attachmentPath);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QLocale>
+
 namespace {
 
 constexpr double feetPerMeter = 3.281;
@@ -9,7 +11,10 @@ constexpr double feetPerMeter = 3.281;
 QString formattedNumber(double meters, DistanceType unit)
 {
     const double value = unit == DistanceType::feet ? meters * feetPerMeter : meters;
-    return QString::asprintf("%.0f", value);
+    // Whole units in the locale's digits; no grouping, as before ("1234 m").
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 0);
 }
 
 } // namespace

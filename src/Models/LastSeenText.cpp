@@ -2,15 +2,6 @@
 
 #include "Localizable.h"
 
-namespace {
-
-QString counted(qint64 count, const char* key)
-{
-    return QString::number(count) + QLatin1Char(' ') + Localizable::text(key);
-}
-
-} // namespace
-
 CalendarDifference calendarDifference(const QDateTime& a, const QDateTime& b)
 {
     // Whole years, months and days are counted on the wall-clock dates, which is cheap and keeps
@@ -63,30 +54,24 @@ QString timeAgoText(const QDateTime& date, const QDateTime& now)
     struct Unit
     {
         qint64 count;
-        const char* oneKey;
-        const char* manyKey;
+        const char* key;
     };
+    // Each text has the plural forms of its language ("1 minute ago", "5 minutes ago").
     const Unit units[] = {
-        {d.years, "scanner.yearAgo", "scanner.yearsAgo"},
-        {d.months, "scanner.monthAgo", "scanner.monthsAgo"},
-        {d.weeks, "scanner.weekAgo", "scanner.weeksAgo"},
-        {d.days, "scanner.dayAgo", "scanner.daysAgo"},
-        {d.hours, "scanner.hourAgo", "scanner.hoursAgo"},
-        {d.minutes, "scanner.minuteAgo", "scanner.minutesAgo"},
+        {d.years, "scanner.agoYears"}, {d.months, "scanner.agoMonths"},
+        {d.weeks, "scanner.agoWeeks"}, {d.days, "scanner.agoDays"},
+        {d.hours, "scanner.agoHours"}, {d.minutes, "scanner.agoMinutes"},
     };
     // The largest unit that is not zero decides the text.
     for (const Unit& unit : units) {
-        if (unit.count >= 2) {
-            return counted(unit.count, unit.manyKey);
-        }
-        if (unit.count == 1) {
-            return Localizable::text(unit.oneKey);
+        if (unit.count > 0) {
+            return Localizable::text(unit.key, static_cast<int>(unit.count));
         }
     }
     if (d.seconds < 3) {
         return Localizable::text("scanner.online");
     }
-    return counted(d.seconds, "scanner.secondsAgo");
+    return Localizable::text("scanner.agoSeconds", static_cast<int>(d.seconds));
 }
 
 QString lastSeenText(const Device& device, const QDateTime& now)

@@ -1,10 +1,21 @@
 #include "Localizable.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace Localizable {
+
+namespace {
+
+const QString english = QStringLiteral("en");
+
+// The table of the language in use besides English, owned by the application.
+QTranslator* userTexts = nullptr;
+QString languageInUse = english;
+
+} // namespace
 
 void install()
 {
@@ -20,18 +31,86 @@ void install()
     } else {
         qWarning("The string table could not be loaded; keys are shown instead of texts.");
     }
-    auto* userTexts = new QTranslator(QCoreApplication::instance());
-    if (userTexts->load(QLocale(), QStringLiteral("Localizable"), QStringLiteral("_"),
-                        QStringLiteral(":/i18n"))) {
-        QCoreApplication::installTranslator(userTexts);
-    } else {
-        delete userTexts;
+    const QLocale system = QLocale::system();
+    const QString chosen = chooseLanguage(system.uiLanguages(), shippedLanguages());
+    if (chosen != english) {
+        // LANGUAGE may ask for another language than the locale's: dates then follow the texts.
+        const QLocale::Language language = QLocale::codeToLanguage(chosen);
+        use(system.language() == language ? system : QLocale(language, system.territory()));
     }
+}
+
+QStringList shippedLanguages()
+{
+    static const QRegularExpression tableName(QStringLiteral("^Localizable_([a-z]{2,3})\\.qm$"));
+    QStringList languages;
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = tableName.match(file);
+        if (match.hasMatch() && match.captured(1) != english) {
+            languages.append(match.captured(1));
+        }
+    }
+    return languages;
+}
+
+QString chooseLanguage(const QStringList& uiLanguages, const QStringList& shipped)
+{
+    for (const QString& name : uiLanguages) {
+        const QLocale::Language language = QLocale(name).language();
+        // "C" and names Qt does not know read as no language at all.
+        if (language == QLocale::C || language == QLocale::AnyLanguage) {
+            continue;
+        }
+        const QString code = QLocale::languageToCode(language);
+        if (code == english || shipped.contains(code)) {
+            return code;
+        }
+    }
+    return english;
+}
+
+void use(const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+    if (userTexts) {
+        QCoreApplication::removeTranslator(userTexts);
+        delete userTexts;
+        userTexts = nullptr;
+    }
+    languageInUse = english;
+    const QString code = QLocale::languageToCode(locale.language());
+    if (code == english || !QCoreApplication::instance()) {
+        return;
+    }
+    auto* table = new QTranslator(QCoreApplication::instance());
+    if (table->load(QStringLiteral(":/i18n/Localizable_%1.qm").arg(code))) {
+        QCoreApplication::installTranslator(table);
+        userTexts = table;
+        languageInUse = code;
+    } else {
+        delete table;
+    }
+}
+
+QString language()
+{
+    return languageInUse;
+}
+
+Qt::LayoutDirection layoutDirection()
+{
+    return QLocale(languageInUse).textDirection();
 }
 
 QString text(const char* key)
 {
     return qtTrId(key);
+}
+
+QString text(const char* key, int count)
+{
+    return qtTrId(key, count);
 }
 
 QString languageCode()

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Units, CardDistance,
 TEST_F(InformationCard, ShowsNameLastSeenDistanceAndPlace)
 {
     EXPECT_EQ(show(device(QStringLiteral("Buds"), 12.4)),
-              (QStringList{QStringLiteral("Buds"), QStringLiteral("2024-05-17 14:05"),
+              (QStringList{QStringLiteral("Buds"),
+                           QLocale().toString(QDateTime(QDate(2024, 5, 17), QTime(14, 5)),
+                                              QLocale::ShortFormat),
                            QStringLiteral("12 m"), QStringLiteral("Paris, Rue Cler")}));
     QStringList titles;
     for (const InformationValue& cell : card->sections()->cells()) {
@@ -100,7 +102,7 @@ TEST_F(InformationCard, BeforeThePlaceIsKnownTheLocationRowWaitsForIt)
     const QStringList values = show(buds);
     EXPECT_EQ(values.value(0), QStringLiteral("Buds"));
     EXPECT_EQ(values.value(1),
-              QLocale().toString(app.time.now().toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm")))
+              QLocale().toString(app.time.now().toLocalTime(), QLocale::ShortFormat))
         << "no last-seen time: now";
     EXPECT_EQ(values.value(3), QStringLiteral("<none>"));
 

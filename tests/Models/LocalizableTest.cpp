@@ -13,6 +13,8 @@ struct Message
 {
     QString id;
     QString source;
+    /// The singular and the plural of a text with a number.
+    QStringList numerusForms;
 };
 
 QList<Message> stringTable()
@@ -30,9 +32,11 @@ QList<Message> stringTable()
             continue;
         }
         if (xml.name() == u"message") {
-            messages.append({xml.attributes().value(QLatin1String("id")).toString(), {}});
+            messages.append({xml.attributes().value(QLatin1String("id")).toString(), {}, {}});
         } else if (xml.name() == u"source" && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
+        } else if (xml.name() == u"numerusform" && !messages.isEmpty()) {
+            messages.last().numerusForms.append(xml.readElementText());
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -48,8 +52,20 @@ TEST(Localizable, EveryKeyOfTheTableResolvesToItsDevelopmentText)
         EXPECT_FALSE(seen.contains(message.id)) << "duplicate key " << message.id.toStdString();
         seen.insert(message.id);
         EXPECT_FALSE(message.source.isEmpty()) << message.id.toStdString();
-        EXPECT_EQ(Localizable::text(message.id.toUtf8().constData()), message.source)
-            << message.id.toStdString();
+        const QByteArray key = message.id.toUtf8();
+        if (message.numerusForms.isEmpty()) {
+            EXPECT_EQ(Localizable::text(key.constData()), message.source) << key.constData();
+            continue;
+        }
+        // English has a singular and a plural, each with the number.
+        ASSERT_EQ(message.numerusForms.size(), 2) << key.constData();
+        for (const int count : {1, 2, 21}) {
+            const QString form = message.numerusForms.value(count == 1 ? 0 : 1);
+            EXPECT_TRUE(form.contains(QLatin1String("%n"))) << key.constData();
+            EXPECT_EQ(Localizable::text(key.constData(), count),
+                      QString(form).replace(QLatin1String("%n"), QString::number(count)))
+                << key.constData() << " " << count;
+        }
     }
 }
 
@@ -58,6 +74,58 @@ TEST(Localizable, KeepsLineBreaksAndBlanksOfTheTexts)
     EXPECT_EQ(Localizable::text("onboarding.first"), QStringLiteral("Find your \nlost devices"));
     EXPECT_TRUE(Localizable::text("settings.shareText").endsWith(QLatin1String(": ")));
     EXPECT_EQ(Localizable::text("scanner.online"), QStringLiteral("Online"));
+}
+
+TEST(Localizable, ChoosesTheFirstWantedLanguageThatHasATable)
+{
+    const QStringList shipped{QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("uk")};
+    struct Case
+    {
+        const char* label;
+        QStringList wanted;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"the locale's language", {QStringLiteral("de-DE")}, "de"},
+        {"a language without a table is passed over",
+         {QStringLiteral("it-IT"), QStringLiteral("uk-UA")},
+         "uk"},
+        {"English wanted before a shipped one",
+         {QStringLiteral("en-GB"), QStringLiteral("de")},
+         "en"},
+        {"a language alone, right to left", {QStringLiteral("ar")}, "ar"},
+        {"none with a table", {QStringLiteral("pt-BR"), QStringLiteral("it")}, "en"},
+        {"the C locale", {QStringLiteral("C")}, "en"},
+        {"nothing wanted", {}, "en"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Localizable::chooseLanguage(c.wanted, shipped), QString::fromLatin1(c.chosen))
+            << c.label;
+    }
+}
+
+// The fixture table (tests/Models/fixtures/Localizable_he.ts) holds one text, in Hebrew.
+TEST(Localizable, UsesTheTableOfTheLanguageWithEnglishWhereItHasNoTextAndItsDirection)
+{
+    const QLocale saved;
+    EXPECT_TRUE(Localizable::shippedLanguages().contains(QStringLiteral("he")));
+    EXPECT_FALSE(Localizable::shippedLanguages().contains(QStringLiteral("en")));
+
+    Localizable::use(QLocale(QStringLiteral("he_IL")));
+    EXPECT_EQ(Localizable::language(), QStringLiteral("he"));
+    EXPECT_EQ(Localizable::text("action.done"), QStringLiteral("סיום"));
+    EXPECT_EQ(Localizable::text("action.save"), QStringLiteral("Save"));
+    EXPECT_EQ(Localizable::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(Localizable::languageCode(), QStringLiteral("he"));
+
+    // A language without a table: English, left to right, its locale's numbers and dates.
+    Localizable::use(QLocale(QStringLiteral("pt_BR")));
+    EXPECT_EQ(Localizable::language(), QStringLiteral("en"));
+    EXPECT_EQ(Localizable::text("action.done"), QStringLiteral("Done"));
+    EXPECT_EQ(Localizable::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QLocale().toString(1.5), QStringLiteral("1,5"));
+
+    Localizable::use(saved);
 }
 
 TEST(Localizable, LanguageCodeFollowsTheUserLocale)

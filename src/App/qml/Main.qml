@@ -26,6 +26,10 @@ Window {
         height: window.fillsScreen ? window.height : 844
         scale: window.fillsScreen ? 1 : Math.min(window.width / 390, window.height / 844)
         clip: true
+        // Right-to-left languages lay every screen out from the right; the map, the signal
+        // graph and the speaker test's dial keep their direction (they opt out themselves).
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         // Out of sight, nothing inside animates: every animation runs only while it is visible.
         visible: window.appDelegate.navigation.windowShown
 

@@ -43,6 +43,8 @@ AbstractButton {
             sourceSize.width: Math.min(button.look.size.width, button.look.size.height)
             sourceSize.height: Math.min(button.look.size.width, button.look.size.height)
             fillMode: Image.PreserveAspectFit
+            // The back chevron points back: to the right in a right-to-left layout.
+            mirror: button.buttonStyle === ButtonStyle.Back && LayoutMirroring.enabled
             // Small and cheap to draw again; the shared cache would hold it past its item.
             cache: false
         }

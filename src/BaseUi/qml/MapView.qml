@@ -29,6 +29,9 @@ Item {
         id: map
         objectName: "map"
         anchors.fill: parent
+        // East stays on the right: the map and its pins are never mirrored.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         tileSource: mapView.tileSource
         feet: mapView.feet
         // A shade apart from the screen's, so that a map without tiles still reads as a map

@@ -75,8 +75,7 @@ void InformationMapViewController::rebuildRows()
     }
     const Device& device = *m_device;
     const QDateTime seen = device.lastScanned.value_or(m_services.devices.clock().now());
-    const QString lastScannedString =
-        QLocale().toString(seen.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString lastScannedString = QLocale().toString(seen.toLocalTime(), QLocale::ShortFormat);
     const DistanceType unit = SettingsFileManager::distanceType(m_services.defaults);
     const QString distaneString = cardDistanceText(device.distanceCoordinate.value_or(0), unit);
     std::optional<QString> location;
@@ -113,8 +112,9 @@ std::optional<QString> InformationMapViewController::shareText() const
     if (!link) {
         return std::nullopt;
     }
-    return QStringLiteral("Location ") + *m_device->name + QStringLiteral("\n ") +
-           link->toString(QUrl::FullyEncoded);
+    // One pass: a name that holds "%2" stays as it is.
+    return Localizable::text("map.shareText")
+        .arg(*m_device->name, link->toString(QUrl::FullyEncoded));
 }
 
 void InformationMapViewController::sharedButtonClick()

@@ -3,6 +3,7 @@
 #include "BaseUi/ViewController.h"
 #include "BaseUi/WeakDelegate.h"
 #include "Models/DetailsModel.h"
+#include "Models/Localizable.h"
 #include "NameRules.h"
 
 #include <optional>
@@ -38,7 +39,7 @@ public:
     QString text() const { return m_text; }
     bool isSaveEnabled() const { return m_saveEnabled; }
     NameFieldValidator* nameValidator() { return &m_validator; }
-    static QString placeholder() { return QStringLiteral("Enter Name"); }
+    static QString placeholder() { return Localizable::text("details.enterName"); }
 
     /// The field's text changed: what the validator let through.
     Q_INVOKABLE void textFieldDidChange(const QString& text);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include <QLocale>
 #include <QPointer>
 
 namespace {
@@ -64,7 +65,9 @@ void SettingsDetailsViewController::setupSections()
         return;
     }
     const Device& device = *deviceModelTest->device;
-    const QString level = QString::number(device.rssi.value_or(noSignal)) + QStringLiteral(" dM");
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString level = locale.toString(device.rssi.value_or(noSignal)) + QStringLiteral(" dM");
     const bool connected = device.isConnecting == connectedState;
     const bool watched = m_services.devices.savedDevices().isWatched(device.id);
     m_sections = {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QLocale>
+
 namespace {
 
 int limited(int index)
@@ -155,7 +157,9 @@ void TestsViewController::valueChanged()
 
 void TestsViewController::showFrequency(int hz)
 {
-    const QString text = QString::number(hz) + QStringLiteral(" Hz");
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString text = locale.toString(hz) + QStringLiteral(" Hz");
     if (text != m_sliderValueText) {
         m_sliderValueText = text;
         emit sliderValueTextChanged();

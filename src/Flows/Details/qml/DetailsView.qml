@@ -232,6 +232,8 @@ Rectangle {
         SignalGraph {
             objectName: "signalGraph"
             anchors { fill: parent; margins: 10 }
+            // Time runs to the right in every language, as on any chart.
+            LayoutMirroring.enabled: false
             guide: screen.controller.guide
             dotColor: Style.selectedBlue
             lineColor: Style.mainBlue

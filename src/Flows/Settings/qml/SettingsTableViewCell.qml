@@ -97,6 +97,8 @@ Item {
             sourceSize.height: 20
             fillMode: Image.Pad
             source: cell.chevron
+            // Points towards where the row leads: the other way in a right-to-left layout.
+            mirror: LayoutMirroring.enabled
             cache: false
         }
 

@@ -44,6 +44,8 @@ Item {
         width: 24
         height: 24
         source: Style.chevron
+        // Points towards where the row leads: the other way in a right-to-left layout.
+        mirror: LayoutMirroring.enabled
         sourceSize.width: 24
         sourceSize.height: 24
     }

@@ -17,7 +17,9 @@ AbstractButton {
     // Its own children rather than a content item, which is made late and may hold no ids.
     Image {
         id: imageBtn
-        x: 16
+        // Anchored, not placed: the picture leads the line in either direction.
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24
@@ -37,6 +39,8 @@ AbstractButton {
         sourceSize.height: 24
         fillMode: Image.Pad
         source: button.chevron
+        // Points towards where the button leads: the other way in a right-to-left layout.
+        mirror: LayoutMirroring.enabled
     }
     Text {
         id: labelBtn

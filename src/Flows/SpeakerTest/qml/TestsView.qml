@@ -36,6 +36,9 @@ Rectangle {
         anchors { top: selectButton.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
         width: 0.39 * Style.screenHeight
         height: width
+        // The frequency rises clockwise in every language: the dial is not a line of text.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
 
         // The slider is the screen's own; it is drawn here.
         Component.onCompleted: {
