@@ -88,6 +88,11 @@ TEST_F(LeftBehindAlertsUi, SetsTheRadiusQuietHoursAndRenamesAndRemovesASafePlace
     EXPECT_TRUE(startRow->isVisible());
     EXPECT_TRUE(showsText(QStringLiteral("10:00 PM")));
     EXPECT_TRUE(showsText(QStringLiteral("7:00 AM")));
+    // The rows stand one under the other once the column has laid them out.
+    QQuickItem* endRow = item("quietEndRow");
+    ASSERT_NE(endRow, nullptr);
+    ASSERT_TRUE(
+        processEventsUntil([&] { return endRow->y() >= startRow->y() + startRow->height(); }));
     tap(child(startRow, "laterButton"));
     EXPECT_TRUE(showsText(QStringLiteral("10:15 PM")));
     EXPECT_EQ(stored(SettingsKeys::quietHoursStart), QStringLiteral("22:15"));
@@ -101,7 +106,9 @@ TEST_F(LeftBehindAlertsUi, SetsTheRadiusQuietHoursAndRenamesAndRemovesASafePlace
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return field->hasActiveFocus(); }));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(window, QStringLiteral("  Cabin "));
+    for (const char key : std::string_view("  Cabin ")) {
+        QTest::keyClick(window, key);
+    }
     screenshot("13-settings-left-behind-rename");
     tap("renameSave");
     EXPECT_TRUE(showsText(QStringLiteral("Cabin")));

@@ -7,6 +7,7 @@
 #include "Managers/DeviceRepository.h"
 #include "Managers/SafePlaces.h"
 #include "Managers/SettingsKeys.h"
+#include "Models/DistanceType.h"
 #include "TestSupport.h"
 
 #include <QSignalSpy>
@@ -53,7 +54,7 @@ protected:
             SafePlace{{}, name, Location(52.52, 13.405), radius, device});
     }
 
-    QStringList names() const
+    QStringList names()
     {
         QStringList names;
         for (const SafePlace& place : app.devices.safePlaces().list()) {
@@ -148,8 +149,10 @@ TEST_F(LeftBehindAlertsScreen, EachStepStoresItsRadiusAndNothingOutsideTheSteps)
         EXPECT_EQ(screen->radiusText(), QString::fromUtf8(steps[i].second));
         EXPECT_EQ(app.defaults.integer(key(SettingsKeys::leftBehindRadius)), metres[i]);
     }
-    // 300 m was already the radius: no change to tell of there.
-    EXPECT_EQ(changed.size(), 7);
+    EXPECT_EQ(changed.size(), 8);
+    // The radius it already has: no change to tell of.
+    screen->setRadiusStep(7);
+    EXPECT_EQ(changed.size(), 8);
     for (const int outside : {-1, 8}) {
         screen->setRadiusStep(outside);
         EXPECT_EQ(app.defaults.integer(key(SettingsKeys::leftBehindRadius)), 5000) << outside;
@@ -367,7 +370,8 @@ TEST_F(LeftBehindAlertsScreen, RemovesAPlaceOnlyOnceTheUserConfirms)
     const Alert* alert = app.navigation().currentAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title, QStringLiteral("Remove Safe Place?"));
-    EXPECT_TRUE(alert->message.contains(QStringLiteral("\u2068Home\u2069"))) << alert->message;
+    EXPECT_TRUE(alert->message.contains(QStringLiteral("\u2068Home\u2069")))
+        << alert->message.toStdString();
     ASSERT_EQ(alert->actions.size(), 2u);
     EXPECT_EQ(alert->actions[0].style, AlertAction::Style::cancel);
     EXPECT_EQ(alert->actions[1].style, AlertAction::Style::destructive);

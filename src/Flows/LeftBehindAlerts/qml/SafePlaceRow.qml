@@ -24,7 +24,6 @@ Item {
     signal removeTapped(int row)
 
     objectName: "safePlaceRow" + index
-    width: ListView.view ? ListView.view.width : 0
     height: 64
 
     Item {
