@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Wendlebrook
 
 // The left-behind alerts: the alert distance on a slider of steps, the quiet hours with their
