@@ -9,6 +9,7 @@ set(_accentSoft "#E6EEFF")
 set(_text "#1B1F2A")
 set(_grey "#9AA3B2")
 set(_white "#FFFFFF")
+set(_red "#FF3B30")
 
 set(wendlebrook_icon_images
     # The application's own icon, also installed for the desktop.
@@ -57,6 +58,7 @@ set(wendlebrook_icon_images
     "Settings/back|glyph|chevron-left|${_text}|"
     "Settings/chevron|glyph|chevron-right|${_grey}|"
     "Settings/distance|tile|ruler|${_accent}|${_accentSoft}"
+    "Settings/leftBehind|tile|bell-ring-outline|${_accent}|${_accentSoft}"
     "Settings/faq|tile|frequently-asked-questions|${_accent}|${_accentSoft}"
     "Settings/mail|tile|email-outline|${_accent}|${_accentSoft}"
     "Settings/privacyTerms|tile|shield-lock-outline|${_accent}|${_accentSoft}"
@@ -64,6 +66,8 @@ set(wendlebrook_icon_images
     "Settings/share|tile|share-variant|${_accent}|${_accentSoft}"
     "Settings/checkmark|glyph|check|${_accent}|"
     "Settings/pageUnavailable|glyph|web-off|${_grey}|"
+    "Settings/rename|glyph|pencil-outline|${_accent}|"
+    "Settings/remove|glyph|trash-can-outline|${_red}|"
     # Speaker test.
     "Test/plus|round|plus|${_white}|${_accent}"
     "Test/minus|round|minus|${_white}|${_accent}"

@@ -444,6 +444,136 @@ signal increases</source>
         <source>Cannot start the window: %1: %2</source>
         <translation>تعذّر فتح النافذة: %1: %2</translation>
     </message>
+    <message id="leftBehind.allDevices">
+        <extracomment>A safe place that keeps back the alerts of every watched device.</extracomment>
+        <source>All devices</source>
+        <translation>جميع الأجهزة</translation>
+    </message>
+    <message id="leftBehind.distance">
+        <extracomment>Section title; shown in upper case.</extracomment>
+        <source>Alert Distance</source>
+        <translation>مسافة التنبيه</translation>
+    </message>
+    <message id="leftBehind.distanceFooter">
+        <source>An alert goes out when you are this far from where a watched device was last heard.</source>
+        <translation>يصلك تنبيه عندما تبتعد هذه المسافة عن المكان الذي رُصد فيه الجهاز المراقَب آخر مرة.</translation>
+    </message>
+    <message id="leftBehind.endEarlier">
+        <extracomment>Read by screen readers: the button that moves the end of the quiet hours a quarter of an hour earlier.</extracomment>
+        <source>End earlier</source>
+        <translation>تقديم وقت الانتهاء</translation>
+    </message>
+    <message id="leftBehind.endLater">
+        <extracomment>Read by screen readers: the button that moves the end of the quiet hours a quarter of an hour later.</extracomment>
+        <source>End later</source>
+        <translation>تأخير وقت الانتهاء</translation>
+    </message>
+    <message id="leftBehind.feet">
+        <extracomment>%1 is a number of feet.</extracomment>
+        <source>%1 ft</source>
+        <translation>%1 قدم</translation>
+    </message>
+    <message id="leftBehind.forgottenDevice">
+        <extracomment>A safe place for one device that is no longer saved.</extracomment>
+        <source>A forgotten device</source>
+        <translation>جهاز محذوف</translation>
+    </message>
+    <message id="leftBehind.from">
+        <extracomment>The start of the quiet hours.</extracomment>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message id="leftBehind.kilometres">
+        <extracomment>%1 is a number of kilometres, with at most one decimal.</extracomment>
+        <source>%1 km</source>
+        <translation>%1 كم</translation>
+    </message>
+    <message id="leftBehind.metres">
+        <extracomment>%1 is a number of metres.</extracomment>
+        <source>%1 m</source>
+        <translation>%1 م</translation>
+    </message>
+    <message id="leftBehind.miles">
+        <extracomment>%1 is a number of miles, with at most one decimal.</extracomment>
+        <source>%1 mi</source>
+        <translation>%1 ميل</translation>
+    </message>
+    <message id="leftBehind.namePlaceholder">
+        <source>Place Name</source>
+        <translation>اسم المكان</translation>
+    </message>
+    <message id="leftBehind.noSafePlaces">
+        <extracomment>“Leave It Here” is the button of the left-behind notification (alert.actionLeaveHere).</extracomment>
+        <source>No safe places. Choose “Leave It Here” on an alert to add one.</source>
+        <translation>لا توجد أماكن آمنة. لإضافة مكان، اختر «اتركه هنا» في التنبيه.</translation>
+    </message>
+    <message id="leftBehind.placeDetails">
+        <extracomment>%1 is the place's radius (“150 m”), %2 the devices it is for (“All devices” or a device's name).</extracomment>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="leftBehind.quietHours">
+        <extracomment>Section title, shown in upper case, and the name of its switch.</extracomment>
+        <source>Quiet Hours</source>
+        <translation>ساعات الهدوء</translation>
+    </message>
+    <message id="leftBehind.quietHoursFooter">
+        <source>Alerts that come up in these hours wait until they end.</source>
+        <translation>تنتظر التنبيهات التي تصدر خلال هذه الساعات حتى تنتهي.</translation>
+    </message>
+    <message id="leftBehind.remove">
+        <extracomment>The button that confirms removing a safe place.</extracomment>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message id="leftBehind.removeMessage">
+        <extracomment>%1 is the safe place's name.</extracomment>
+        <source>Alerts will go out again for devices left at %1.</source>
+        <translation>ستصلك مجددًا تنبيهات عن الأجهزة التي تنساها في «%1».</translation>
+    </message>
+    <message id="leftBehind.removePlace">
+        <extracomment>Read by screen readers; %1 is the safe place's name.</extracomment>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
+    <message id="leftBehind.removeTitle">
+        <source>Remove Safe Place?</source>
+        <translation>إزالة المكان الآمن؟</translation>
+    </message>
+    <message id="leftBehind.renamePlace">
+        <extracomment>Read by screen readers; %1 is the safe place's name.</extracomment>
+        <source>Rename %1</source>
+        <translation>إعادة تسمية %1</translation>
+    </message>
+    <message id="leftBehind.renameTitle">
+        <source>Rename Safe Place</source>
+        <translation>إعادة تسمية المكان</translation>
+    </message>
+    <message id="leftBehind.safePlaces">
+        <extracomment>Section title; shown in upper case.</extracomment>
+        <source>Safe Places</source>
+        <translation>الأماكن الآمنة</translation>
+    </message>
+    <message id="leftBehind.spokenPlace">
+        <extracomment>Read by screen readers for a safe place: %1 its name, %2 its radius, %3 the devices it is for.</extracomment>
+        <source>%1, %2, %3</source>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message id="leftBehind.startEarlier">
+        <extracomment>Read by screen readers: the button that moves the start of the quiet hours a quarter of an hour earlier.</extracomment>
+        <source>Start earlier</source>
+        <translation>تقديم وقت البدء</translation>
+    </message>
+    <message id="leftBehind.startLater">
+        <extracomment>Read by screen readers: the button that moves the start of the quiet hours a quarter of an hour later.</extracomment>
+        <source>Start later</source>
+        <translation>تأخير وقت البدء</translation>
+    </message>
+    <message id="leftBehind.until">
+        <extracomment>The end of the quiet hours.</extracomment>
+        <source>Until</source>
+        <translation>إلى</translation>
+    </message>
     <message id="mail.deviceLabel">
         <source>Device:</source>
         <translation>الجهاز:</translation>
@@ -660,6 +790,10 @@ with location</source>
     <message id="settings.feedback">
         <source>feedback</source>
         <translation>التواصل</translation>
+    </message>
+    <message id="settings.leftBehind">
+        <source>Left-Behind Alerts</source>
+        <translation>تنبيهات الأجهزة المنسية</translation>
     </message>
     <message id="settings.other">
         <source>other</source>

@@ -444,6 +444,136 @@ signal increases</translation>
         <source>Cannot start the window: %1: %2</source>
         <translation>Cannot start the window: %1: %2</translation>
     </message>
+    <message id="leftBehind.allDevices">
+        <extracomment>A safe place that keeps back the alerts of every watched device.</extracomment>
+        <source>All devices</source>
+        <translation>All devices</translation>
+    </message>
+    <message id="leftBehind.distance">
+        <extracomment>Section title; shown in upper case.</extracomment>
+        <source>Alert Distance</source>
+        <translation>Alert Distance</translation>
+    </message>
+    <message id="leftBehind.distanceFooter">
+        <source>An alert goes out when you are this far from where a watched device was last heard.</source>
+        <translation>An alert goes out when you are this far from where a watched device was last heard.</translation>
+    </message>
+    <message id="leftBehind.endEarlier">
+        <extracomment>Read by screen readers: the button that moves the end of the quiet hours a quarter of an hour earlier.</extracomment>
+        <source>End earlier</source>
+        <translation>End earlier</translation>
+    </message>
+    <message id="leftBehind.endLater">
+        <extracomment>Read by screen readers: the button that moves the end of the quiet hours a quarter of an hour later.</extracomment>
+        <source>End later</source>
+        <translation>End later</translation>
+    </message>
+    <message id="leftBehind.feet">
+        <extracomment>%1 is a number of feet.</extracomment>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message id="leftBehind.forgottenDevice">
+        <extracomment>A safe place for one device that is no longer saved.</extracomment>
+        <source>A forgotten device</source>
+        <translation>A forgotten device</translation>
+    </message>
+    <message id="leftBehind.from">
+        <extracomment>The start of the quiet hours.</extracomment>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message id="leftBehind.kilometres">
+        <extracomment>%1 is a number of kilometres, with at most one decimal.</extracomment>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message id="leftBehind.metres">
+        <extracomment>%1 is a number of metres.</extracomment>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message id="leftBehind.miles">
+        <extracomment>%1 is a number of miles, with at most one decimal.</extracomment>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message id="leftBehind.namePlaceholder">
+        <source>Place Name</source>
+        <translation>Place Name</translation>
+    </message>
+    <message id="leftBehind.noSafePlaces">
+        <extracomment>“Leave It Here” is the button of the left-behind notification (alert.actionLeaveHere).</extracomment>
+        <source>No safe places. Choose “Leave It Here” on an alert to add one.</source>
+        <translation>No safe places. Choose “Leave It Here” on an alert to add one.</translation>
+    </message>
+    <message id="leftBehind.placeDetails">
+        <extracomment>%1 is the place's radius (“150 m”), %2 the devices it is for (“All devices” or a device's name).</extracomment>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="leftBehind.quietHours">
+        <extracomment>Section title, shown in upper case, and the name of its switch.</extracomment>
+        <source>Quiet Hours</source>
+        <translation>Quiet Hours</translation>
+    </message>
+    <message id="leftBehind.quietHoursFooter">
+        <source>Alerts that come up in these hours wait until they end.</source>
+        <translation>Alerts that come up in these hours wait until they end.</translation>
+    </message>
+    <message id="leftBehind.remove">
+        <extracomment>The button that confirms removing a safe place.</extracomment>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="leftBehind.removeMessage">
+        <extracomment>%1 is the safe place's name.</extracomment>
+        <source>Alerts will go out again for devices left at %1.</source>
+        <translation>Alerts will go out again for devices left at %1.</translation>
+    </message>
+    <message id="leftBehind.removePlace">
+        <extracomment>Read by screen readers; %1 is the safe place's name.</extracomment>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message id="leftBehind.removeTitle">
+        <source>Remove Safe Place?</source>
+        <translation>Remove Safe Place?</translation>
+    </message>
+    <message id="leftBehind.renamePlace">
+        <extracomment>Read by screen readers; %1 is the safe place's name.</extracomment>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message id="leftBehind.renameTitle">
+        <source>Rename Safe Place</source>
+        <translation>Rename Safe Place</translation>
+    </message>
+    <message id="leftBehind.safePlaces">
+        <extracomment>Section title; shown in upper case.</extracomment>
+        <source>Safe Places</source>
+        <translation>Safe Places</translation>
+    </message>
+    <message id="leftBehind.spokenPlace">
+        <extracomment>Read by screen readers for a safe place: %1 its name, %2 its radius, %3 the devices it is for.</extracomment>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message id="leftBehind.startEarlier">
+        <extracomment>Read by screen readers: the button that moves the start of the quiet hours a quarter of an hour earlier.</extracomment>
+        <source>Start earlier</source>
+        <translation>Start earlier</translation>
+    </message>
+    <message id="leftBehind.startLater">
+        <extracomment>Read by screen readers: the button that moves the start of the quiet hours a quarter of an hour later.</extracomment>
+        <source>Start later</source>
+        <translation>Start later</translation>
+    </message>
+    <message id="leftBehind.until">
+        <extracomment>The end of the quiet hours.</extracomment>
+        <source>Until</source>
+        <translation>Until</translation>
+    </message>
     <message id="mail.deviceLabel">
         <source>Device:</source>
         <translation>Device:</translation>
@@ -632,6 +762,10 @@ with location</translation>
     <message id="settings.feedback">
         <source>feedback</source>
         <translation>feedback</translation>
+    </message>
+    <message id="settings.leftBehind">
+        <source>Left-Behind Alerts</source>
+        <translation>Left-Behind Alerts</translation>
     </message>
     <message id="settings.other">
         <source>other</source>

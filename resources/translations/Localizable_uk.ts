@@ -444,6 +444,136 @@ signal increases</source>
         <source>Cannot start the window: %1: %2</source>
         <translation>Не вдається відкрити вікно: %1: %2</translation>
     </message>
+    <message id="leftBehind.allDevices">
+        <extracomment>A safe place that keeps back the alerts of every watched device.</extracomment>
+        <source>All devices</source>
+        <translation>Усі пристрої</translation>
+    </message>
+    <message id="leftBehind.distance">
+        <extracomment>Section title; shown in upper case.</extracomment>
+        <source>Alert Distance</source>
+        <translation>Радіус сповіщення</translation>
+    </message>
+    <message id="leftBehind.distanceFooter">
+        <source>An alert goes out when you are this far from where a watched device was last heard.</source>
+        <translation>Сповіщення надійде, коли ви опинитеся на такій відстані від місця, де відстежуваний пристрій помічено востаннє.</translation>
+    </message>
+    <message id="leftBehind.endEarlier">
+        <extracomment>Read by screen readers: the button that moves the end of the quiet hours a quarter of an hour earlier.</extracomment>
+        <source>End earlier</source>
+        <translation>Закінчити раніше</translation>
+    </message>
+    <message id="leftBehind.endLater">
+        <extracomment>Read by screen readers: the button that moves the end of the quiet hours a quarter of an hour later.</extracomment>
+        <source>End later</source>
+        <translation>Закінчити пізніше</translation>
+    </message>
+    <message id="leftBehind.feet">
+        <extracomment>%1 is a number of feet.</extracomment>
+        <source>%1 ft</source>
+        <translation>%1 фт</translation>
+    </message>
+    <message id="leftBehind.forgottenDevice">
+        <extracomment>A safe place for one device that is no longer saved.</extracomment>
+        <source>A forgotten device</source>
+        <translation>Вилучений пристрій</translation>
+    </message>
+    <message id="leftBehind.from">
+        <extracomment>The start of the quiet hours.</extracomment>
+        <source>From</source>
+        <translation>Від</translation>
+    </message>
+    <message id="leftBehind.kilometres">
+        <extracomment>%1 is a number of kilometres, with at most one decimal.</extracomment>
+        <source>%1 km</source>
+        <translation>%1 км</translation>
+    </message>
+    <message id="leftBehind.metres">
+        <extracomment>%1 is a number of metres.</extracomment>
+        <source>%1 m</source>
+        <translation>%1 м</translation>
+    </message>
+    <message id="leftBehind.miles">
+        <extracomment>%1 is a number of miles, with at most one decimal.</extracomment>
+        <source>%1 mi</source>
+        <translation>%1 ми</translation>
+    </message>
+    <message id="leftBehind.namePlaceholder">
+        <source>Place Name</source>
+        <translation>Назва місця</translation>
+    </message>
+    <message id="leftBehind.noSafePlaces">
+        <extracomment>“Leave It Here” is the button of the left-behind notification (alert.actionLeaveHere).</extracomment>
+        <source>No safe places. Choose “Leave It Here” on an alert to add one.</source>
+        <translation>Безпечних місць немає. Щоб додати місце, натисніть «Залишити тут» у сповіщенні.</translation>
+    </message>
+    <message id="leftBehind.placeDetails">
+        <extracomment>%1 is the place's radius (“150 m”), %2 the devices it is for (“All devices” or a device's name).</extracomment>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="leftBehind.quietHours">
+        <extracomment>Section title, shown in upper case, and the name of its switch.</extracomment>
+        <source>Quiet Hours</source>
+        <translation>Тихі години</translation>
+    </message>
+    <message id="leftBehind.quietHoursFooter">
+        <source>Alerts that come up in these hours wait until they end.</source>
+        <translation>Сповіщення, що з’являться в ці години, надійдуть після їх завершення.</translation>
+    </message>
+    <message id="leftBehind.remove">
+        <extracomment>The button that confirms removing a safe place.</extracomment>
+        <source>Remove</source>
+        <translation>Видалити</translation>
+    </message>
+    <message id="leftBehind.removeMessage">
+        <extracomment>%1 is the safe place's name.</extracomment>
+        <source>Alerts will go out again for devices left at %1.</source>
+        <translation>Знову надходитимуть сповіщення про пристрої, забуті в місці «%1».</translation>
+    </message>
+    <message id="leftBehind.removePlace">
+        <extracomment>Read by screen readers; %1 is the safe place's name.</extracomment>
+        <source>Remove %1</source>
+        <translation>Видалити %1</translation>
+    </message>
+    <message id="leftBehind.removeTitle">
+        <source>Remove Safe Place?</source>
+        <translation>Видалити безпечне місце?</translation>
+    </message>
+    <message id="leftBehind.renamePlace">
+        <extracomment>Read by screen readers; %1 is the safe place's name.</extracomment>
+        <source>Rename %1</source>
+        <translation>Перейменувати %1</translation>
+    </message>
+    <message id="leftBehind.renameTitle">
+        <source>Rename Safe Place</source>
+        <translation>Перейменувати місце</translation>
+    </message>
+    <message id="leftBehind.safePlaces">
+        <extracomment>Section title; shown in upper case.</extracomment>
+        <source>Safe Places</source>
+        <translation>Безпечні місця</translation>
+    </message>
+    <message id="leftBehind.spokenPlace">
+        <extracomment>Read by screen readers for a safe place: %1 its name, %2 its radius, %3 the devices it is for.</extracomment>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message id="leftBehind.startEarlier">
+        <extracomment>Read by screen readers: the button that moves the start of the quiet hours a quarter of an hour earlier.</extracomment>
+        <source>Start earlier</source>
+        <translation>Почати раніше</translation>
+    </message>
+    <message id="leftBehind.startLater">
+        <extracomment>Read by screen readers: the button that moves the start of the quiet hours a quarter of an hour later.</extracomment>
+        <source>Start later</source>
+        <translation>Почати пізніше</translation>
+    </message>
+    <message id="leftBehind.until">
+        <extracomment>The end of the quiet hours.</extracomment>
+        <source>Until</source>
+        <translation>До</translation>
+    </message>
     <message id="mail.deviceLabel">
         <source>Device:</source>
         <translation>Пристрій:</translation>
@@ -639,6 +769,10 @@ with location</source>
     <message id="settings.feedback">
         <source>feedback</source>
         <translation>зворотний зв’язок</translation>
+    </message>
+    <message id="settings.leftBehind">
+        <source>Left-Behind Alerts</source>
+        <translation>Сповіщення про забуте</translation>
     </message>
     <message id="settings.other">
         <source>other</source>

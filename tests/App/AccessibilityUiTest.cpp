@@ -1,6 +1,7 @@
 #include "AccessibleTree.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/DeviceRepository.h"
+#include "Managers/SafePlaces.h"
 #include "Managers/SettingsKeys.h"
 #include "ShellUi.h"
 
@@ -52,6 +53,24 @@ public:
                             PeripheralState::disconnected);
         app.time.advance(1s);
         ASSERT_TRUE(showsText(QStringLiteral("I found it!")));
+    }
+
+    /// The left-behind alerts of the settings, with one safe place.
+    void openLeftBehindAlerts()
+    {
+        app.devices.safePlaces().add(
+            SafePlace{{}, QStringLiteral("Home"), Location(52.52, 13.405), 150, std::nullopt});
+        app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
+        app.time.advance(LoadingViewController::delay);
+        auto* tabBar = app.top<AppTabBarController>();
+        ASSERT_NE(tabBar, nullptr);
+        tabBar->selectTab(AppTabBarController::settings);
+        app.time.runDue();
+        ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+        tap("settingsRow7");
+        app.time.runDue();
+        ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+        ASSERT_TRUE(showsText(QStringLiteral("Home")));
     }
 
     /// The controls a reader cannot name, as "role@index".
@@ -121,10 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
                        {QAccessible::Button, "Play Sound"},
                        {QAccessible::Button, "Device Settings"},
                        {QAccessible::Button, "I found it!"},
-                   }}),
+                   }},
+        ScreenCase{
+            "left-behind alerts",
+            [](AccessibilityUi& ui) { ui.openLeftBehindAlerts(); },
+            {
+                {QAccessible::Button, "Back"},
+                {QAccessible::Heading, "Left-Behind Alerts"},
+                {QAccessible::Slider, "Alert Distance, 300 m"},
+                {QAccessible::CheckBox, "Quiet Hours"},
+                {QAccessible::StaticText, "\u2068Home\u2069, 150 m, \u2068All devices\u2069"},
+                {QAccessible::Button, "Rename \u2068Home\u2069"},
+                {QAccessible::Button, "Remove \u2068Home\u2069"},
+            }}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) {
         std::string name = info.param.screen;
         std::replace(name.begin(), name.end(), ' ', '_');
+        std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
 

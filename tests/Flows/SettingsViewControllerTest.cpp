@@ -116,19 +116,20 @@ TEST_F(SettingsTab, ShowsThreeSectionsInOrderWithUpperCaseTitles)
     const SettingsListModel& model = *settings->sectionsModel();
     EXPECT_EQ(column(model, "sectionTitle"),
               texts({"FEEDBACK", "FEEDBACK", "PUBLIC DOCUMENTS", "PUBLIC DOCUMENTS", "OTHER",
-                     "OTHER", "OTHER"}));
-    EXPECT_EQ(column(model, "title"), texts({"FAQ", "Support", "Privacy Policy", "Terms of Use",
-                                             "Rate Us", "Share With Friends", "Distance"}));
-    EXPECT_EQ(column(model, "subtitle"), texts({"", "", "", "", "", "", "Meters"}));
+                     "OTHER", "OTHER", "OTHER"}));
+    EXPECT_EQ(column(model, "title"),
+              texts({"FAQ", "Support", "Privacy Policy", "Terms of Use", "Rate Us",
+                     "Share With Friends", "Distance", "Left-Behind Alerts"}));
+    EXPECT_EQ(column(model, "subtitle"), texts({"", "", "", "", "", "", "Meters", ""}));
     EXPECT_EQ(column(model, "firstInSection"),
-              (QVariantList{true, false, true, false, true, false, false}));
+              (QVariantList{true, false, true, false, true, false, false, false}));
     EXPECT_EQ(column(model, "lastInSection"),
-              (QVariantList{false, true, false, true, false, false, true}));
+              (QVariantList{false, true, false, true, false, false, false, true}));
 
     QVariantList images;
     for (const char* name :
          {"Settings/faq", "Settings/mail", "Settings/privacyTerms", "Settings/privacyTerms",
-          "Settings/rate", "Settings/share", "Settings/distance"}) {
+          "Settings/rate", "Settings/share", "Settings/distance", "Settings/leftBehind"}) {
         const std::optional<QUrl> image = Resources::image(QString::fromLatin1(name));
         ASSERT_TRUE(image) << name;
         images.append(*image);
@@ -136,7 +137,7 @@ TEST_F(SettingsTab, ShowsThreeSectionsInOrderWithUpperCaseTitles)
     EXPECT_EQ(column(model, "image"), images);
     const QVariant chevron = Resources::image(QStringLiteral("Settings/chevron")).value_or(QUrl());
     EXPECT_FALSE(chevron.toUrl().isEmpty());
-    EXPECT_EQ(column(model, "chevron"), QVariantList(7, chevron));
+    EXPECT_EQ(column(model, "chevron"), QVariantList(8, chevron));
 }
 
 struct StoredUnitCase

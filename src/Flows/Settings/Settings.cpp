@@ -31,6 +31,8 @@ RowLook look(Settings row)
         return {"Settings/share", "settings.share"};
     case Settings::distance:
         return {"Settings/distance", "settings.Distance"};
+    case Settings::leftBehind:
+        return {"Settings/leftBehind", "settings.leftBehind"};
     }
     return {"", ""};
 }

@@ -15,6 +15,7 @@ enum class Settings {
     terms,
     share,
     distance,
+    leftBehind,
 };
 
 /// What one row of the settings list shows. Pictures are resource names.

@@ -6,7 +6,8 @@ namespace {
 
 constexpr std::array feedbackRows = {Settings::faq, Settings::support};
 constexpr std::array documentRows = {Settings::privacy, Settings::terms};
-constexpr std::array otherRows = {Settings::rate, Settings::share, Settings::distance};
+constexpr std::array otherRows = {Settings::rate, Settings::share, Settings::distance,
+                                  Settings::leftBehind};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "DistanceViewController.h"
 #include "FAQViewController.h"
 #include "Flows/AppServices.h"
+#include "Flows/LeftBehindAlerts/LeftBehindAlertsViewController.h"
 #include "Managers/AlertManager.h"
 #include "Managers/MailManager.h"
 #include "Managers/SettingsKeys.h"
@@ -96,6 +97,9 @@ void SettingsViewController::didSelect(Settings setting)
         break;
     case Settings::distance:
         push(new DistanceViewController(m_services.defaults));
+        break;
+    case Settings::leftBehind:
+        push(new LeftBehindAlertsViewController(m_services));
         break;
     }
 }

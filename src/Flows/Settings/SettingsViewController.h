@@ -12,9 +12,9 @@
 
 struct AppServices;
 
-/// The Settings tab: the questions and answers, support, the documents, rating, sharing and the
-/// distance unit, in three sections. The distance row names the stored unit afresh each time
-/// the screen appears; when the screen has gone, the list is back at its top.
+/// The Settings tab: the questions and answers, support, the documents, rating, sharing, the
+/// distance unit and the left-behind alerts, in three sections. The distance row names the stored
+/// unit afresh each time the screen appears; when the screen has gone, the list is back at its top.
 class SettingsViewController : public ViewController
 {
     Q_OBJECT
