@@ -97,6 +97,9 @@ void DeviceHasLeftUserRegionChecker::userLocationDidUpdate(const Location& locat
         return;
     }
     m_lastFix = location;
+    if (m_radius) {
+        m_policy.setRadius(m_radius());
+    }
     const SeparationPolicy::Time now = m_radio.scheduler.uptime();
     const QList<DevicePtr> devices = judgeable();
     for (const DevicePtr& device : devices) {

@@ -70,6 +70,10 @@ public:
         m_watchedElsewhere = std::move(watchedElsewhere);
     }
 
+    /// Each fix is judged against the radius `radius` gives then: the user may change it while
+    /// the check runs, in this process or in another one.
+    void followRadius(std::function<double()> radius) { m_radius = std::move(radius); }
+
     /// The saved devices on the watch list, in its order.
     QList<DevicePtr> watchedDevices();
 
@@ -122,6 +126,7 @@ private:
     Distance m_distance;
     SeparationPolicy m_policy;
     std::function<bool()> m_watchedElsewhere;
+    std::function<double()> m_radius;
     QSet<QUuid> m_watched;
     /// Watched devices heard by this process, newer than the store until their place is written.
     QHash<QUuid, Hearing> m_heard;

@@ -110,6 +110,9 @@ DeviceHasLeftUserRegionChecker& DevicePipeline::leftBehindChecker()
             DeviceHasLeftUserRegionChecker::Safeguards{safePlaces(), snoozes()},
             leftBehindRules(m_ports.settings, m_scanSchedule.bursts()));
         m_leftBehindChecker->standDownWhile(m_watchedElsewhere);
+        m_leftBehindChecker->followRadius([&settings = m_ports.settings] {
+            return SettingsFileManager::leftBehindRadius(settings);
+        });
     }
     return *m_leftBehindChecker;
 }

@@ -51,6 +51,8 @@ public:
     explicit SeparationPolicy(Rules rules);
 
     const Rules& rules() const { return m_rules; }
+    /// The user changed the radius: fixes from now on are measured against it.
+    void setRadius(double radius) { m_rules.radius = radius; }
 
     /// A fix of the user `distance` metres from where device `id` was last heard, within
     /// `accuracy` metres (none: exact). True when it puts the device within the radius.

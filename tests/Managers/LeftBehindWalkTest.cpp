@@ -12,6 +12,7 @@
 #include "Managers/QuietHours.h"
 #include "Managers/SafePlaces.h"
 #include "Managers/ScanSchedule.h"
+#include "Managers/SettingsKeys.h"
 #include "Platform/Simulated/InMemoryNotificationCenter.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
 #include "Platform/Simulated/ScenarioParser.h"
@@ -118,6 +119,8 @@ struct Safeguards
     /// At this second, the action shown with this text on the latest alert: the text itself
     /// comes back as the key where no action shows it; empty for a tap.
     std::optional<std::pair<double, QString>> chosen = std::nullopt;
+    /// At this second, the radius in the settings becomes these metres.
+    std::optional<std::pair<double, int>> radius = std::nullopt;
 
     static Safeguards place(double metres, double radius = SafePlace::defaultRadius,
                             std::optional<QString> device = buds)
@@ -135,6 +138,10 @@ struct Safeguards
     static Safeguards choosing(double at, const char* action)
     {
         return {{}, std::nullopt, std::nullopt, std::pair(at, QString::fromUtf8(action))};
+    }
+    static Safeguards radiusFrom(double at, int metres)
+    {
+        return {{}, std::nullopt, std::nullopt, std::nullopt, std::pair(at, metres)};
     }
 };
 
@@ -323,6 +330,21 @@ QList<WalkCase> safeguardedWalks()
          0,
          {300},
          Safeguards::quiet(-13 * 3600, 300)},
+        // The radius set in Settings while the check runs holds from the next fix on.
+        {"the radius raised to 5 km as the walk begins",
+         left.timeline,
+         left.seconds,
+         0,
+         0,
+         {},
+         Safeguards::radiusFrom(1, 5000)},
+        {"the radius raised to 5 km after the first alert",
+         twice,
+         1300,
+         1,
+         0,
+         {60},
+         Safeguards::radiusFrom(100, 5000)},
     };
 }
 
@@ -425,6 +447,10 @@ protected:
             }
             if (safeguards.chosen && safeguards.chosen->first == at + 1) {
                 choose(safeguards.chosen->second);
+            }
+            if (safeguards.radius && safeguards.radius->first == at + 1) {
+                settings.setValue(QString::fromLatin1(SettingsKeys::leftBehindRadius),
+                                  QString::number(safeguards.radius->second));
             }
         }
         return sent;
