@@ -25,6 +25,12 @@ Window {
         if (keyboardFocus && keyboardFocus.visible && rootLayer.enabled)
             keyboardFocus.forceActiveFocus()
     }
+    // Once the uncovered screens take the keyboard again.
+    Timer {
+        id: restoreLater
+        interval: 0
+        onTriggered: window.restoreKeyboard()
+    }
     onActiveFocusItemChanged: {
         for (let inside = activeFocusItem; inside !== null; inside = inside.parent) {
             if (inside === rootLayer) {
@@ -66,7 +72,7 @@ Window {
                 enabled: presented.count === 0 && screens.navigation.alert === null
                 onEnabledChanged: {
                     if (enabled)
-                        Qt.callLater(window.restoreKeyboard)
+                        restoreLater.restart()
                 }
                 stack: screens.navigation.rootStack
                 navigation: screens.navigation

@@ -44,8 +44,14 @@ Rectangle {
     Accessible.name: alert ? alert.title : ""
     Accessible.description: alert ? alert.message : ""
 
+    onAlertChanged: focusLater.restart()
+
     // Once the alert's buttons are made.
-    onAlertChanged: Qt.callLater(dialog.focusPreferred)
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: dialog.focusPreferred()
+    }
 
     Keys.onReturnPressed: choose(indexWhere(button => button.preferred))
     Keys.onEnterPressed: choose(indexWhere(button => button.preferred))

@@ -84,6 +84,18 @@ Item {
         }
     }
 
+    // Once the uncovered screen shows again.
+    Timer {
+        id: restoreLater
+        property ScreenHost shown: null
+        interval: 0
+        onTriggered: {
+            if (shown)
+                root.restoreFocus(shown)
+            shown = null
+        }
+    }
+
     Component {
         id: screenHost
         ScreenHost {}
@@ -110,8 +122,10 @@ Item {
         function onPopped(controller, animated) {
             view.pop(root.transition(animated, StackView.PopTransition))
             const shown = view.currentItem as ScreenHost
-            if (shown && shown.keyboardFocus)
-                Qt.callLater(root.restoreFocus, shown)
+            if (shown && shown.keyboardFocus) {
+                restoreLater.shown = shown
+                restoreLater.restart()
+            }
         }
     }
 }
