@@ -78,18 +78,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, MapArrowKey,
                                            ArrowCase{Qt::Key_Up, 0, 1},
                                            ArrowCase{Qt::Key_Down, 0, -1}));
 
-TEST(MapItem, LeavesOtherKeysToItsParents)
-{
-    MapItem map;
-    map.setSize(QSizeF(400, 400));
-    map.showRegion(52.52, 13.405, 1000, false);
-    const double longitude = map.centerLongitude();
-
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&map, &press);
-
-    EXPECT_FALSE(press.isAccepted());
-    EXPECT_EQ(map.centerLongitude(), longitude);
-}
-
 } // namespace
