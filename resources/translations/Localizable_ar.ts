@@ -356,6 +356,16 @@ signal increases</source>
         <source>Notify When Lost</source>
         <translation>إشعار عند الفقدان</translation>
     </message>
+    <message id="details.signalGraph">
+        <extracomment>Screen reader name of the find screen's graph of the signal.</extracomment>
+        <source>Signal strength over the last minute</source>
+        <translation>قوة الإشارة خلال الدقيقة الأخيرة</translation>
+    </message>
+    <message id="details.spokenSignal">
+        <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
+        <source>Signal strength %1</source>
+        <translation>قوة الإشارة %1</translation>
+    </message>
     <message id="details.warmer">
         <source>Warmer</source>
         <translation>أدفأ</translation>
@@ -602,6 +612,26 @@ signal increases</source>
         <source>All Devices</source>
         <translation>جميع الأجهزة</translation>
     </message>
+    <message id="map.chooseDevice">
+        <extracomment>Screen reader description of the button over the map that opens the device list.</extracomment>
+        <source>Chooses the devices the map shows</source>
+        <translation>اختيار الأجهزة المعروضة على الخريطة</translation>
+    </message>
+    <message id="map.information">
+        <extracomment>Screen reader name of the card with a device's details over the map.</extracomment>
+        <source>Device Information</source>
+        <translation>معلومات الجهاز</translation>
+    </message>
+    <message id="map.keyboardHint">
+        <extracomment>Screen reader description of the map.</extracomment>
+        <source>Arrow keys move the map</source>
+        <translation>مفاتيح الأسهم تحرّك الخريطة</translation>
+    </message>
+    <message id="map.name">
+        <extracomment>Screen reader name of the map.</extracomment>
+        <source>Map</source>
+        <translation>الخريطة</translation>
+    </message>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>أجزاء الخريطة غير متوفرة</translation>
@@ -839,6 +869,11 @@ with location</source>
         <source>Test Device</source>
         <translation>اختبار الجهاز</translation>
     </message>
+    <message id="test.frequency">
+        <extracomment>Screen reader name of the speaker test's round slider; its value is the frequency.</extracomment>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
     <message id="test.text">
         <source>Sound will be produced at different frequencies.
  If you don’t hear any sound,
@@ -865,6 +900,11 @@ with location</source>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>لا يوجد تطبيق يمكنه فتح هذا الرابط</translation>
+    </message>
+    <message id="share.title">
+        <extracomment>Screen reader name of the share sheet.</extracomment>
+        <source>Share</source>
+        <translation>مشاركة</translation>
     </message>
     <message id="tone.cannotWrite">
         <source>Cannot write %1: %2</source>
@@ -926,6 +966,11 @@ with location</source>
     <message id="web.invalidAddress">
         <source>The address of this page is not valid.</source>
         <translation>عنوان هذه الصفحة غير صالح.</translation>
+    </message>
+    <message id="web.loading">
+        <extracomment>Screen reader name of the spinner while a web page loads.</extracomment>
+        <source>Loading</source>
+        <translation>جارٍ التحميل</translation>
     </message>
     <message id="web.retry">
         <source>Try Again</source>

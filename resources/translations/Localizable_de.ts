@@ -356,6 +356,16 @@ Signal stärker wird</translation>
         <source>Notify When Lost</source>
         <translation>Bei Verlust warnen</translation>
     </message>
+    <message id="details.signalGraph">
+        <extracomment>Screen reader name of the find screen's graph of the signal.</extracomment>
+        <source>Signal strength over the last minute</source>
+        <translation>Signalstärke in der letzten Minute</translation>
+    </message>
+    <message id="details.spokenSignal">
+        <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
+        <source>Signal strength %1</source>
+        <translation>Signalstärke %1</translation>
+    </message>
     <message id="details.warmer">
         <source>Warmer</source>
         <translation>Wärmer</translation>
@@ -602,6 +612,26 @@ Signal stärker wird</translation>
         <source>All Devices</source>
         <translation>Alle Geräte</translation>
     </message>
+    <message id="map.chooseDevice">
+        <extracomment>Screen reader description of the button over the map that opens the device list.</extracomment>
+        <source>Chooses the devices the map shows</source>
+        <translation>Wählt die Geräte aus, die die Karte zeigt</translation>
+    </message>
+    <message id="map.information">
+        <extracomment>Screen reader name of the card with a device's details over the map.</extracomment>
+        <source>Device Information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message id="map.keyboardHint">
+        <extracomment>Screen reader description of the map.</extracomment>
+        <source>Arrow keys move the map</source>
+        <translation>Pfeiltasten verschieben die Karte</translation>
+    </message>
+    <message id="map.name">
+        <extracomment>Screen reader name of the map.</extracomment>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>Keine Kartenkacheln verfügbar</translation>
@@ -811,6 +841,11 @@ mit Standort</translation>
         <source>Test Device</source>
         <translation>Gerät testen</translation>
     </message>
+    <message id="test.frequency">
+        <extracomment>Screen reader name of the speaker test's round slider; its value is the frequency.</extracomment>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
     <message id="test.text">
         <source>Sound will be produced at different frequencies.
  If you don’t hear any sound,
@@ -837,6 +872,11 @@ mit Standort</translation>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>Keine App kann diesen Link öffnen</translation>
+    </message>
+    <message id="share.title">
+        <extracomment>Screen reader name of the share sheet.</extracomment>
+        <source>Share</source>
+        <translation>Teilen</translation>
     </message>
     <message id="tone.cannotWrite">
         <source>Cannot write %1: %2</source>
@@ -898,6 +938,11 @@ mit Standort</translation>
     <message id="web.invalidAddress">
         <source>The address of this page is not valid.</source>
         <translation>Die Adresse dieser Seite ist ungültig.</translation>
+    </message>
+    <message id="web.loading">
+        <extracomment>Screen reader name of the spinner while a web page loads.</extracomment>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
     </message>
     <message id="web.retry">
         <source>Try Again</source>

@@ -356,6 +356,16 @@ signal increases</translation>
         <source>Notify When Lost</source>
         <translation>Notify When Lost</translation>
     </message>
+    <message id="details.signalGraph">
+        <extracomment>Screen reader name of the find screen's graph of the signal.</extracomment>
+        <source>Signal strength over the last minute</source>
+        <translation>Signal strength over the last minute</translation>
+    </message>
+    <message id="details.spokenSignal">
+        <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle (&quot;45%&quot;).</extracomment>
+        <source>Signal strength %1</source>
+        <translation>Signal strength %1</translation>
+    </message>
     <message id="details.warmer">
         <source>Warmer</source>
         <translation>Warmer</translation>
@@ -602,6 +612,26 @@ signal increases</translation>
         <source>All Devices</source>
         <translation>All Devices</translation>
     </message>
+    <message id="map.chooseDevice">
+        <extracomment>Screen reader description of the button over the map that opens the device list.</extracomment>
+        <source>Chooses the devices the map shows</source>
+        <translation>Chooses the devices the map shows</translation>
+    </message>
+    <message id="map.information">
+        <extracomment>Screen reader name of the card with a device's details over the map.</extracomment>
+        <source>Device Information</source>
+        <translation>Device Information</translation>
+    </message>
+    <message id="map.keyboardHint">
+        <extracomment>Screen reader description of the map.</extracomment>
+        <source>Arrow keys move the map</source>
+        <translation>Arrow keys move the map</translation>
+    </message>
+    <message id="map.name">
+        <extracomment>Screen reader name of the map.</extracomment>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>No map tiles are available</translation>
@@ -811,6 +841,11 @@ with location</translation>
         <source>Test Device</source>
         <translation>Test Device</translation>
     </message>
+    <message id="test.frequency">
+        <extracomment>Screen reader name of the speaker test's round slider; its value is the frequency.</extracomment>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
     <message id="test.text">
         <source>Sound will be produced at different frequencies.
  If you don’t hear any sound,
@@ -838,6 +873,11 @@ with location</translation>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>No application can open this link</translation>
+    </message>
+    <message id="share.title">
+        <extracomment>Screen reader name of the share sheet.</extracomment>
+        <source>Share</source>
+        <translation>Share</translation>
     </message>
     <message id="tone.cannotWrite">
         <source>Cannot write %1: %2</source>
@@ -899,6 +939,11 @@ with location</translation>
     <message id="web.invalidAddress">
         <source>The address of this page is not valid.</source>
         <translation>The address of this page is not valid.</translation>
+    </message>
+    <message id="web.loading">
+        <extracomment>Screen reader name of the spinner while a web page loads.</extracomment>
+        <source>Loading</source>
+        <translation>Loading</translation>
     </message>
     <message id="web.retry">
         <source>Try Again</source>

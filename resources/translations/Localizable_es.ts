@@ -356,6 +356,16 @@ la señal aumente</translation>
         <source>Notify When Lost</source>
         <translation>Avisar si se pierde</translation>
     </message>
+    <message id="details.signalGraph">
+        <extracomment>Screen reader name of the find screen's graph of the signal.</extracomment>
+        <source>Signal strength over the last minute</source>
+        <translation>Intensidad de la señal en el último minuto</translation>
+    </message>
+    <message id="details.spokenSignal">
+        <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
+        <source>Signal strength %1</source>
+        <translation>Intensidad de la señal %1</translation>
+    </message>
     <message id="details.warmer">
         <source>Warmer</source>
         <translation>Más caliente</translation>
@@ -602,6 +612,26 @@ la señal aumente</translation>
         <source>All Devices</source>
         <translation>Todos los dispositivos</translation>
     </message>
+    <message id="map.chooseDevice">
+        <extracomment>Screen reader description of the button over the map that opens the device list.</extracomment>
+        <source>Chooses the devices the map shows</source>
+        <translation>Elige los dispositivos que muestra el mapa</translation>
+    </message>
+    <message id="map.information">
+        <extracomment>Screen reader name of the card with a device's details over the map.</extracomment>
+        <source>Device Information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message id="map.keyboardHint">
+        <extracomment>Screen reader description of the map.</extracomment>
+        <source>Arrow keys move the map</source>
+        <translation>Las flechas del teclado mueven el mapa</translation>
+    </message>
+    <message id="map.name">
+        <extracomment>Screen reader name of the map.</extracomment>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>No hay teselas de mapa disponibles</translation>
@@ -811,6 +841,11 @@ con ubicación</translation>
         <source>Test Device</source>
         <translation>Probar sonido</translation>
     </message>
+    <message id="test.frequency">
+        <extracomment>Screen reader name of the speaker test's round slider; its value is the frequency.</extracomment>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
     <message id="test.text">
         <source>Sound will be produced at different frequencies.
  If you don’t hear any sound,
@@ -837,6 +872,11 @@ con ubicación</translation>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>Ninguna app puede abrir este enlace</translation>
+    </message>
+    <message id="share.title">
+        <extracomment>Screen reader name of the share sheet.</extracomment>
+        <source>Share</source>
+        <translation>Compartir</translation>
     </message>
     <message id="tone.cannotWrite">
         <source>Cannot write %1: %2</source>
@@ -898,6 +938,11 @@ con ubicación</translation>
     <message id="web.invalidAddress">
         <source>The address of this page is not valid.</source>
         <translation>La dirección de esta página no es válida.</translation>
+    </message>
+    <message id="web.loading">
+        <extracomment>Screen reader name of the spinner while a web page loads.</extracomment>
+        <source>Loading</source>
+        <translation>Cargando</translation>
     </message>
     <message id="web.retry">
         <source>Try Again</source>

@@ -356,6 +356,16 @@ le signal augmente</translation>
         <source>Notify When Lost</source>
         <translation>Avertir si perdu</translation>
     </message>
+    <message id="details.signalGraph">
+        <extracomment>Screen reader name of the find screen's graph of the signal.</extracomment>
+        <source>Signal strength over the last minute</source>
+        <translation>Force du signal sur la dernière minute</translation>
+    </message>
+    <message id="details.spokenSignal">
+        <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
+        <source>Signal strength %1</source>
+        <translation>Force du signal %1</translation>
+    </message>
     <message id="details.warmer">
         <source>Warmer</source>
         <translation>Ça chauffe</translation>
@@ -602,6 +612,26 @@ le signal augmente</translation>
         <source>All Devices</source>
         <translation>Tous les appareils</translation>
     </message>
+    <message id="map.chooseDevice">
+        <extracomment>Screen reader description of the button over the map that opens the device list.</extracomment>
+        <source>Chooses the devices the map shows</source>
+        <translation>Choisit les appareils affichés sur la carte</translation>
+    </message>
+    <message id="map.information">
+        <extracomment>Screen reader name of the card with a device's details over the map.</extracomment>
+        <source>Device Information</source>
+        <translation>Informations sur l’appareil</translation>
+    </message>
+    <message id="map.keyboardHint">
+        <extracomment>Screen reader description of the map.</extracomment>
+        <source>Arrow keys move the map</source>
+        <translation>Les flèches du clavier déplacent la carte</translation>
+    </message>
+    <message id="map.name">
+        <extracomment>Screen reader name of the map.</extracomment>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>Aucune tuile de carte disponible</translation>
@@ -811,6 +841,11 @@ avec position</translation>
         <source>Test Device</source>
         <translation>Test sonore</translation>
     </message>
+    <message id="test.frequency">
+        <extracomment>Screen reader name of the speaker test's round slider; its value is the frequency.</extracomment>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
     <message id="test.text">
         <source>Sound will be produced at different frequencies.
  If you don’t hear any sound,
@@ -837,6 +872,11 @@ avec position</translation>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>Aucune app ne peut ouvrir ce lien</translation>
+    </message>
+    <message id="share.title">
+        <extracomment>Screen reader name of the share sheet.</extracomment>
+        <source>Share</source>
+        <translation>Partager</translation>
     </message>
     <message id="tone.cannotWrite">
         <source>Cannot write %1: %2</source>
@@ -898,6 +938,11 @@ avec position</translation>
     <message id="web.invalidAddress">
         <source>The address of this page is not valid.</source>
         <translation>L’adresse de cette page n’est pas valide.</translation>
+    </message>
+    <message id="web.loading">
+        <extracomment>Screen reader name of the spinner while a web page loads.</extracomment>
+        <source>Loading</source>
+        <translation>Chargement</translation>
     </message>
     <message id="web.retry">
         <source>Try Again</source>

@@ -356,6 +356,16 @@ signal increases</source>
         <source>Notify When Lost</source>
         <translation>Сповіщати про втрату</translation>
     </message>
+    <message id="details.signalGraph">
+        <extracomment>Screen reader name of the find screen's graph of the signal.</extracomment>
+        <source>Signal strength over the last minute</source>
+        <translation>Рівень сигналу за останню хвилину</translation>
+    </message>
+    <message id="details.spokenSignal">
+        <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
+        <source>Signal strength %1</source>
+        <translation>Рівень сигналу %1</translation>
+    </message>
     <message id="details.warmer">
         <source>Warmer</source>
         <translation>Тепліше</translation>
@@ -602,6 +612,26 @@ signal increases</source>
         <source>All Devices</source>
         <translation>Усі пристрої</translation>
     </message>
+    <message id="map.chooseDevice">
+        <extracomment>Screen reader description of the button over the map that opens the device list.</extracomment>
+        <source>Chooses the devices the map shows</source>
+        <translation>Вибір пристроїв для показу на карті</translation>
+    </message>
+    <message id="map.information">
+        <extracomment>Screen reader name of the card with a device's details over the map.</extracomment>
+        <source>Device Information</source>
+        <translation>Відомості про пристрій</translation>
+    </message>
+    <message id="map.keyboardHint">
+        <extracomment>Screen reader description of the map.</extracomment>
+        <source>Arrow keys move the map</source>
+        <translation>Клавіші зі стрілками переміщують карту</translation>
+    </message>
+    <message id="map.name">
+        <extracomment>Screen reader name of the map.</extracomment>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
     <message id="map.noTiles">
         <source>No map tiles are available</source>
         <translation>Фрагменти карти недоступні</translation>
@@ -818,6 +848,11 @@ with location</source>
         <source>Test Device</source>
         <translation>Перевірка</translation>
     </message>
+    <message id="test.frequency">
+        <extracomment>Screen reader name of the speaker test's round slider; its value is the frequency.</extracomment>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
     <message id="test.text">
         <source>Sound will be produced at different frequencies.
  If you don’t hear any sound,
@@ -844,6 +879,11 @@ with location</source>
     <message id="share.cannotOpenLink">
         <source>No application can open this link</source>
         <translation>Немає застосунку, щоб відкрити це посилання</translation>
+    </message>
+    <message id="share.title">
+        <extracomment>Screen reader name of the share sheet.</extracomment>
+        <source>Share</source>
+        <translation>Поділитися</translation>
     </message>
     <message id="tone.cannotWrite">
         <source>Cannot write %1: %2</source>
@@ -905,6 +945,11 @@ with location</source>
     <message id="web.invalidAddress">
         <source>The address of this page is not valid.</source>
         <translation>Адреса цієї сторінки недійсна.</translation>
+    </message>
+    <message id="web.loading">
+        <extracomment>Screen reader name of the spinner while a web page loads.</extracomment>
+        <source>Loading</source>
+        <translation>Завантаження</translation>
     </message>
     <message id="web.retry">
         <source>Try Again</source>

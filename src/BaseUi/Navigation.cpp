@@ -2,6 +2,8 @@
 
 #include "NamedColors.h"
 
+#include <algorithm>
+
 AlertButton::AlertButton(const AlertAction& action, bool preferred, QObject* parent)
     : QObject(parent)
     , m_title(action.title)
@@ -95,6 +97,49 @@ void Navigation::chooseAlertAction(int index)
     if (handler) {
         handler();
     }
+}
+
+bool Navigation::goBack()
+{
+    if (!m_alerts.empty()) {
+        const std::optional<std::size_t> way = wayOut(m_alerts.front());
+        if (way) {
+            chooseAlertAction(static_cast<int>(*way));
+        }
+        return way.has_value();
+    }
+    const QList<ViewController*> presented = presentedControllers();
+    ViewController* top = !presented.isEmpty() ? presented.constLast()
+                          : m_rootStack        ? m_rootStack->topController()
+                                               : nullptr;
+    return top && top->goBack();
+}
+
+std::optional<std::size_t> Navigation::wayOut(const Alert& alert)
+{
+    const std::vector<AlertAction>& actions = alert.actions;
+    const auto cancel = std::find_if(actions.begin(), actions.end(), [](const auto& action) {
+        return action.style == AlertAction::Style::cancel;
+    });
+    if (cancel != actions.end()) {
+        return static_cast<std::size_t>(cancel - actions.begin());
+    }
+    // A single button only acknowledges the message.
+    if (actions.size() == 1) {
+        return 0;
+    }
+    // Beside the button the alert proposes, a single other harmless one declines it.
+    std::optional<std::size_t> other;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (i == alert.preferredAction || actions[i].style == AlertAction::Style::destructive) {
+            continue;
+        }
+        if (other) {
+            return std::nullopt;
+        }
+        other = i;
+    }
+    return alert.preferredAction ? other : std::nullopt;
 }
 
 void Navigation::showNextAlert()

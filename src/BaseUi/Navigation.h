@@ -5,6 +5,7 @@
 #include "PresentedScreensModel.h"
 
 #include <deque>
+#include <optional>
 
 #include <QColor>
 #include <QFont>
@@ -118,6 +119,13 @@ public:
     PresentedAlert* alert() const { return m_alertObject; }
     /// Closes the alert on screen, then runs the handler of its button at `index`.
     Q_INVOKABLE void chooseAlertAction(int index);
+    /// Escape: closes the alert on screen by its way out, or else takes the way back of the
+    /// screen on top (see `ViewController::goBack`). False when there is nothing to leave.
+    Q_INVOKABLE bool goBack();
+    /// The button that closes `alert` without doing what it asks: its cancel button, its only
+    /// button, or the one harmless button beside the one it proposes. None when it must be
+    /// answered.
+    static std::optional<std::size_t> wayOut(const Alert& alert);
 
     NavigationBarAppearance barAppearance() const { return m_barAppearance; }
     void setBarAppearance(const NavigationBarAppearance& appearance);

@@ -12,6 +12,12 @@ QUrl NavigationController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/BaseUi/qml/NavigationControllerView.qml"));
 }
 
+bool NavigationController::goBack()
+{
+    ViewController* top = m_stack->topController();
+    return top && top->goBack();
+}
+
 void NavigationController::viewWillAppear(bool animated)
 {
     m_stack->setShown(true, animated);

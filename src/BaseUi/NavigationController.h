@@ -19,6 +19,8 @@ public:
 
     QUrl viewUrl() const override;
     NavigationStack* stack() const { return m_stack; }
+    /// The way back of the stack's top screen.
+    bool goBack() override;
 
 protected:
     void viewWillAppear(bool animated) override;

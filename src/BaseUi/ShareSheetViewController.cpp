@@ -23,6 +23,12 @@ QUrl ShareSheetViewController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/BaseUi/qml/ShareSheetView.qml"));
 }
 
+bool ShareSheetViewController::goBack()
+{
+    cancel();
+    return true;
+}
+
 bool ShareSheetViewController::opensFromContent(const QUrl& link)
 {
     return WebPageNavigationPolicy::opensOutside(link);

@@ -41,6 +41,8 @@ public:
                              QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
+    /// Cancels, as "Cancel" does.
+    bool goBack() override;
 
     /// Whether shared content may open `link`: web pages and mail addresses only. Other
     /// schemes reach file shares, local files or other programs' handlers.

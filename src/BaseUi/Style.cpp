@@ -92,6 +92,26 @@ QColor Style::gradient4()
     return named("gradient4");
 }
 
+QColor Style::focusRingColor()
+{
+    return QColor(0x10, 0x1A, 0x33);
+}
+
+QColor Style::focusRingHaloColor()
+{
+    return QColor(0xFF, 0xFF, 0xFF);
+}
+
+qreal Style::focusRingWidth()
+{
+    return 3;
+}
+
+qreal Style::focusRingHaloWidth()
+{
+    return 2;
+}
+
 QFont Style::semibold(qreal size)
 {
     return font("Gilroy-Semibold", size);

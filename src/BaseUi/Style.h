@@ -31,6 +31,10 @@ class Style : public QObject
     Q_PROPERTY(QColor gradient2 READ gradient2 CONSTANT)
     Q_PROPERTY(QColor gradient3 READ gradient3 CONSTANT)
     Q_PROPERTY(QColor gradient4 READ gradient4 CONSTANT)
+    Q_PROPERTY(QColor focusRingColor READ focusRingColor CONSTANT)
+    Q_PROPERTY(QColor focusRingHaloColor READ focusRingHaloColor CONSTANT)
+    Q_PROPERTY(qreal focusRingWidth READ focusRingWidth CONSTANT)
+    Q_PROPERTY(qreal focusRingHaloWidth READ focusRingHaloWidth CONSTANT)
     Q_PROPERTY(QUrl onboardingBackground READ onboardingBackground CONSTANT)
     Q_PROPERTY(QUrl distanceBackground READ distanceBackground CONSTANT)
     Q_PROPERTY(QUrl detailsBackground READ detailsBackground CONSTANT)
@@ -61,6 +65,13 @@ public:
     static QColor gradient2();
     static QColor gradient3();
     static QColor gradient4();
+
+    /// The keyboard's mark around the focused control: a dark ring over a light halo, so that
+    /// it shows on the white rows, the blue buttons, the grey screens and the map alike.
+    static QColor focusRingColor();
+    static QColor focusRingHaloColor();
+    static qreal focusRingWidth();
+    static qreal focusRingHaloWidth();
 
     /// The typeface in one weight at `size` points.
     Q_INVOKABLE static QFont semibold(qreal size);

@@ -1,5 +1,7 @@
 #include "ViewController.h"
 
+#include "BarButtonItem.h"
+
 ViewController::ViewController(QObject* parent)
     : QObject(parent)
 {}
@@ -10,6 +12,15 @@ void ViewController::setTitle(const QString& title)
         m_title = title;
         emit titleChanged();
     }
+}
+
+bool ViewController::goBack()
+{
+    if (m_leftBarButtonItem && m_leftBarButtonItem->buttonStyle() == ButtonStyle::Back) {
+        m_leftBarButtonItem->trigger();
+        return true;
+    }
+    return false;
 }
 
 void ViewController::loadViewIfNeeded()

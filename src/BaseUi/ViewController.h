@@ -50,6 +50,11 @@ public:
     bool isVisible() const { return m_visible; }
 
     void loadViewIfNeeded();
+
+    /// The way back that Escape takes: the screen leaves as its own back, close or cancel
+    /// button makes it leave. False where there is no way back. By default the navigation bar's
+    /// back button, if the screen has one.
+    virtual bool goBack();
     /// Called by containers; each does nothing when the screen is already in that state.
     void appear(bool animated);
     void disappear(bool animated);

@@ -23,6 +23,30 @@ struct AccessibleElement
     bool isControl() const { return focusable || !actions.isEmpty(); }
 };
 
+/// The element of `window` that a screen reader knows by `name`, shown, to act on as a reader
+/// does; null when there is none.
+inline QAccessibleInterface* accessibleNamed(QQuickWindow* window, const QString& name)
+{
+    QAccessible::setActive(true);
+    QCoreApplication::processEvents();
+    std::function<QAccessibleInterface*(QAccessibleInterface*)> find =
+        [&](QAccessibleInterface* node) -> QAccessibleInterface* {
+        if (!node || !node->isValid() || node->state().invisible) {
+            return nullptr;
+        }
+        if (node->text(QAccessible::Name) == name) {
+            return node;
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (QAccessibleInterface* found = find(node->child(i))) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    return find(QAccessible::queryAccessibleInterface(window));
+}
+
 /// The elements of `window` a screen reader reaches, in the tree's order, hidden ones left out.
 ///
 /// On the offscreen platform the accessibility bridge never switches itself on: controls made

@@ -1,5 +1,9 @@
 #include "BaseUi/Navigation.h"
 
+#include "BaseUi/BarButtonItem.h"
+
+#include <algorithm>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QPointer>
@@ -215,6 +219,123 @@ TEST(NavigationAlerts, AButtonThatIsNotThereDoesNothing)
     navigation.chooseAlertAction(-1);
     ASSERT_NE(navigation.currentAlert(), nullptr);
     EXPECT_EQ(navigation.currentAlert()->title, QStringLiteral("only"));
+}
+
+/// An alert's buttons by style, the one it proposes, and the one Escape chooses.
+struct WayOutCase
+{
+    const char* name;
+    std::vector<AlertAction::Style> styles;
+    std::optional<std::size_t> preferred;
+    std::optional<std::size_t> wayOut;
+
+    friend void PrintTo(const WayOutCase& wayOut, std::ostream* out) { *out << wayOut.name; }
+};
+
+class AlertWayOut : public ::testing::TestWithParam<WayOutCase>
+{};
+
+TEST_P(AlertWayOut, EscapeChoosesTheButtonThatClosesWithoutActing)
+{
+    const WayOutCase& alertCase = GetParam();
+    Alert alert{QStringLiteral("question"), {}, {}, alertCase.preferred};
+    QStringList chosen;
+    for (std::size_t i = 0; i < alertCase.styles.size(); ++i) {
+        alert.actions.push_back(
+            AlertAction{QString::number(i), alertCase.styles[i], {}, [&chosen, i] {
+                            chosen.append(QString::number(i));
+                        }});
+    }
+    Navigation navigation;
+    navigation.presentAlert(std::move(alert));
+
+    EXPECT_EQ(navigation.goBack(), alertCase.wayOut.has_value());
+    EXPECT_EQ(navigation.currentAlert() == nullptr, alertCase.wayOut.has_value());
+    EXPECT_EQ(chosen,
+              alertCase.wayOut ? QStringList{QString::number(*alertCase.wayOut)} : QStringList());
+}
+
+using Style = AlertAction::Style;
+
+INSTANTIATE_TEST_SUITE_P(
+    Alerts, AlertWayOut,
+    ::testing::Values(
+        WayOutCase{"its cancel button", {Style::normal, Style::cancel}, 0, 1},
+        WayOutCase{"cancel beside destruction", {Style::cancel, Style::destructive}, 1, 0},
+        WayOutCase{"its only button", {Style::normal}, std::nullopt, 0},
+        WayOutCase{"the other of a proposal", {Style::normal, Style::normal}, 1, 0},
+        WayOutCase{"the harmless other of a destructive proposal",
+                   {Style::destructive, Style::normal},
+                   0,
+                   1},
+        WayOutCase{
+            "none without a proposal", {Style::normal, Style::normal}, std::nullopt, std::nullopt},
+        WayOutCase{
+            "none of two others", {Style::normal, Style::normal, Style::normal}, 0, std::nullopt},
+        WayOutCase{"none but destruction", {Style::normal, Style::destructive}, 0, std::nullopt}),
+    [](const ::testing::TestParamInfo<WayOutCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+/// A screen whose way back is written down.
+class LeavingScreen : public Screen
+{
+public:
+    LeavingScreen(QString name, QStringList& log)
+        : Screen(name, log)
+        , m_name(std::move(name))
+        , m_log(log)
+    {}
+    bool goBack() override
+    {
+        m_log.append(m_name + QStringLiteral(" back"));
+        return true;
+    }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
+TEST(NavigationBack, EscapeLeavesTheScreenOnTopByItsOwnWayBack)
+{
+    QStringList log;
+    Navigation navigation;
+    navigation.setRootController(new LeavingScreen(QStringLiteral("root"), log));
+    navigation.present(new LeavingScreen(QStringLiteral("sheet"), log), false);
+    log.clear();
+
+    EXPECT_TRUE(navigation.goBack());
+    navigation.dismiss(false);
+    EXPECT_TRUE(navigation.goBack());
+    log.removeIf([](const QString& step) { return !step.endsWith(QStringLiteral(" back")); });
+    EXPECT_EQ(log, steps({"sheet back", "root back"}));
+}
+
+/// A pushed screen with a back button in the bar.
+class BackButtonScreen : public Screen
+{
+public:
+    BackButtonScreen(QStringList& log, std::function<void()> back)
+        : Screen(QStringLiteral("pushed"), log)
+    {
+        setBarButtonItems(new BarButtonItem(ButtonStyle::Back, std::move(back), this), nullptr);
+    }
+};
+
+TEST(NavigationBack, AScreenGoesBackByItsBarsBackButtonOrNotAtAll)
+{
+    QStringList log;
+    Navigation navigation;
+    navigation.setRootController(new Screen(QStringLiteral("root"), log));
+    EXPECT_FALSE(navigation.goBack()) << "the first screen has no way back";
+
+    int backs = 0;
+    navigation.rootStack()->push(new BackButtonScreen(log, [&] { ++backs; }), false);
+    EXPECT_TRUE(navigation.goBack());
+    EXPECT_EQ(backs, 1);
 }
 
 TEST(NavigationModal, PresentedScreensAppearOverTheStackAndCloseInTurn)

@@ -18,6 +18,29 @@ Window {
     title: Application.displayName
     color: Style.backgroundColor
 
+    // Where the keyboard last was on the screens beneath sheets and alerts: covering them takes
+    // it away, and it goes back there once they close.
+    property Item keyboardFocus: null
+    function restoreKeyboard() {
+        if (keyboardFocus && keyboardFocus.visible && rootLayer.enabled)
+            keyboardFocus.forceActiveFocus()
+    }
+    // Once the uncovered screens take the keyboard again.
+    Timer {
+        id: restoreLater
+        interval: 0
+        onTriggered: window.restoreKeyboard()
+    }
+    onActiveFocusItemChanged: {
+        for (let inside = activeFocusItem; inside !== null; inside = inside.parent) {
+            if (inside === rootLayer) {
+                if (rootLayer.enabled)
+                    keyboardFocus = activeFocusItem
+                return
+            }
+        }
+    }
+
     Item {
         id: content
         objectName: "content"
@@ -42,17 +65,32 @@ Window {
             anchors.fill: parent
             focus: true
 
+            // Escape goes back from wherever the focus is, unless the focused control used it.
+            Keys.onEscapePressed: (event) => event.accepted = screens.navigation.goBack()
+
+            // Only the top layer takes the keyboard, so that Tab stays on a sheet or an alert
+            // instead of wandering beneath it; a layer uncovered again finds its focus back.
             NavigationStackView {
+                id: rootLayer
                 anchors.fill: parent
+                enabled: presented.count === 0 && screens.navigation.alert === null
+                onEnabledChanged: {
+                    if (enabled)
+                        restoreLater.restart()
+                }
                 stack: screens.navigation.rootStack
                 navigation: screens.navigation
             }
 
             // Screens come and go one row at a time: the views of those that stay are kept.
             Repeater {
+                id: presented
                 model: screens.navigation.presentedScreens
                 delegate: ScreenHost {
+                    required property int index
+
                     anchors.fill: parent
+                    enabled: index === presented.count - 1 && screens.navigation.alert === null
                     navigation: screens.navigation
                 }
             }

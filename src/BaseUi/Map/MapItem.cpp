@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -136,6 +137,28 @@ void MapItem::pan(qreal dx, qreal dy)
     m_animation.stop();
     const double world = std::exp2(m_zoom) * MapGeometry::tileSize;
     setView(m_center - QPointF(dx, dy) / world, m_zoom);
+}
+
+void MapItem::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        pan(keyPanStep, 0);
+        break;
+    case Qt::Key_Right:
+        pan(-keyPanStep, 0);
+        break;
+    case Qt::Key_Up:
+        pan(0, keyPanStep);
+        break;
+    case Qt::Key_Down:
+        pan(0, -keyPanStep);
+        break;
+    default:
+        QQuickPaintedItem::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void MapItem::zoomAround(qreal factor, QPointF point)

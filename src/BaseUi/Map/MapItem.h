@@ -49,6 +49,8 @@ public:
     /// The most memory the decoded tiles kept for drawing may take: several screens' worth of
     /// tiles, whatever their size.
     static constexpr qsizetype tileCacheBytes = 32 * 1024 * 1024;
+    /// How far one press of an arrow key moves the map, in points.
+    static constexpr qreal keyPanStep = 64;
 
     explicit MapItem(QQuickItem* parent = nullptr);
 
@@ -88,6 +90,8 @@ signals:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    /// The arrow keys move the view towards their side, as a drag the other way would.
+    void keyPressEvent(QKeyEvent* event) override;
     void updatePolish() override;
 
 private:

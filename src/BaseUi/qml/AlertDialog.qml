@@ -3,7 +3,9 @@ import QtQuick
 import Wendlebrook
 
 // The alert on top of everything: title, message and buttons, two side by side, more stacked.
-// Enter chooses the preferred button, Escape the cancel button.
+// The keyboard starts on the preferred button; Tab and the arrow keys move between the buttons
+// and no further, Enter or Space chooses the focused one, Escape goes back as the navigation
+// decides.
 Rectangle {
     id: dialog
 
@@ -21,13 +23,39 @@ Rectangle {
         }
         return -1
     }
+    function focusButton(index) {
+        const count = buttons.count
+        if (count === 0)
+            return
+        const shown = buttons.itemAt(((index % count) + count) % count)
+        if (shown)
+            shown.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function focusPreferred() {
+        if (alert !== null)
+            focusButton(Math.max(0, indexWhere(button => button.preferred)))
+    }
 
     visible: alert !== null
     color: "#66000000"
     focus: visible
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: alert ? alert.title : ""
+    Accessible.description: alert ? alert.message : ""
+
+    onAlertChanged: focusLater.restart()
+
+    // Once the alert's buttons are made.
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: dialog.focusPreferred()
+    }
+
     Keys.onReturnPressed: choose(indexWhere(button => button.preferred))
-    Keys.onEscapePressed: choose(indexWhere(button => button.cancel))
+    Keys.onEnterPressed: choose(indexWhere(button => button.preferred))
+    Keys.onEscapePressed: navigation.goBack()
 
     // Touches do not reach the screen below.
     MouseArea { anchors.fill: parent }
@@ -52,6 +80,8 @@ Rectangle {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: dialog.alert ? dialog.alert.title : ""
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 color: "#000000"
@@ -65,6 +95,8 @@ Rectangle {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: dialog.alert ? dialog.alert.message : ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: 13
                 color: "#000000"
             }
@@ -74,6 +106,7 @@ Rectangle {
             Flow {
                 width: parent.width
                 Repeater {
+                    id: buttons
                     model: dialog.alert ? dialog.alert.buttons : []
                     delegate: Rectangle {
                         id: button
@@ -84,6 +117,26 @@ Rectangle {
                         width: dialog.sideBySide ? card.width / 2 : card.width
                         height: 44
                         color: pressArea.pressed ? "#14000000" : "transparent"
+
+                        Accessible.role: Accessible.Button
+                        Accessible.name: button.modelData.title
+                        Accessible.focusable: true
+                        Accessible.onPressAction: dialog.choose(button.index)
+
+                        Keys.onReturnPressed: dialog.choose(button.index)
+                        Keys.onEnterPressed: dialog.choose(button.index)
+                        Keys.onSpacePressed: dialog.choose(button.index)
+                        Keys.onTabPressed: dialog.focusButton(button.index + 1)
+                        Keys.onBacktabPressed: dialog.focusButton(button.index - 1)
+                        Keys.onRightPressed: dialog.focusButton(button.index + 1)
+                        Keys.onDownPressed: dialog.focusButton(button.index + 1)
+                        Keys.onLeftPressed: dialog.focusButton(button.index - 1)
+                        Keys.onUpPressed: dialog.focusButton(button.index - 1)
+
+                        // Inside the button: the card's rounded edge would hide a ring beyond it.
+                        FocusRing {
+                            outset: -2
+                        }
 
                         Rectangle {
                             visible: dialog.sideBySide && button.index === 1

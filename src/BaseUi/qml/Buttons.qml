@@ -8,6 +8,8 @@ AbstractButton {
 
     property int buttonStyle: ButtonStyle.Filled
     property real cornerRadius: 8
+    // How far the focus ring stands beyond the button; negative draws it inside.
+    property real focusRingOutset: Style.focusRingWidth + 1
     readonly property buttonLook look: Style.buttonLook(buttonStyle)
 
     text: look.title
@@ -17,6 +19,15 @@ AbstractButton {
 
     // Image buttons too: their style's title names them.
     Accessible.name: text
+    // Reached with Tab; Space presses it as the control does by itself, Enter too.
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing {
+        outset: button.focusRingOutset
+        cornerRadius: button.cornerRadius
+    }
 
     background: Rectangle {
         visible: button.look.backgroundColor.valid

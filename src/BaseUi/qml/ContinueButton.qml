@@ -11,6 +11,15 @@ AbstractButton {
     text: qsTrId("action.continue")
     font: Style.semibold(17)
 
+    Accessible.name: text
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing {
+        cornerRadius: button.radius
+    }
+
     background: Rectangle {
         radius: button.radius
         color: Style.mainBlue

@@ -37,6 +37,12 @@ Item {
         // A shade apart from the screen's, so that a map without tiles still reads as a map
         // and the controls over it as controls.
         backgroundColor: Qt.tint(Style.backgroundColor, Qt.alpha(Style.separatorTableColor, 0.5))
+        // The arrow keys move it (see MapItem::keyPressEvent).
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTrId("map.name")
+        Accessible.description: qsTrId("map.keyboardHint")
+        Accessible.focusable: true
 
         // Neither handler takes a finger that an item or handler over the map holds (a button,
         // the list, the card and its swipe), so dragging on those leaves the map where it is.
@@ -102,10 +108,18 @@ Item {
         visible: !map.tilesAvailable && mapView.noTilesText !== ""
         text: mapView.noTilesText
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         font: Style.regular(14)
         color: Style.grey
+    }
+
+    // Inside the map: the view clips at its edges.
+    FocusRing {
+        target: map
+        outset: 0
     }
 
     // The scale bar: a round length and the line that long.
@@ -118,6 +132,8 @@ Item {
         Text {
             text: map.scaleBarText
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font: Style.semibold(11)
             color: Style.mainTextColor
             style: Text.Outline

@@ -21,14 +21,19 @@ Rectangle {
         elide: Text.ElideRight
         text: bar.title
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: bar.appearance.titleFont
         color: bar.appearance.titleColor
     }
 
+    // The bar clips its area as it slides: the buttons' focus rings are drawn inside them.
     Buttons {
         objectName: "leftBarButton"
         anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
         visible: bar.leftItem !== null
+        height: bar.height - 8
+        focusRingOutset: 2
         buttonStyle: bar.leftItem ? bar.leftItem.buttonStyle : ButtonStyle.Back
         checked: bar.leftItem !== null && bar.leftItem.selected
         onClicked: bar.leftItem.trigger()
@@ -38,6 +43,8 @@ Rectangle {
         objectName: "rightBarButton"
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         visible: bar.rightItem !== null
+        height: bar.height - 8
+        focusRingOutset: 2
         buttonStyle: bar.rightItem ? bar.rightItem.buttonStyle : ButtonStyle.Back
         checked: bar.rightItem !== null && bar.rightItem.selected
         onClicked: bar.rightItem.trigger()

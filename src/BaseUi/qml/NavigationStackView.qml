@@ -24,6 +24,18 @@ Item {
             "stack": root.stack
         }
     }
+    function holds(item: Item): bool {
+        for (let inside = item; inside !== null; inside = inside.parent) {
+            if (inside === root)
+                return true
+        }
+        return false
+    }
+    function restoreFocus(shown: ScreenHost) {
+        if (shown.keyboardFocus && shown.keyboardFocus.visible)
+            shown.keyboardFocus.forceActiveFocus()
+        shown.keyboardFocus = null
+    }
     function showBar(animated) {
         barMotion.enabled = animates(animated)
         barArea.shown = !stack.navigationBarHidden
@@ -72,6 +84,18 @@ Item {
         }
     }
 
+    // Once the uncovered screen shows again.
+    Timer {
+        id: restoreLater
+        property ScreenHost shown: null
+        interval: 0
+        onTriggered: {
+            if (shown)
+                root.restoreFocus(shown)
+            shown = null
+        }
+    }
+
     Component {
         id: screenHost
         ScreenHost {}
@@ -82,12 +106,26 @@ Item {
         function onNavigationBarHiddenChanged(animated) {
             root.showBar(animated)
         }
+        // The keyboard starts over at the top of a pushed screen (Tab goes to its bar's first
+        // button) and goes back to where it was on the screen uncovered by a pop.
         function onPushed(controller, animated) {
+            const below = view.currentItem as ScreenHost
+            const focused = root.Window.activeFocusItem
+            const here = below !== null && root.holds(focused)
+            if (here)
+                below.keyboardFocus = focused
             view.push(screenHost, root.host(controller),
                       root.transition(animated, StackView.PushTransition))
+            if (here)
+                root.forceActiveFocus()
         }
         function onPopped(controller, animated) {
             view.pop(root.transition(animated, StackView.PopTransition))
+            const shown = view.currentItem as ScreenHost
+            if (shown && shown.keyboardFocus) {
+                restoreLater.shown = shown
+                restoreLater.restart()
+            }
         }
     }
 }

@@ -11,6 +11,8 @@ Item {
     required property Navigation navigation
     // None for a presented screen.
     property NavigationStack stack: null
+    // Where the keyboard was while another screen was pushed over this one.
+    property Item keyboardFocus: null
 
     Loader {
         id: view

@@ -20,6 +20,20 @@ Item {
         width: parent ? parent.width : 0
         height: visible ? 57 : 0
 
+        Accessible.role: Accessible.Button
+        Accessible.name: row.title
+        Accessible.focusable: true
+        Accessible.onPressAction: row.tapped()
+        activeFocusOnTab: true
+        Keys.onReturnPressed: row.tapped()
+        Keys.onEnterPressed: row.tapped()
+        Keys.onSpacePressed: row.tapped()
+
+        // Inside the row: the sheet clips its rounded corners.
+        FocusRing {
+            outset: -2
+        }
+
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 1
@@ -60,6 +74,8 @@ Item {
     Column {
         id: sheet
         objectName: "shareSheet"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTrId("share.title")
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         anchors { leftMargin: 8; rightMargin: 8; bottomMargin: 8 }
         spacing: 8
@@ -87,6 +103,8 @@ Item {
                     rightPadding: 16
                     text: screen.controller.text
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font: Style.regular(13)
                     color: Style.detailsTextColor
                     horizontalAlignment: Text.AlignHCenter
@@ -115,10 +133,25 @@ Item {
         }
 
         Rectangle {
+            id: cancelButton
             width: sheet.width
             height: 57
             radius: 13
             color: cancelArea.pressed ? Style.backgroundColor : Style.white
+
+            Accessible.role: Accessible.Button
+            Accessible.name: screen.controller.cancelTitle
+            Accessible.focusable: true
+            Accessible.onPressAction: screen.controller.cancel()
+            activeFocusOnTab: true
+            Keys.onReturnPressed: screen.controller.cancel()
+            Keys.onEnterPressed: screen.controller.cancel()
+            Keys.onSpacePressed: screen.controller.cancel()
+
+            FocusRing {
+                outset: -2
+                cornerRadius: 11
+            }
 
             Text {
                 anchors.fill: parent

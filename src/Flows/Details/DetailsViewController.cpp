@@ -75,6 +75,16 @@ QString DetailsViewController::adviceText() const
     return Localizable::text("details.move");
 }
 
+QString DetailsViewController::spokenSignal() const
+{
+    return Localizable::text("details.spokenSignal").arg(m_signal.text);
+}
+
+QString DetailsViewController::graphName()
+{
+    return Localizable::text("details.signalGraph");
+}
+
 QString DetailsViewController::foundTitle() const
 {
     return Localizable::text("action.found");

@@ -34,6 +34,11 @@ class DetailsViewController : public ViewController,
     QML_ELEMENT
     QML_UNCREATABLE("Made by the screens that open a device.")
     Q_PROPERTY(QString signalText READ signalText NOTIFY signalChanged)
+    /// The percentage as a screen reader says it; it changes with the signal, and the reader
+    /// hears the change.
+    Q_PROPERTY(QString spokenSignal READ spokenSignal NOTIFY signalChanged)
+    /// What the signal graph shows, for screen readers.
+    Q_PROPERTY(QString graphName READ graphName CONSTANT)
     /// The circle's scale; the view animates each change over `circleAnimation`.
     Q_PROPERTY(double circleScale READ circleScale NOTIFY signalChanged)
     Q_PROPERTY(int circleAnimationMs READ circleAnimationMs CONSTANT)
@@ -64,6 +69,8 @@ public:
     void configure(DetailsModel model);
 
     QString signalText() const { return m_signal.text; }
+    QString spokenSignal() const;
+    static QString graphName();
     double circleScale() const { return m_signal.circleScale; }
     static int circleAnimationMs()
     {

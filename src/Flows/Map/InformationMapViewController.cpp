@@ -42,6 +42,12 @@ QUrl InformationMapViewController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Map/qml/InformationMapView.qml"));
 }
 
+bool InformationMapViewController::goBack()
+{
+    dismissCard();
+    return true;
+}
+
 QString InformationMapViewController::shareTitle() const
 {
     return Localizable::text("action.share");

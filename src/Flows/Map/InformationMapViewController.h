@@ -34,6 +34,8 @@ public:
                                  QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
+    /// Dismisses the card.
+    bool goBack() override;
 
     void setDevice(DevicePtr device) { m_device = std::move(device); }
     DevicePtr device() const { return m_device; }

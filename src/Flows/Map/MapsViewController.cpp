@@ -42,6 +42,15 @@ QUrl MapsViewController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/Map/qml/MapsView.qml"));
 }
 
+bool MapsViewController::goBack()
+{
+    if (!m_listShown) {
+        return false;
+    }
+    deviceButtonTapped();
+    return true;
+}
+
 QUrl MapsViewController::imageUrl(const char* name)
 {
     return Resources::image(QString::fromLatin1(name)).value_or(QUrl());

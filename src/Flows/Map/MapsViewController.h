@@ -64,6 +64,8 @@ public:
     ~MapsViewController() override;
 
     QUrl viewUrl() const override;
+    /// Closes the device list while it is open.
+    bool goBack() override;
 
     ChooseDeviceMapListModel* chooseDeviceList() { return &m_chooseDeviceList; }
     MapPinsModel* pins() { return &m_pins; }

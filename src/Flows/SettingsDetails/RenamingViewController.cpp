@@ -20,6 +20,12 @@ QUrl RenamingViewController::viewUrl() const
         QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/SettingsDetails/qml/RenamingView.qml"));
 }
 
+bool RenamingViewController::goBack()
+{
+    backTapped();
+    return true;
+}
+
 void RenamingViewController::viewDidLoad()
 {
     setText(oldName);

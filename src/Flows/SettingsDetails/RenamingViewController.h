@@ -35,6 +35,8 @@ public:
     explicit RenamingViewController(AppServices& services, QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
+    /// Leaves without saving, as the back button does.
+    bool goBack() override;
 
     QString text() const { return m_text; }
     bool isSaveEnabled() const { return m_saveEnabled; }

@@ -47,6 +47,12 @@ QUrl SettingsDetailsViewController::viewUrl() const
         "qrc:/qt/qml/Wendlebrook/Flows/SettingsDetails/qml/SettingsDetailsView.qml"));
 }
 
+bool SettingsDetailsViewController::goBack()
+{
+    doneTapped();
+    return true;
+}
+
 void SettingsDetailsViewController::viewDidLoad()
 {
     if (m_notificationManager) {

@@ -47,6 +47,8 @@ public:
     ~SettingsDetailsViewController() override;
 
     QUrl viewUrl() const override;
+    /// Closes as "Done" does.
+    bool goBack() override;
 
     /// Builds the two sections from the device as it is now; nothing without a device.
     void setupSections();

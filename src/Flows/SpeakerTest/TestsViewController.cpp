@@ -46,6 +46,15 @@ QUrl TestsViewController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/SpeakerTest/qml/TestsView.qml"));
 }
 
+bool TestsViewController::goBack()
+{
+    if (!m_outputPickerShown) {
+        return false;
+    }
+    closeOutputPicker();
+    return true;
+}
+
 QString TestsViewController::descriptionText() const
 {
     return Localizable::text("test.text");

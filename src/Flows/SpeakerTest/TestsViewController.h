@@ -58,6 +58,8 @@ public:
     ~TestsViewController() override;
 
     QUrl viewUrl() const override;
+    /// Closes the output picker while it is open.
+    bool goBack() override;
 
     ToneOutputUnit& myUnit() { return m_myUnit; }
     /// Index of the current frequency in `hzArray`.

@@ -69,6 +69,13 @@ QUrl AppTabBarController::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Wendlebrook/Flows/TabBar/qml/AppTabBarView.qml"));
 }
 
+bool AppTabBarController::goBack()
+{
+    NavigationStack* shown = m_stacks.at(static_cast<std::size_t>(m_selectedIndex));
+    ViewController* top = shown ? shown->topController() : nullptr;
+    return top && top->goBack();
+}
+
 QColor AppTabBarController::tintColor()
 {
     return Style::mainBlue();

@@ -32,6 +32,8 @@ public:
     explicit AppTabBarController(AppServices& services, QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
+    /// The way back of the shown tab's top screen.
+    bool goBack() override;
 
     NavigationStack* stack(Tab tab) const { return m_stacks[tab]; }
     /// Empty until the view has loaded and built the items.

@@ -24,6 +24,8 @@ Rectangle {
         height: 54
         text: screen.controller.adviceText
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Style.semibold(19)
         color: Style.detailsTextColor
         opacity: 0.5
@@ -44,6 +46,9 @@ Rectangle {
         height: 24
         text: screen.controller.guide.trendText
         textFormat: Text.PlainText
+        // Readers hear each change of the name: warmer, colder, hold still.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Style.semibold(19)
         color: screen.controller.guide.trend === SignalGuide.HoldStill ? Style.detailsTextColor
                                                                          : Style.mainBlue
@@ -152,22 +157,12 @@ Rectangle {
         anchors.fill: circleImage
         text: screen.controller.signalText
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Indicator
+        Accessible.name: screen.controller.spokenSignal
         font: Style.semibold(28)
         color: Style.white
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-    }
-
-    Buttons {
-        id: foundButton
-        objectName: "foundButton"
-        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
-        anchors { bottom: parent.bottom; bottomMargin: 16 }
-        height: 52
-        buttonStyle: ButtonStyle.Filled
-        cornerRadius: 4
-        text: screen.controller.foundTitle
-        onClicked: screen.controller.foundTapped()
     }
 
     Buttons {
@@ -178,14 +173,6 @@ Rectangle {
         visible: screen.controller.soundOffered
         checked: screen.controller.soundOn
         onClicked: screen.controller.soundTapped()
-    }
-
-    Buttons {
-        id: infoButton
-        objectName: "infoButton"
-        anchors { top: viewSearch.bottom; topMargin: 4; right: parent.right; rightMargin: 36 }
-        buttonStyle: ButtonStyle.Info
-        onClicked: screen.controller.infoTapped()
     }
 
     AbstractButton {
@@ -204,6 +191,13 @@ Rectangle {
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: checked
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: beepsButton.clicked()
+        Keys.onEnterPressed: beepsButton.clicked()
+
+        FocusRing {
+            cornerRadius: beepsButton.height / 2
+        }
 
         background: Rectangle {
             radius: height / 2
@@ -219,6 +213,27 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
+    }
+
+    Buttons {
+        id: infoButton
+        objectName: "infoButton"
+        anchors { top: viewSearch.bottom; topMargin: 4; right: parent.right; rightMargin: 36 }
+        buttonStyle: ButtonStyle.Info
+        onClicked: screen.controller.infoTapped()
+    }
+
+    // Declared after the buttons above it: Tab reaches them in reading order.
+    Buttons {
+        id: foundButton
+        objectName: "foundButton"
+        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+        anchors { bottom: parent.bottom; bottomMargin: 16 }
+        height: 52
+        buttonStyle: ButtonStyle.Filled
+        cornerRadius: 4
+        text: screen.controller.foundTitle
+        onClicked: screen.controller.foundTapped()
     }
 
     Rectangle {
@@ -238,6 +253,8 @@ Rectangle {
             dotColor: Style.selectedBlue
             lineColor: Style.mainBlue
             gridColor: Style.separatorTableColor
+            Accessible.role: Accessible.Chart
+            Accessible.name: screen.controller.graphName
         }
     }
 

@@ -17,6 +17,22 @@ Item {
     objectName: "chooseRow" + index
     height: 46
 
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: cell.title
+    Accessible.checkable: true
+    Accessible.checked: cell.checked
+    Accessible.focusable: true
+    Accessible.onPressAction: cell.chosen(cell.index)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: cell.chosen(cell.index)
+    Keys.onEnterPressed: cell.chosen(cell.index)
+    Keys.onSpacePressed: cell.chosen(cell.index)
+
+    // Inside the row: the panel clips at its edges.
+    FocusRing {
+        outset: -2
+    }
+
     Text {
         id: titleLabel
         anchors { left: parent.left; leftMargin: 16; right: checkmark.left; rightMargin: 8 }

@@ -13,6 +13,7 @@ MapMarker {
     required latitude
     required longitude
     required property url image
+    required property string title
 
     signal tapped(string uuidString)
 
@@ -20,7 +21,19 @@ MapMarker {
     anchor: Qt.point(0.5, 1)
     width: 40
     height: 52
-    z: 2
+    z: activeFocus ? 3 : 2
+
+    // A button named after its device; pressed, it opens the device's card.
+    Accessible.role: Accessible.Button
+    Accessible.name: pin.title
+    Accessible.focusable: true
+    Accessible.onPressAction: pin.tapped(pin.uuidString)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: pin.tapped(pin.uuidString)
+    Keys.onEnterPressed: pin.tapped(pin.uuidString)
+    Keys.onSpacePressed: pin.tapped(pin.uuidString)
+
+    FocusRing {}
 
     Image {
         anchors.fill: parent

@@ -31,6 +31,8 @@ Item {
         height: 400 + radius
         radius: 12
         color: Style.backgroundColor
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTrId("map.information")
 
         MouseArea {
             anchors.fill: parent

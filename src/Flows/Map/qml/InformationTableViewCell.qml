@@ -19,6 +19,8 @@ Rectangle {
         width: Math.min(implicitWidth, (parent.width - 32 - 5) * 0.45)
         text: cell.title
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         elide: Text.ElideRight
         maximumLineCount: 1
         font: Style.semibold(18)
@@ -31,6 +33,10 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: cell.value
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        // Nothing to read where nothing is known.
+        Accessible.ignored: text.length === 0
         elide: Text.ElideRight
         maximumLineCount: 1
         horizontalAlignment: Text.AlignRight

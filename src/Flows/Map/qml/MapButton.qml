@@ -12,6 +12,20 @@ Rectangle {
     signal clicked()
 
     radius: 8
+
+    Accessible.role: Accessible.Button
+    Accessible.name: button.title
+    Accessible.description: qsTrId("map.chooseDevice")
+    Accessible.focusable: true
+    Accessible.onPressAction: button.clicked()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+
+    FocusRing {
+        cornerRadius: button.radius
+    }
     color: Qt.alpha(Style.backgroundColor, 0.8)
     border { width: 1; color: Style.backgroundColor }
 

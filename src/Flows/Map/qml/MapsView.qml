@@ -26,26 +26,18 @@ Rectangle {
         }
     }
 
-    MapView {
-        id: mapView
-        objectName: "mapView"
-        anchors.fill: parent
-        tileSource: screen.controller.tileSource
-        feet: screen.controller.feet
-        showsScale: screen.controller.showsScale
-        userLocationKnown: screen.controller.userLocationKnown
-        userLatitude: screen.controller.userLatitude
-        userLongitude: screen.controller.userLongitude
-        noTilesText: screen.controller.noTilesText
-        overlayTopMargin: 72
-
-        Repeater {
-            model: screen.controller.pins
-            delegate: CustomAnnotationView {
-                map: mapView.map
-                onTapped: (uuidString) => screen.controller.selectPin(uuidString)
-            }
-        }
+    // In reading order, which is the order Tab takes: the device button, its list, the map
+    // with its pins, the location button.
+    MapButton {
+        objectName: "deviceButton"
+        anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+        width: 206
+        height: 40
+        visible: screen.controller.deviceButtonShown
+        enabled: !screen.controller.tutorialShown
+        title: screen.controller.deviceButtonTitle
+        image: screen.controller.deviceButtonImage
+        onClicked: screen.controller.deviceButtonTapped()
     }
 
     // The list panel, under the device button.
@@ -74,21 +66,36 @@ Rectangle {
         }
     }
 
-    MapButton {
-        objectName: "deviceButton"
-        anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
-        width: 206
-        height: 40
-        visible: screen.controller.deviceButtonShown
-        title: screen.controller.deviceButtonTitle
-        image: screen.controller.deviceButtonImage
-        onClicked: screen.controller.deviceButtonTapped()
+    MapView {
+        id: mapView
+        objectName: "mapView"
+        anchors.fill: parent
+        // Beneath the controls over it, though Tab reaches it after them.
+        z: -1
+        enabled: !screen.controller.tutorialShown
+        tileSource: screen.controller.tileSource
+        feet: screen.controller.feet
+        showsScale: screen.controller.showsScale
+        userLocationKnown: screen.controller.userLocationKnown
+        userLatitude: screen.controller.userLatitude
+        userLongitude: screen.controller.userLongitude
+        noTilesText: screen.controller.noTilesText
+        overlayTopMargin: 72
+
+        Repeater {
+            model: screen.controller.pins
+            delegate: CustomAnnotationView {
+                map: mapView.map
+                onTapped: (uuidString) => screen.controller.selectPin(uuidString)
+            }
+        }
     }
 
     Buttons {
         objectName: "locationButton"
         anchors { right: parent.right; rightMargin: 22; bottom: parent.bottom; bottomMargin: 44 }
         buttonStyle: ButtonStyle.Location
+        enabled: !screen.controller.tutorialShown
         onClicked: screen.controller.locationButtonTapped()
     }
 

@@ -9,6 +9,17 @@ Item {
     readonly property bool smallerPinText: Style.languageCode === "ru" || Style.languageCode === "fr"
     readonly property bool smallerText: smallerPinText || Style.languageCode === "de"
 
+    // Over the whole map until it is pressed: a button that says what it explains.
+    Accessible.role: Accessible.Button
+    Accessible.name: tutorial.controller.tutorialDisplay
+    Accessible.description: tutorial.controller.tutorialDetails
+    Accessible.focusable: true
+    Accessible.onPressAction: tutorial.controller.imageViewTapped()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: tutorial.controller.imageViewTapped()
+    Keys.onEnterPressed: tutorial.controller.imageViewTapped()
+    Keys.onSpacePressed: tutorial.controller.imageViewTapped()
+
     Image {
         id: tutorialImageView
         anchors.fill: parent

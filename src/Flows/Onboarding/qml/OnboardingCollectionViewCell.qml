@@ -8,6 +8,11 @@ Rectangle {
     required property string text
     required property url image
 
+    // Only the slide on screen is read; its picture only illustrates the text.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: cell.text
+    Accessible.ignored: !ListView.isCurrentItem
+
     color: Style.white
     clip: true
 

@@ -24,6 +24,12 @@ Item {
     Accessible.name: cell.spokenText
     Accessible.focusable: true
     Accessible.onPressAction: cell.tapped(cell.index)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: cell.tapped(cell.index)
+    Keys.onEnterPressed: cell.tapped(cell.index)
+    Keys.onSpacePressed: cell.tapped(cell.index)
+    // Above its neighbours, which would cover its focus ring.
+    z: activeFocus ? 1 : 0
 
     TapHandler {
         onTapped: cell.tapped(cell.index)
@@ -34,6 +40,11 @@ Item {
         anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 8; bottomMargin: 8 }
         radius: 8
         color: Style.white
+
+        FocusRing {
+            shown: cell.activeFocus
+            cornerRadius: 8
+        }
 
         Image {
             id: iconDevice

@@ -21,6 +21,8 @@ Rectangle {
         visible: !screen.controller.bluetoothAvailable
         text: screen.controller.accessMessage
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Style.semibold(18)
         color: Style.mainTextColor
         horizontalAlignment: Text.AlignHCenter

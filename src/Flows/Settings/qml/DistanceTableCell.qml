@@ -16,6 +16,22 @@ Item {
     width: ListView.view ? ListView.view.width : 0
     height: 48
 
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: cell.modelData
+    Accessible.checkable: true
+    Accessible.checked: cell.checked
+    Accessible.focusable: true
+    Accessible.onPressAction: cell.tapped(cell.index)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: cell.tapped(cell.index)
+    Keys.onEnterPressed: cell.tapped(cell.index)
+    Keys.onSpacePressed: cell.tapped(cell.index)
+
+    // Inside the row: the list clips at its edges.
+    FocusRing {
+        outset: -2
+    }
+
     TapHandler {
         onTapped: cell.tapped(cell.index)
     }

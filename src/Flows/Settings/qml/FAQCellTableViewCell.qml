@@ -12,6 +12,11 @@ Item {
 
     objectName: "faqRow" + index
     width: ListView.view ? ListView.view.width : 0
+
+    // Read as the question, then its answer.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: cell.question
+    Accessible.description: cell.answer
     height: labelDescription.y + labelDescription.height + 16
 
     Text {

@@ -24,10 +24,20 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: screen.controller.props
+        // Tab reaches the list; the arrow keys then go from question to question.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        Accessible.role: Accessible.List
+        Accessible.name: screen.controller.titleText
 
         delegate: FAQCellTableViewCell {
             questionFontSize: screen.controller.questionFontSize
         }
+    }
+
+    FocusRing {
+        target: tableView
+        outset: 0
     }
 
     LeftEdgeSwipe {

@@ -11,4 +11,6 @@ Text {
     color: Style.mainTextColor
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideRight
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
 }

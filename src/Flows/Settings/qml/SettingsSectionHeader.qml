@@ -9,6 +9,9 @@ Item {
 
     height: 24
 
+    Accessible.role: Accessible.Heading
+    Accessible.name: header.title
+
     Rectangle {
         anchors.fill: parent
         color: Style.backgroundColor

@@ -24,6 +24,23 @@ Item {
     width: ListView.view ? ListView.view.width : 0
     height: cell.firstInSection ? 72 : 48
 
+    // A button with its title; the distance row's unit is its description.
+    Accessible.role: Accessible.Button
+    Accessible.name: cell.title
+    Accessible.description: cell.subtitle
+    Accessible.focusable: true
+    Accessible.onPressAction: cell.tapped(cell.index)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: cell.tapped(cell.index)
+    Keys.onEnterPressed: cell.tapped(cell.index)
+    Keys.onSpacePressed: cell.tapped(cell.index)
+    // Above its neighbours, which would cover its focus ring; in sight when reached by Tab.
+    z: activeFocus ? 1 : 0
+    onActiveFocusChanged: {
+        if (activeFocus && ListView.view)
+            ListView.view.positionViewAtIndex(index, ListView.Contain)
+    }
+
     SettingsSectionHeader {
         anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
         visible: cell.firstInSection
@@ -38,6 +55,12 @@ Item {
 
         TapHandler {
             onTapped: cell.tapped(cell.index)
+        }
+
+        FocusRing {
+            shown: cell.activeFocus
+            outset: 2
+            cornerRadius: 10
         }
 
         // Rounded where the group begins and ends; the square half hides the other corners.

@@ -70,6 +70,8 @@ Rectangle {
         height: 40
         visible: screen.controller.state === WebViewController.Loading
         running: screen.navigation.animationsEnabled
+        Accessible.role: Accessible.Indicator
+        Accessible.name: qsTrId("web.loading")
     }
 
     Column {
@@ -92,6 +94,8 @@ Rectangle {
             width: parent.width
             text: screen.controller.failureTitle
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font: Style.semibold(20)
             color: Style.mainTextColor
             horizontalAlignment: Text.AlignHCenter
@@ -101,6 +105,8 @@ Rectangle {
             width: parent.width
             text: screen.controller.failureMessage
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font: Style.regular(16)
             color: Style.detailsTextColor
             horizontalAlignment: Text.AlignHCenter

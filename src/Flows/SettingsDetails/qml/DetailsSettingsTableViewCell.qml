@@ -17,6 +17,8 @@ Item {
         width: Math.min(implicitWidth, (parent.width - 32 - 5) * 0.6)
         text: cell.title
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         elide: Text.ElideRight
         maximumLineCount: 1
         font: Style.semibold(20)
@@ -29,6 +31,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: cell.value
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        // Nothing to read where nothing is known.
+        Accessible.ignored: text.length === 0
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignRight
         font: Style.regular(18)

@@ -34,6 +34,24 @@ Item {
         checked: cell.isOn
         onToggled: cell.switched(checked)
 
+        // Space flips it as the control does by itself; Enter too.
+        Accessible.name: cell.title
+        Accessible.checkable: true
+        Accessible.checked: checked
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: {
+            toggle()
+            toggled()
+        }
+        Keys.onEnterPressed: {
+            toggle()
+            toggled()
+        }
+
+        FocusRing {
+            cornerRadius: notifySwitch.height / 2
+        }
+
         indicator: Rectangle {
             implicitWidth: 51
             implicitHeight: 31

@@ -13,6 +13,23 @@ Item {
 
     implicitHeight: 50
 
+    // A button named by its title; the name it would change is its description.
+    Accessible.role: Accessible.Button
+    Accessible.name: cell.title
+    Accessible.description: cell.name
+    Accessible.focusable: true
+    Accessible.onPressAction: cell.tapped()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: cell.tapped()
+    Keys.onEnterPressed: cell.tapped()
+    Keys.onSpacePressed: cell.tapped()
+
+    // Inside the row: the row below would cover a ring beyond it.
+    FocusRing {
+        outset: -2
+        cornerRadius: 8
+    }
+
     Text {
         id: titleLabel
         anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }

@@ -38,6 +38,8 @@ Rectangle {
             height: 31
             text: screen.controller.title
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font: Style.semibold(20)
             color: Style.mainTextColor
             verticalAlignment: Text.AlignVCenter
@@ -76,6 +78,7 @@ Rectangle {
         // What the user typed is kept as typed: no markup, no trimming.
         text: screen.controller.text
         validator: screen.controller.nameValidator
+        Accessible.name: screen.controller.title
         onTextChanged: screen.controller.textFieldDidChange(text)
         background: Rectangle {
             color: Style.white

@@ -29,6 +29,8 @@ Rectangle {
             height: 31
             text: screen.controller.title
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font: Style.semibold(20)
             color: Style.mainTextColor
             verticalAlignment: Text.AlignVCenter

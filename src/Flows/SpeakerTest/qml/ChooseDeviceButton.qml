@@ -9,6 +9,13 @@ AbstractButton {
     required property url image
     required property url chevron
 
+    Accessible.name: text
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    FocusRing {}
+
     background: Rectangle {
         color: Style.white
         radius: 4

@@ -13,20 +13,17 @@ Rectangle {
 
     color: Style.backgroundColor
 
-    Buttons {
-        id: testButton
-        objectName: "testButton"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors { leftMargin: 16; rightMargin: 16; bottomMargin: 24 }
-        height: 52
-        buttonStyle: ButtonStyle.Filled
-        checked: screen.controller.testButtonSelected
-        text: checked ? screen.controller.stopTitle : screen.controller.startTitle
-        background: Rectangle {
-            radius: 4
-            color: testButton.look.backgroundColor
-        }
-        onClicked: screen.controller.testButtonClick()
+    // In reading order, which is the order Tab takes.
+    ChooseDeviceButton {
+        id: selectButton
+        objectName: "selectButton"
+        anchors { top: parent.top; left: parent.left; right: parent.right }
+        anchors { topMargin: 5; leftMargin: 16; rightMargin: 16 }
+        height: 56
+        text: screen.controller.selectTitle
+        image: screen.controller.airPlayImage
+        chevron: screen.controller.chevronImage
+        onClicked: screen.controller.selectButtonClick()
     }
 
     // The square that holds the slider and the frequency.
@@ -47,36 +44,45 @@ Rectangle {
             slider.anchors.fill = viewAnimation
         }
 
+        // The slider as the keyboard and screen readers reach it: a slider whose value is the
+        // frequency, moved a step at a time as the minus and plus buttons move it.
+        Item {
+            id: sliderControl
+            objectName: "frequencySlider"
+            // Read by screen readers as the slider's value.
+            readonly property string value: screen.controller.sliderValueText
+
+            anchors.fill: parent
+            z: 2
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Slider
+            Accessible.name: qsTrId("test.frequency")
+            Accessible.focusable: true
+            Accessible.onIncreaseAction: screen.controller.plusButtonClick()
+            Accessible.onDecreaseAction: screen.controller.minusButtonClick()
+            Keys.onRightPressed: screen.controller.plusButtonClick()
+            Keys.onUpPressed: screen.controller.plusButtonClick()
+            Keys.onLeftPressed: screen.controller.minusButtonClick()
+            Keys.onDownPressed: screen.controller.minusButtonClick()
+
+            FocusRing {
+                outset: 0
+                cornerRadius: width / 2
+            }
+        }
+
         Text {
             objectName: "sliderValueLabel"
             anchors.centerIn: parent
             z: 1
             text: screen.controller.sliderValueText
             textFormat: Text.PlainText
+            // The slider says its value.
+            Accessible.ignored: true
             font: Style.medium(34)
             color: Style.mainTextColor
             horizontalAlignment: Text.AlignHCenter
         }
-    }
-
-    ChooseDeviceButton {
-        id: selectButton
-        objectName: "selectButton"
-        anchors { top: parent.top; left: parent.left; right: parent.right }
-        anchors { topMargin: 5; leftMargin: 16; rightMargin: 16 }
-        height: 56
-        text: screen.controller.selectTitle
-        image: screen.controller.airPlayImage
-        chevron: screen.controller.chevronImage
-        onClicked: screen.controller.selectButtonClick()
-    }
-
-    Buttons {
-        id: plusButton
-        objectName: "plusButton"
-        anchors { top: viewAnimation.bottom; right: parent.right; rightMargin: 32 }
-        buttonStyle: ButtonStyle.Plus
-        onClicked: screen.controller.plusButtonClick()
     }
 
     Buttons {
@@ -87,17 +93,43 @@ Rectangle {
         onClicked: screen.controller.minusButtonClick()
     }
 
+    Buttons {
+        id: plusButton
+        objectName: "plusButton"
+        anchors { top: viewAnimation.bottom; right: parent.right; rightMargin: 32 }
+        buttonStyle: ButtonStyle.Plus
+        onClicked: screen.controller.plusButtonClick()
+    }
+
     Text {
         objectName: "textDescriptionLabel"
         anchors { top: minusButton.bottom; topMargin: 10; bottom: testButton.top; bottomMargin: 10 }
         anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
         text: screen.controller.descriptionText
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: Style.medium(17)
         color: Style.detailsTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
+    }
+
+    Buttons {
+        id: testButton
+        objectName: "testButton"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { leftMargin: 16; rightMargin: 16; bottomMargin: 24 }
+        height: 52
+        buttonStyle: ButtonStyle.Filled
+        checked: screen.controller.testButtonSelected
+        text: checked ? screen.controller.stopTitle : screen.controller.startTitle
+        background: Rectangle {
+            radius: 4
+            color: testButton.look.backgroundColor
+        }
+        onClicked: screen.controller.testButtonClick()
     }
 
     // The output picker: the outputs there are, the chosen one marked, over a dimmed screen.
@@ -107,7 +139,9 @@ Rectangle {
         anchors.fill: parent
         visible: screen.controller.outputPickerShown
         color: "#66000000"
-        z: 2
+        z: 3
+        Accessible.role: Accessible.Dialog
+        Accessible.name: screen.controller.selectTitle
 
         // A touch beside the list closes it.
         MouseArea {
@@ -153,6 +187,18 @@ Rectangle {
                         height: 52
                         onClicked: screen.controller.chooseOutput(index)
 
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: row.description
+                        Accessible.checkable: true
+                        Accessible.checked: row.chosen
+                        focusPolicy: Qt.StrongFocus
+                        Keys.onReturnPressed: row.clicked()
+                        Keys.onEnterPressed: row.clicked()
+
+                        FocusRing {
+                            outset: -2
+                        }
+
                         background: Rectangle {
                             color: row.down ? Style.backgroundColor : "transparent"
                         }
@@ -189,6 +235,14 @@ Rectangle {
                     width: parent.width
                     height: 52
                     onClicked: screen.controller.closeOutputPicker()
+                    Accessible.name: screen.controller.cancelTitle
+                    focusPolicy: Qt.StrongFocus
+                    Keys.onReturnPressed: cancel.clicked()
+                    Keys.onEnterPressed: cancel.clicked()
+
+                    FocusRing {
+                        outset: -2
+                    }
                     background: Rectangle {
                         color: cancel.down ? Style.backgroundColor : "transparent"
                         Rectangle {

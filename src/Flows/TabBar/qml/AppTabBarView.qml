@@ -93,6 +93,15 @@ Item {
                         Accessible.selectable: true
                         Accessible.selected: item.selected
                         Accessible.onPressAction: screen.controller.selectTab(item.index)
+                        activeFocusOnTab: true
+                        Keys.onReturnPressed: screen.controller.selectTab(item.index)
+                        Keys.onEnterPressed: screen.controller.selectTab(item.index)
+                        Keys.onSpacePressed: screen.controller.selectTab(item.index)
+
+                        // The bar clips its area as it slides: the ring stays inside the item.
+                        FocusRing {
+                            outset: -2
+                        }
 
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
