@@ -3,6 +3,7 @@
 #include "Flows/SettingsDetails/RenamingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/DeviceRepository.h"
+#include "Managers/SafePlaces.h"
 #include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
 #include "ShellUi.h"
@@ -355,6 +356,28 @@ TEST_P(LanguageUi, TheSettingsTheirQuestionsAndTheDistanceUnitFit)
     tap(distance);
     app.time.runDue();
     check("distance", Placed{"leftBarButton", Side::leading});
+}
+
+TEST_P(LanguageUi, TheLeftBehindAlertsFit)
+{
+    app.devices.safePlaces().add(
+        SafePlace{{}, QStringLiteral("Home"), Location{48.8584, 2.2945}, 150, std::nullopt});
+    launchToTabs();
+    selectTab(AppTabBarController::settings);
+    QQuickItem* list = item("settingsList");
+    ASSERT_NE(list, nullptr);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(processEventsUntil([this] { return item("settingsRow7") != nullptr; }));
+    tap("settingsRow7");
+    app.time.runDue();
+    ASSERT_TRUE(processEventsUntil([this] { return item("radiusSlider") != nullptr; }));
+    // With the quiet hours on, so that their times show too.
+    tap("quietHoursSwitch");
+    ASSERT_TRUE(processEventsUntil([this] {
+        QQuickItem* start = item("quietStartRow");
+        return start && start->isVisible() && start->height() > 0;
+    }));
+    check("leftBehindAlerts", Placed{"leftBarButton", Side::leading});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageUi, ::testing::ValuesIn(languagesOfTheSources()),
