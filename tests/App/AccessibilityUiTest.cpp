@@ -1,5 +1,6 @@
 #include "AccessibleTree.h"
 #include "Flows/Details/DetailsViewController.h"
+#include "Flows/LeftBehindAlerts/LeftBehindAlertsViewController.h"
 #include "Flows/Scan/ScansViewController.h"
 #include "Flows/Settings/FAQViewController.h"
 #include "Flows/Settings/SettingsViewController.h"
@@ -522,6 +523,97 @@ TEST_F(KeyboardUi, TheArrowKeysMoveTheFrequencySliderByItsStep)
     }
     EXPECT_EQ(heard, (names({"500 Hz", "600 Hz", "500 Hz", "400 Hz", "300 Hz"})));
     EXPECT_TRUE(showsText(QStringLiteral("300 Hz")));
+}
+
+// The left-behind alerts from the keyboard alone: the slider steps with the arrows, the
+// switch and the buttons come in reading order and act on Space or Enter, the renaming takes
+// the keyboard and gives it back, and Escape leaves the screen.
+TEST_F(KeyboardUi, WalksTheLeftBehindAlertsAndRenamesAPlace)
+{
+    openLeftBehindAlerts();
+    auto* screen = topOf<LeftBehindAlertsViewController>(AppTabBarController::settings);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Alert Distance, 300 m")));
+    screenshot("keyboard-7-left-behind-slider");
+    press(Qt::Key_Right);
+    EXPECT_EQ(screen->radiusText(), QStringLiteral("500 m"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Alert Distance, 500 m"));
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("Quiet Hours"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(screen->quietHoursOn());
+    ASSERT_TRUE(processEventsUntil([&] { return item("quietStartRow")->isVisible(); }));
+
+    QStringList reached;
+    for (int i = 0; i < 2; ++i) {
+        press(Qt::Key_Tab);
+        reached.append(focusedName());
+    }
+    press(Qt::Key_Return);
+    EXPECT_EQ(app.defaults.string(QString::fromLatin1(SettingsKeys::quietHoursStart)),
+              QStringLiteral("22:15"));
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        reached.append(focusedName());
+    }
+    EXPECT_EQ(reached, (names({"Start earlier", "Start later", "End earlier", "End later",
+                               "Rename \u2068Home\u2069"})));
+    screenshot("keyboard-8-left-behind-rename-button");
+
+    press(Qt::Key_Return);
+    ASSERT_TRUE(screen->isRenaming());
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return window->activeFocusItem() == item("safePlaceNameField"); }));
+    press(Qt::Key_A, Qt::ControlModifier);
+    for (const char key : std::string_view("Cabin")) {
+        QTest::keyClick(window, key);
+    }
+    press(Qt::Key_Return);
+    EXPECT_FALSE(screen->isRenaming());
+    EXPECT_EQ(app.devices.safePlaces().list().constFirst().name, QStringLiteral("Cabin"));
+    // The keyboard is back on the place's row, which carries its new name.
+    EXPECT_TRUE(processEventsUntil([&] {
+        return focusedName() == QStringLiteral("Rename \u2068Cabin\u2069");
+    })) << focusedName().toStdString();
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(
+        settledOn([&] { return topOf<SettingsViewController>(AppTabBarController::settings); }));
+}
+
+// While a place is renamed, Tab stays on the dialog's field and buttons, and Escape from any of
+// them cancels the renaming and leaves the screen where it is.
+TEST_F(KeyboardUi, TheRenamingHoldsTheKeyboardAndEscapeCancelsIt)
+{
+    openLeftBehindAlerts();
+    // Guarded: an Escape that left the screen would delete it.
+    const QPointer screen = topOf<LeftBehindAlertsViewController>(AppTabBarController::settings);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Rename \u2068Home\u2069")));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(screen->isRenaming());
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return window->activeFocusItem() == item("safePlaceNameField"); }));
+    QTest::keyClick(window, Qt::Key_X);
+
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        reached.append(window->activeFocusItem()->objectName());
+    }
+    press(Qt::Key_Backtab);
+    reached.append(window->activeFocusItem()->objectName());
+    EXPECT_EQ(reached, (names({"renameCancel", "renameSave", "safePlaceNameField", "renameSave"})));
+    screenshot("keyboard-9-left-behind-rename-dialog");
+
+    press(Qt::Key_Escape);
+    EXPECT_EQ(app.devices.safePlaces().list().constFirst().name, QStringLiteral("Home"));
+    ASSERT_FALSE(screen.isNull()) << "Escape closes the renaming, not the screen";
+    EXPECT_EQ(topOf<LeftBehindAlertsViewController>(AppTabBarController::settings), screen);
+    EXPECT_FALSE(screen->isRenaming());
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return focusedName() == QStringLiteral("Rename \u2068Home\u2069"); }));
 }
 
 // The alert takes the keyboard to the button it proposes, keeps Tab among its buttons, closes on

@@ -245,6 +245,15 @@ void LeftBehindAlertsViewController::saveRename()
     reloadSafePlaces();
 }
 
+bool LeftBehindAlertsViewController::goBack()
+{
+    if (isRenaming()) {
+        cancelRename();
+        return true;
+    }
+    return SettingsPageViewController::goBack();
+}
+
 void LeftBehindAlertsViewController::cancelRename()
 {
     setRenamed({}, {});

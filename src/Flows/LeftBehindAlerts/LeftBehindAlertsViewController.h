@@ -50,6 +50,8 @@ public:
     explicit LeftBehindAlertsViewController(AppServices& services, QObject* parent = nullptr);
 
     QUrl viewUrl() const override;
+    /// Cancels the renaming while it lasts, as its Cancel does; else leaves as the back button.
+    bool goBack() override;
 
     static QString titleText();
     qreal titleFontSize() const { return m_titleFontSize; }

@@ -33,6 +33,12 @@ Column {
             value: header.controller.radiusStep
             onMoved: header.controller.setRadiusStep(Math.round(value))
             Accessible.name: qsTrId("leftBehind.distance") + ", " + header.controller.radiusText
+            // Reached with Tab; the arrow keys step it as the control does by itself.
+            focusPolicy: Qt.StrongFocus
+
+            FocusRing {
+                cornerRadius: 8
+            }
         }
         Text {
             id: radiusLabel
@@ -100,7 +106,21 @@ Column {
                     padding: 0
                     checked: header.controller.quietHoursOn
                     onToggled: header.controller.setQuietHoursOn(checked)
+                    // Space flips it as the control does by itself; Enter too.
                     Accessible.name: qsTrId("leftBehind.quietHours")
+                    focusPolicy: Qt.StrongFocus
+                    Keys.onReturnPressed: {
+                        toggle()
+                        toggled()
+                    }
+                    Keys.onEnterPressed: {
+                        toggle()
+                        toggled()
+                    }
+
+                    FocusRing {
+                        cornerRadius: quietSwitch.height / 2
+                    }
 
                     indicator: Rectangle {
                         implicitWidth: 51

@@ -13,6 +13,10 @@ Rectangle {
 
     color: Style.backgroundColor
 
+    // What Tab reaches on the page scrolls into sight, its ring too.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: page.reveal(focusedItem)
+
     SettingsPageTitle {
         id: titleLabel
         objectName: "pageTitle"
@@ -33,6 +37,21 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: width
         contentHeight: content.height
+
+        function reveal(target) {
+            let inside = target
+            while (inside !== null && inside !== content)
+                inside = inside.parent
+            if (inside === null)
+                return
+            const margin = Style.focusRingWidth + 8
+            const top = target.mapToItem(content, 0, 0).y - margin
+            const bottom = top + target.height + 2 * margin
+            if (top < contentY)
+                contentY = Math.max(0, top)
+            else if (bottom > contentY + height)
+                contentY = Math.max(0, Math.min(contentHeight - height, bottom - height))
+        }
 
         Column {
             id: content

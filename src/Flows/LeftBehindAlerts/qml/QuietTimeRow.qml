@@ -74,8 +74,17 @@ Item {
 
         width: 40
         height: 40
+        // Reached with Tab; Space presses it as the control does by itself, Enter too.
         focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
         Accessible.role: Accessible.Button
+
+        // A circle inside the button: the row is barely taller than it.
+        FocusRing {
+            outset: -2
+            cornerRadius: button.width / 2
+        }
 
         background: Rectangle {
             anchors.centerIn: parent
@@ -83,8 +92,6 @@ Item {
             height: 30
             radius: 15
             color: button.down ? Style.selectedBlue : Style.backgroundColor
-            border.width: button.activeFocus ? 2 : 0
-            border.color: Style.mainBlue
         }
         contentItem: Text {
             text: button.image

@@ -3,19 +3,27 @@ import QtQuick.Controls
 import Wendlebrook
 
 // The renaming of a safe place, over the screen while the controller says it lasts: the name's
-// field, which follows the renaming screen's rules, with Cancel and Save. Enter saves, Escape
-// cancels.
+// field, which follows the renaming screen's rules, with Cancel and Save. The field takes the
+// keyboard, Tab goes round the field and the buttons, Enter saves, Escape cancels (through the
+// controller's way back); once closed, the keyboard is back where it was.
 Rectangle {
     id: dialog
 
     required property LeftBehindAlertsViewController controller
+    // What had the keyboard before the renaming; null once it is gone.
+    property Item focusBefore: null
 
     visible: controller.renaming
     color: "#66000000"
 
     onVisibleChanged: {
-        if (visible)
-            nameField.forceActiveFocus()
+        if (visible) {
+            focusBefore = Window.activeFocusItem
+            nameField.forceActiveFocus(Qt.TabFocusReason)
+        } else if (focusBefore !== null) {
+            focusBefore.forceActiveFocus(Qt.TabFocusReason)
+            focusBefore = null
+        }
     }
 
     // Touches do not reach the screen below.
@@ -72,6 +80,9 @@ Rectangle {
                 Keys.onReturnPressed: dialog.controller.saveRename()
                 Keys.onEnterPressed: dialog.controller.saveRename()
                 Keys.onEscapePressed: dialog.controller.cancelRename()
+                // Save is left out while it is disabled.
+                KeyNavigation.tab: cancelButton
+                KeyNavigation.backtab: saveButton
                 background: Rectangle {
                     color: Style.backgroundColor
                     radius: 8
@@ -88,7 +99,10 @@ Rectangle {
                     color: Style.separatorTableColor
                 }
                 DialogButton {
+                    id: cancelButton
                     objectName: "renameCancel"
+                    KeyNavigation.tab: saveButton
+                    KeyNavigation.backtab: nameField
                     anchors { left: parent.left; right: parent.horizontalCenter; bottom: parent.bottom }
                     text: qsTrId("alert.cancel")
                     onClicked: dialog.controller.cancelRename()
@@ -101,7 +115,10 @@ Rectangle {
                     color: Style.separatorTableColor
                 }
                 DialogButton {
+                    id: saveButton
                     objectName: "renameSave"
+                    KeyNavigation.tab: nameField
+                    KeyNavigation.backtab: cancelButton
                     anchors { left: parent.horizontalCenter; right: parent.right; bottom: parent.bottom }
                     text: qsTrId("action.save")
                     font: Style.semibold(17)
@@ -117,9 +134,18 @@ Rectangle {
 
         height: 44
         font: Style.regular(17)
+        // Reached with Tab; Space presses it as the control does by itself, Enter too.
         focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
         Accessible.role: Accessible.Button
         Accessible.name: text
+
+        // Inside the button: the card's edge is right below it.
+        FocusRing {
+            outset: -2
+            cornerRadius: 8
+        }
 
         background: Rectangle {
             color: button.down ? Style.backgroundColor : "transparent"

@@ -101,14 +101,21 @@ Item {
 
         width: 44
         height: 44
+        // Reached with Tab; Space presses it as the control does by itself, Enter too.
         focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
         Accessible.role: Accessible.Button
+
+        // Inside the button, off its neighbour.
+        FocusRing {
+            outset: -1
+            cornerRadius: 8
+        }
 
         background: Rectangle {
             radius: 8
             color: button.down ? Style.backgroundColor : "transparent"
-            border.width: button.activeFocus ? 2 : 0
-            border.color: Style.mainBlue
         }
         contentItem: Image {
             source: button.icon.source
