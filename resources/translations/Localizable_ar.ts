@@ -823,7 +823,7 @@ with location</source>
     </message>
     <message id="settings.leftBehind">
         <source>Left-Behind Alerts</source>
-        <translation>تنبيهات الأجهزة المنسية</translation>
+        <translation>تنبيهات النسيان</translation>
     </message>
     <message id="settings.other">
         <source>other</source>

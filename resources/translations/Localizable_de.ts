@@ -795,7 +795,7 @@ mit Standort</translation>
     </message>
     <message id="settings.leftBehind">
         <source>Left-Behind Alerts</source>
-        <translation>Warnung bei Zurücklassen</translation>
+        <translation>Vergessene Geräte</translation>
     </message>
     <message id="settings.other">
         <source>other</source>

@@ -802,7 +802,7 @@ with location</source>
     </message>
     <message id="settings.leftBehind">
         <source>Left-Behind Alerts</source>
-        <translation>Сповіщення про забуте</translation>
+        <translation>Забуті пристрої</translation>
     </message>
     <message id="settings.other">
         <source>other</source>

@@ -70,7 +70,9 @@ Item {
             elide: Text.ElideRight
             font: Style.semibold(19)
             color: Style.mainTextColor
-            horizontalAlignment: Style.languageCode === "ar" ? Text.AlignRight : Text.AlignLeft
+            // At the leading edge whatever the name's script: mirroring turns this to the right
+            // in a right-to-left language.
+            horizontalAlignment: Text.AlignLeft
         }
 
         Text {
@@ -81,6 +83,7 @@ Item {
             text: cell.lastSeenText
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
             font: Style.regular(14)
             color: cell.inRange ? Style.mainBlue : Style.grey
         }

@@ -88,6 +88,8 @@ Rectangle {
     Buttons {
         id: minusButton
         objectName: "minusButton"
+        // Beside the dial's low end and its high end, as the dial is not mirrored.
+        LayoutMirroring.enabled: false
         anchors { top: viewAnimation.bottom; left: parent.left; leftMargin: 32 }
         buttonStyle: ButtonStyle.Minus
         onClicked: screen.controller.minusButtonClick()
@@ -96,6 +98,7 @@ Rectangle {
     Buttons {
         id: plusButton
         objectName: "plusButton"
+        LayoutMirroring.enabled: false
         anchors { top: viewAnimation.bottom; right: parent.right; rightMargin: 32 }
         buttonStyle: ButtonStyle.Plus
         onClicked: screen.controller.plusButtonClick()
