@@ -316,7 +316,7 @@
     </message>
     <message id="details.connect">
         <source>Connect Bluetooth</source>
-        <translation>Bluetooth-подключение</translation>
+        <translation>Подключено</translation>
     </message>
     <message id="details.enterName">
         <source>Enter Name</source>

@@ -316,7 +316,7 @@
     </message>
     <message id="details.connect">
         <source>Connect Bluetooth</source>
-        <translation>Bluetooth-з’єднання</translation>
+        <translation>Під’єднано</translation>
     </message>
     <message id="details.enterName">
         <source>Enter Name</source>
