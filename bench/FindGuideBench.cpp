@@ -149,6 +149,18 @@ double percentile(std::vector<double> values, double share)
     return values[index];
 }
 
+/// The walks in batches of ten, as a table of ten walks would show them: the worst walk of each.
+std::vector<double> worstOfTen(const std::vector<double>& values)
+{
+    std::vector<double> worsts;
+    for (std::size_t first = 0; first + 10 <= values.size(); first += 10) {
+        worsts.push_back(
+            *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(first),
+                              values.begin() + static_cast<std::ptrdiff_t>(first + 10)));
+    }
+    return worsts;
+}
+
 std::string percent(double share)
 {
     char text[16];
@@ -171,16 +183,23 @@ std::string turnCells(const Figures& figures)
 /// percentile, worst) and the seconds to leave the old way after a turn (median, worst).
 std::string cells(const Figures& figures, bool standing, bool turning)
 {
+    const std::vector<double> tens = worstOfTen(figures.right);
+    const auto reached =
+        std::count_if(tens.begin(), tens.end(), [](double w) { return w >= 0.75; });
+    char ofTen[48];
+    std::snprintf(ofTen, sizeof ofTen, "%s %3d/%-3zu", percent(median(tens)).c_str(),
+                  static_cast<int>(reached), tens.size());
     const std::string right =
-        standing || turning ? std::string(14, ' ') + "-"
-                            : percent(median(figures.right)) + "  " + percent(worst(figures.right));
+        standing || turning
+            ? std::string(28, ' ') + "-"
+            : percent(median(figures.right)) + "  " + percent(worst(figures.right)) + "  " + ofTen;
     const std::string moving = standing ? percent(median(figures.moving)) + "  " +
                                               percent(percentile(figures.moving, 0.95)) + "  " +
                                               percent(most(figures.moving))
                                         : std::string(22, ' ') + "-";
     const std::string turn = turning ? turnCells(figures) : std::string(17, ' ') + "-";
     char text[160];
-    std::snprintf(text, sizeof text, "%15s  %5d %s  %23s  %18s", right.c_str(), figures.wrongWalks,
+    std::snprintf(text, sizeof text, "%29s  %5d %s  %23s  %18s", right.c_str(), figures.wrongWalks,
                   percent(figures.mostWrong).c_str(), moving.c_str(), turn.c_str());
     return text;
 }
@@ -205,24 +224,29 @@ void printGuideTable()
         const char* walk;
         SignalWalks::Walk (*make)(unsigned, double);
     };
-    const Row rows[] = {{"towards", SignalWalks::towards},
-                        {"away", SignalWalks::away},
-                        {"standing still", SignalWalks::standingStill},
-                        {"turn at 5 m", [](unsigned seed, double noise) {
-                             return SignalWalks::turnRound(seed, noise);
-                         }}};
+    const Row rows[] = {
+        {"towards", SignalWalks::towards},
+        {"away", SignalWalks::away},
+        {"standing still", SignalWalks::standingStill},
+        {"turn at 5 m",
+         [](unsigned seed, double noise) { return SignalWalks::turnRound(seed, noise); }},
+        {"out and back",
+         [](unsigned seed, double noise) { return SignalWalks::outAndBack(seed, noise); }}};
     std::printf("\nThe find screen's guide on walks at 1 m/s between 30 m and 1 m from a device "
-                "(path loss exponent 2),\n5 advertisements a second, one in ten without a "
+                "(path loss exponent 2) or from\n5 m out to 15 m and back, 5 advertisements a "
+                "second, one in ten without a "
                 "strength; %u seeded walks a row.\n"
-                "right: the way walked named over the second half (median, worst walk); wrong: "
-                "walks that named the\nopposite way, and most of one walk; moving: warmer or "
+                "right: the way walked named over the second half (median, worst walk); of ten: "
+                "the worst walk of each\nten in turn (median over the batches, batches whose "
+                "worst walk reached 75 %%); wrong: walks that named the\nopposite way, and most "
+                "of one walk; moving: warmer or "
                 "colder while standing (median, 95th percentile,\nworst); named: walks that named "
                 "the way walked at the turn; turn: seconds after it until that way\nis no longer "
                 "named (median, worst).\n",
                 walksPerRow);
     for (const Trend& trend : trends) {
-        std::printf("\n%s\n%-15s %5s    right  worst  wrong   most   moving    p95   worst  named  "
-                    "turn  worst\n",
+        std::printf("\n%s\n%-15s %5s  right   worst  of ten  >=75%%   wrong   most   moving    "
+                    "p95   worst  named  turn  worst\n",
                     trend.name, "walk", "noise");
         for (const double noise : {3.0, 6.0, 9.0}) {
             for (const Row& row : rows) {

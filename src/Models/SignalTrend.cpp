@@ -153,6 +153,29 @@ bool SignalTrend::judgeable(std::uint64_t index) const
            at(m_added - 1).t - at(index).t >= judgedAfterSeconds;
 }
 
+bool SignalTrend::steady(const Fit& line) const
+{
+    const double first = at(m_windowStart).t;
+    const double newest = at(m_added - 1).t;
+    if (newest - first < steadySeconds) {
+        return false;
+    }
+    // The first value of the latest half, by bisection: times rise with the index.
+    std::uint64_t low = m_windowStart;
+    std::uint64_t high = m_added - 1;
+    while (low < high) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        if (at(middle).t < (first + newest) / 2) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    const Fit half = fit(sums(low, m_added));
+    const double way = line.slope > 0 ? 1.0 : -1.0;
+    return way * half.slope >= steadyHalfConfidence * half.standardError;
+}
+
 std::optional<std::pair<SignalTrend::Turn, double>> SignalTrend::likeliestTurn(Direction direction)
 {
     const double newest = at(m_added - 1).t;
@@ -243,7 +266,8 @@ void SignalTrend::weighDoubt()
         likeliest = *turn;
     }
     const double doubted = at(m_added - 1).t - at(m_doubtSince).t;
-    if (likeliest.second >= turnConfidence) {
+    const double since = at(m_added - 1).t - at(likeliest.first.at).t;
+    if (likeliest.second >= turnConfidence && since >= turnConfirmedAfterSeconds) {
         m_windowStart = likeliest.first.at;
         m_turnStart = m_windowStart;
         m_doubt.reset();
@@ -278,7 +302,8 @@ void SignalTrend::judge()
         return;
     }
     m_direction = Direction::holdStill;
-    if (std::abs(line.slope) >= enterSlope && std::abs(sure) >= enterConfidence) {
+    const double enter = steady(line) ? steadyEnterConfidence : enterConfidence;
+    if (std::abs(line.slope) >= enterSlope && std::abs(sure) >= enter) {
         m_direction = line.slope > 0 ? Direction::warmer : Direction::colder;
     }
 }

@@ -49,8 +49,16 @@ public:
     /// A direction is named once the slope is this many dB a second, which a walk within 30 m of
     /// a device always reaches and a user who stands still, over a long stretch, does not...
     static constexpr double enterSlope = 0.2;
-    /// ...and its posterior lies this many standard deviations from flat...
+    /// ...and its posterior lies this many standard deviations from flat, or, once the walk since
+    /// the last turn is this long and steady, this many: in the first seconds every value moves
+    /// the slope, so a low bar would soon be crossed by the noise alone; the slope of a long
+    /// stretch moves little from one value to the next, and crossing a lower bar is no longer a
+    /// chance. Steady: the latest half of the walk, on its own, goes the same way by this many
+    /// standard errors, which a walk that turned too recently for the test below does not...
     static constexpr double enterConfidence = 1.75;
+    static constexpr double steadySeconds = 14.0;
+    static constexpr double steadyEnterConfidence = 1.0;
+    static constexpr double steadyHalfConfidence = 1.0;
     /// ...and kept while it still goes the same way by this many dB a second and this many
     /// standard deviations.
     static constexpr double leaveSlope = 0.1;
@@ -68,8 +76,11 @@ public:
     /// The direction is in doubt once the slope after the bend lies this many standard errors
     /// against the way walked...
     static constexpr double doubtConfidence = 3.0;
-    /// ...the user turned once it lies this many...
+    /// ...the user turned once it lies this many with this much signal after the place: the new
+    /// way is named only `judgedAfterSeconds` after the turn anyway, and a second or two of noise
+    /// that looks like a turn must not restart the walk...
     static constexpr double turnConfidence = 4.0;
+    static constexpr double turnConfirmedAfterSeconds = 3.0;
     /// ...and the doubt was the radio's noise once, after this long, it lies no more than this
     /// many: a turn seen a second ago lies that little against the way walked only by chance.
     static constexpr double shortestDoubtSeconds = 1.5;
@@ -142,6 +153,9 @@ private:
     static Fit fit(const Sums& sums);
     /// Whether the values from `index` to the newest are enough to judge.
     bool judgeable(std::uint64_t index) const;
+    /// Whether the walk since the last turn, fitted as `line`, is long and steady enough for the
+    /// lower bar.
+    bool steady(const Fit& line) const;
     /// The likeliest turn from `direction` in the latest `turnSeconds`, and how sure it is.
     std::optional<std::pair<Turn, double>> likeliestTurn(Direction direction);
     /// How many standard errors the slope after `turn` lies against the way walked before it.

@@ -230,6 +230,70 @@ INSTANTIATE_TEST_SUITE_P(Paces, GuideNeverOpposite,
                                                         }}),
                          LabelName());
 
+/// A table of ten walks shows its worst walk; ten such tables in turn (seeds 1 to 100) keep any
+/// one seed from deciding. In the middle table the worst walk still names the way walked for
+/// three quarters of its second half: a long steady walk is named on a lower bar than its first
+/// seconds.
+class GuideWorstOfTen : public ::testing::TestWithParam<OppositeCase>
+{};
+
+TEST_P(GuideWorstOfTen, TheWorstOfTenWalksIsNamedForThreeQuartersOfItsSecondHalf)
+{
+    std::vector<double> worsts;
+    for (unsigned first = 1; first <= 100; first += 10) {
+        double worst = 1;
+        for (unsigned seed = first; seed < first + 10; ++seed) {
+            worst = std::min(worst, followed(GetParam().walk(seed, 6)).right);
+        }
+        worsts.push_back(worst);
+    }
+    EXPECT_GE(median(worsts), 0.75) << ::testing::PrintToString(worsts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, GuideWorstOfTen,
+                         ::testing::Values(OppositeCase{"walking towards the device",
+                                                        SignalWalks::towards},
+                                           OppositeCase{"walking away from it", SignalWalks::away}),
+                         LabelName());
+
+TEST(SignalTrend, ASecondOfSignalThatLooksLikeATurnHoldsTheWalkOnlyForAMoment)
+{
+    // Walking away at 0.4 dB a second, one second of the signal comes 10 dB too strong (a
+    // reflection): the trend may hold still, but it must not take it for a turn and judge the
+    // walk afresh from it, which would hold it still for at least `judgedAfterSeconds`.
+    constexpr double burstAt = 20;
+    std::vector<double> heldFor;
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        const Walk walk{
+            .perSecond = 5, .from = -70, .to = -85, .seconds = 40, .noise = 3, .seed = seed};
+        SignalFollower follower;
+        double lastNotColder = burstAt;
+        for (const SignalWalks::Advertisement& heard : SignalWalks::advertisements(walk)) {
+            const bool inBurst = heard.seconds >= burstAt && heard.seconds < burstAt + 1;
+            follower.hear(heard.seconds, heard.rssi + (inBurst ? 10 : 0));
+            EXPECT_NE(follower.direction(), Direction::warmer) << "seed " << seed;
+            if (heard.seconds >= burstAt && follower.direction() != Direction::colder) {
+                lastNotColder = heard.seconds;
+            }
+        }
+        heldFor.push_back(lastNotColder - burstAt);
+    }
+    EXPECT_LE(median(heldFor), 3.5) << ::testing::PrintToString(heldFor);
+}
+
+TEST(GuideOutAndBack, AWalkThatTurnedUnseenIsNotNamedOnTheLowerBar)
+{
+    // Ten steps the wrong way and back is where the guide is weakest: at 6 dB the turn comes
+    // before the walk out stands out of the noise, and some walks name the way out after the
+    // turn. The lower bar of a long steady walk must not add to them: a long line that spans a
+    // turn no test has seen yet is not steady.
+    int wrong = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        wrong += followed(SignalWalks::outAndBack(seed, 6)).wrong > 0 ? 1 : 0;
+    }
+    EXPECT_LE(wrong, 40) << "of 200 walks named the way out after leaving it";
+}
+
 TEST(SignalTrend, HoldsStillUntilThereIsEnoughSignalToJudge)
 {
     SignalFollower follower;

@@ -96,6 +96,17 @@ inline Walk turnRound(unsigned seed, double noise = 6, double turnMetres = 5)
     return walk;
 }
 
+/// From 5 m out to `farMetres` from the device and straight back: a few steps the wrong way.
+inline Walk outAndBack(unsigned seed, double noise = 6, double farMetres = 15)
+{
+    Walk walk = towards(seed, noise);
+    const double turnAt = farMetres - 5.0;
+    walk.seconds = 2 * turnAt;
+    walk.metres = [turnAt](double t) { return 5.0 + turnAt - std::abs(t - turnAt); };
+    walk.turnAt = turnAt;
+    return walk;
+}
+
 struct Advertisement
 {
     double seconds = 0;
