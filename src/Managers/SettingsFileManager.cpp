@@ -7,6 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include <QMutex>
+#include <QMutexLocker>
+
 namespace {
 
 std::optional<DistanceType> read(const SettingsStore& settings)
@@ -17,6 +20,21 @@ std::optional<DistanceType> read(const SettingsStore& settings)
         return std::nullopt;
     }
     return distanceTypeFromRawValue(static_cast<int>(raw));
+}
+
+/// Whether `stored` is not the value told about last: a setting read at every position fix tells
+/// of a bad value once, not once a fix. Reads come from more than one thread.
+bool notToldYet(const QVariant& stored)
+{
+    static QMutex mutex;
+    static QString told;
+    const QString text = QString::number(stored.typeId()) + QLatin1Char(':') + stored.toString();
+    const QMutexLocker lock(&mutex);
+    if (told == text) {
+        return false;
+    }
+    told = text;
+    return true;
 }
 
 } // namespace
@@ -45,9 +63,12 @@ double SettingsFileManager::leftBehindRadius(const SettingsStore& settings)
     bool ok = false;
     const double metres = stored.toDouble(&ok);
     if (!ok || !std::isfinite(metres) || metres < smallestRadius || metres > largestRadius) {
-        qWarning("The settings file's %s is not a number of metres from %g to %g; %g is used.",
-                 SettingsKeys::leftBehindRadius, smallestRadius, largestRadius,
-                 SeparationPolicy::defaultRadius);
+        if (notToldYet(stored)) {
+            qWarning("The settings file's %s is not a number of metres from %g to %g; %g is "
+                     "used.",
+                     SettingsKeys::leftBehindRadius, smallestRadius, largestRadius,
+                     SeparationPolicy::defaultRadius);
+        }
         return SeparationPolicy::defaultRadius;
     }
     return metres;

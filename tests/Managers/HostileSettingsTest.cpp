@@ -1,3 +1,4 @@
+#include "ConsoleCapture.h"
 #include "Managers/ScanSchedule.h"
 #include "Managers/SettingsFileManager.h"
 #include "Managers/SettingsKeys.h"
@@ -110,5 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"rectangle", QRect(1, 1, 1, 1)},
                       HostileCase{"bytes", QByteArray("\x01\xff", 2)}),
     LabelName());
+
+TEST(HostileRadius, ABadRadiusIsToldOnceNotAtEveryPositionFix)
+{
+    // The watcher reads the radius at every position fix, all day.
+    InMemorySettingsStore settings;
+    const QString key = QString::fromLatin1(SettingsKeys::leftBehindRadius);
+    const ConsoleCapture console;
+    const auto told = [&console, &key] { return console.lines().filter(key).size(); };
+    settings.setValue(key, QStringLiteral("a long way"));
+    for (int fix = 0; fix < 3; ++fix) {
+        EXPECT_EQ(SettingsFileManager::leftBehindRadius(settings), 300);
+    }
+    EXPECT_EQ(told(), 1);
+    settings.setValue(key, 40);
+    for (int fix = 0; fix < 3; ++fix) {
+        EXPECT_EQ(SettingsFileManager::leftBehindRadius(settings), 300);
+    }
+    EXPECT_EQ(told(), 2) << "a new bad value is told again";
+}
 
 } // namespace
