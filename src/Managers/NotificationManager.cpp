@@ -5,7 +5,6 @@
 #include "Platform/NotificationCenter.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
@@ -93,8 +92,7 @@ QString NotificationManager::title()
 
 QString NotificationManager::subtitle(const LeftBehindAlert& alert)
 {
-    const QLocale locale;
-    const QString since = locale.toString(alert.since.toLocalTime().time(), QLocale::ShortFormat);
+    const QString since = Localizable::shortTime(alert.since.toLocalTime().time());
     // One pass over all three: a name that holds "%2" stays as it is.
     return Localizable::text("alert.leftBehind")
         .arg(alert.name, cardDistanceText(alert.metres, alert.unit), since);

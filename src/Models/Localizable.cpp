@@ -118,4 +118,19 @@ QString languageCode()
     return QLocale::languageToCode(QLocale().language());
 }
 
+QString shortTime(const QTime& time)
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? locale.toString(time, QStringLiteral("HH:mm"))
+                                           : locale.toString(time, QLocale::ShortFormat);
+}
+
+QString shortDateTime(const QDateTime& moment)
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C
+               ? locale.toString(moment, QStringLiteral("d MMM yyyy HH:mm"))
+               : locale.toString(moment, QLocale::ShortFormat);
+}
+
 } // namespace Localizable

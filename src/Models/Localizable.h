@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,11 @@ QString text(const char* key);
 /// The text of `key` for the number `count`, in the plural form the language has for it; `%n`
 /// in the text is the number (`%Ln` the number in the locale's digits and grouping).
 QString text(const char* key, int count);
+
+/// A time of day, and a moment, as the locale writes them shortly: without seconds, which the
+/// C locale (no language set) would write.
+QString shortTime(const QTime& time);
+QString shortDateTime(const QDateTime& moment);
 
 /// Two-letter code of the user's language ("en", "ru", "fr", ...), which some screens use to pick
 /// smaller font sizes.

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "BaseUi/ShareSheetViewController.h"
 #include "Managers/SettingsKeys.h"
+#include "Models/Localizable.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,7 @@ TEST_F(InformationCard, ShowsNameLastSeenDistanceAndPlace)
 {
     EXPECT_EQ(show(device(QStringLiteral("Buds"), 12.4)),
               (QStringList{QStringLiteral("Buds"),
-                           QLocale().toString(QDateTime(QDate(2024, 5, 17), QTime(14, 5)),
-                                              QLocale::ShortFormat),
+                           Localizable::shortDateTime(QDateTime(QDate(2024, 5, 17), QTime(14, 5))),
                            QStringLiteral("12 m"), QStringLiteral("Paris, Rue Cler")}));
     QStringList titles;
     for (const InformationValue& cell : card->sections()->cells()) {
@@ -101,8 +101,7 @@ TEST_F(InformationCard, BeforeThePlaceIsKnownTheLocationRowWaitsForIt)
     buds->lastScanned.reset();
     const QStringList values = show(buds);
     EXPECT_EQ(values.value(0), QStringLiteral("Buds"));
-    EXPECT_EQ(values.value(1),
-              QLocale().toString(app.time.now().toLocalTime(), QLocale::ShortFormat))
+    EXPECT_EQ(values.value(1), Localizable::shortDateTime(app.time.now().toLocalTime()))
         << "no last-seen time: now";
     EXPECT_EQ(values.value(3), QStringLiteral("<none>"));
 

@@ -172,8 +172,10 @@ TEST_F(LeftBehindAlertsScreen, QuietHoursAreOffUntilSwitchedOnThenOfferTenAtNigh
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(stored(SettingsKeys::quietHoursStart), QStringLiteral("22:00"));
     EXPECT_EQ(stored(SettingsKeys::quietHoursEnd), QStringLiteral("07:00"));
-    EXPECT_EQ(screen->quietStartText(), QLocale().toString(QTime(22, 0), QLocale::ShortFormat));
-    EXPECT_EQ(screen->quietEndText(), QLocale().toString(QTime(7, 0), QLocale::ShortFormat));
+    EXPECT_EQ(screen->quietStartText().replace(QChar(0x202f), QLatin1Char(' ')),
+              QStringLiteral("10:00 PM"));
+    EXPECT_EQ(screen->quietEndText().replace(QChar(0x202f), QLatin1Char(' ')),
+              QStringLiteral("7:00 AM"));
 
     screen->stepQuietStart(1);
     screen->stepQuietEnd(-1);

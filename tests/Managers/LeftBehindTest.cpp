@@ -7,6 +7,7 @@
 #include "Managers/NotificationSaveDeviceManager.h"
 #include "Managers/SafePlaces.h"
 #include "Managers/ScanSchedule.h"
+#include "Models/Localizable.h"
 #include "PipelineFixture.h"
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Simulated/InMemoryNotificationCenter.h"
@@ -189,8 +190,7 @@ TEST_F(LeftBehind, NotificationSaysWhichDeviceHowFarAndSinceWhenInTheUsersUnit)
     save(1, QStringLiteral("<b>Kitchen</b> %2 Buds"));
     watch(1);
     time.advance(3min);
-    const QString crossedAt =
-        QLocale().toString(time.now().toLocalTime().time(), QLocale::ShortFormat);
+    const QString crossedAt = Localizable::shortTime(time.now().toLocalTime().time());
     world.updatePositions({north(800)});
     time.advance(5min);
     walkTo(north(1000));

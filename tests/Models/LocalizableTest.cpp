@@ -140,4 +140,31 @@ TEST(Localizable, LanguageCodeFollowsTheUserLocale)
     QLocale::setDefault(saved);
 }
 
+TEST(Localizable, TimesAreWrittenShortlyInTheLocalesFormWithoutSeconds)
+{
+    const QLocale saved;
+    const QDateTime moment(QDate(2026, 12, 17), QTime(22, 15, 30));
+    const struct
+    {
+        QLocale locale;
+        const char* time;
+        const char* moment;
+    } cases[] = {
+        // No language set (LANG=C, as under a service manager) is the case that wrote seconds.
+        {QLocale::c(), "22:15", "17 Dec 2026 22:15"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "10:15 PM", "12/17/26 10:15 PM"},
+        {QLocale(QLocale::German, QLocale::Germany), "22:15", "17.12.26 22:15"},
+    };
+    // Some versions of the locale data put a narrow space before "PM", others a plain one.
+    const auto plain = [](QString text) {
+        return text.replace(QChar(0x202f), QLatin1Char(' ')).toStdString();
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(plain(Localizable::shortTime(moment.time())), c.time);
+        EXPECT_EQ(plain(Localizable::shortDateTime(moment)), c.moment);
+    }
+    QLocale::setDefault(saved);
+}
+
 } // namespace

@@ -29,7 +29,7 @@ QString sectionTitle(const char* key)
 
 QString timeText(QTime time)
 {
-    return QLocale().toString(time, QLocale::ShortFormat);
+    return Localizable::shortTime(time);
 }
 
 /// The names of the saved devices, by identifier.

@@ -81,7 +81,7 @@ void InformationMapViewController::rebuildRows()
     }
     const Device& device = *m_device;
     const QDateTime seen = device.lastScanned.value_or(m_services.devices.clock().now());
-    const QString lastScannedString = QLocale().toString(seen.toLocalTime(), QLocale::ShortFormat);
+    const QString lastScannedString = Localizable::shortDateTime(seen.toLocalTime());
     const DistanceType unit = SettingsFileManager::distanceType(m_services.defaults);
     const QString distaneString = cardDistanceText(device.distanceCoordinate.value_or(0), unit);
     std::optional<QString> location;
