@@ -134,4 +134,5 @@ void SafePlaces::save(const QList<SafePlace>& places)
         texts.append(encode(place));
     }
     m_settings.setStringList(key(), texts);
+    emit changed();
 }

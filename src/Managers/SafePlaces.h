@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
@@ -32,8 +33,10 @@ struct SafePlace
 /// An entry the application did not write (no valid identifier, a position off the globe, a
 /// device that is no identifier) reads as no place at all; a radius out of range reads as the
 /// default.
-class SafePlaces
+class SafePlaces : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit SafePlaces(SettingsStore& settings)
         : m_settings(settings)
@@ -49,6 +52,11 @@ public:
     bool remove(const QUuid& id);
     /// Whether a safe place for `device` (or for every device) holds `place`.
     bool covers(const QUuid& device, const Location& place) const;
+
+signals:
+    /// A place was added, renamed or removed here: from a screen, or from an alert's answer while
+    /// the list is shown.
+    void changed();
 
 private:
     void save(const QList<SafePlace>& places);

@@ -251,13 +251,16 @@ TEST_F(LeftBehindAlertsScreen, ListsThePlacesWithRadiusAndDevicesOrSaysThereAreN
     EXPECT_FALSE(screen->hasSafePlaces());
     EXPECT_EQ(screen->safePlaces()->rowCount(), 0);
 
-    addPlace(QStringLiteral("Home"));
-    addPlace(QStringLiteral("Desk\nat <b>work</b>"), 40, pods);
-    addPlace(QStringLiteral("Gym"), 1200, numberedUuid(7));
-    app.defaults.setInteger(key(SettingsKeys::distance), static_cast<int>(DistanceType::feet));
-    // Read again as the screen appears again, after "Leave It Here" added places meanwhile.
-    QSignalSpy had(screen, &LeftBehindAlertsViewController::hasSafePlacesChanged);
+    // Read again as the screen appears again, after the watcher, another program, answered
+    // "Leave It Here" on alerts meanwhile: its places reach this one through the settings file.
     screen->disappear(false);
+    SafePlaces watchers(app.defaults);
+    const Location centre(52.52, 13.405);
+    watchers.add(SafePlace{{}, QStringLiteral("Home"), centre, 150, std::nullopt});
+    watchers.add(SafePlace{{}, QStringLiteral("Desk\nat <b>work</b>"), centre, 40, pods});
+    watchers.add(SafePlace{{}, QStringLiteral("Gym"), centre, 1200, numberedUuid(7)});
+    app.defaults.setInteger(key(SettingsKeys::distance), static_cast<int>(DistanceType::feet));
+    QSignalSpy had(screen, &LeftBehindAlertsViewController::hasSafePlacesChanged);
     screen->appear(false);
     EXPECT_TRUE(screen->hasSafePlaces());
     EXPECT_EQ(had.size(), 1);
@@ -357,6 +360,22 @@ TEST_F(LeftBehindAlertsScreen, CancellingOrLeavingARenamingKeepsTheName)
     EXPECT_EQ(names(), QStringList{QStringLiteral("Home")});
     screen->renameRow(5);
     EXPECT_FALSE(screen->isRenaming());
+}
+
+TEST_F(LeftBehindAlertsScreen, APlaceLeftHereFromAnAlertShowsInTheOpenList)
+{
+    addPlace(QStringLiteral("Home"));
+    open();
+    SafePlacesListModel* model = screen->safePlaces();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+
+    // What "Leave It Here" does in this program: a place from the pipeline's own safe places.
+    addPlace(QStringLiteral("Kitchen Speaker"));
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->rows().at(1).name, QStringLiteral("Kitchen Speaker"));
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(reset.size(), 0) << "the rows are kept, so focus and scrolling stay where they are";
 }
 
 TEST_F(LeftBehindAlertsScreen, RemovesAPlaceOnlyOnceTheUserConfirms)

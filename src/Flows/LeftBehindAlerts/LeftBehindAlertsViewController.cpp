@@ -51,7 +51,11 @@ LeftBehindAlertsViewController::LeftBehindAlertsViewController(AppServices& serv
     , m_titleFontSize(SettingsFontSizes::pageTitle(Localizable::languageCode()))
     , m_rowFontSize(SettingsFontSizes::leftBehindRow(Localizable::languageCode()))
     , m_quietHours(services.defaults)
-{}
+{
+    // "Leave It Here" on an alert adds a place while the list may be showing.
+    connect(&services.devices.safePlaces(), &SafePlaces::changed, this,
+            &LeftBehindAlertsViewController::reloadSafePlaces);
+}
 
 QString LeftBehindAlertsViewController::titleText()
 {
@@ -242,7 +246,6 @@ void LeftBehindAlertsViewController::saveRename()
     }
     m_services.devices.safePlaces().rename(m_renamed, m_renameText.simplified());
     setRenamed({}, {});
-    reloadSafePlaces();
 }
 
 bool LeftBehindAlertsViewController::goBack()
@@ -306,5 +309,4 @@ void LeftBehindAlertsViewController::remove(const QUuid& id)
         cancelRename();
     }
     m_services.devices.safePlaces().remove(id);
-    reloadSafePlaces();
 }
