@@ -41,6 +41,9 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
+        // At the leading edge whatever the name's script: mirroring turns this to the right in a
+        // right-to-left language.
+        horizontalAlignment: Text.AlignLeft
         font: Style.regular(17)
         color: Style.mainTextColor
     }
