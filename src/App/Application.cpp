@@ -2,6 +2,7 @@
 
 #include "AppAddresses.h"
 #include "AppDelegate.h"
+#include "AppPaths.h"
 #include "BackgroundWatcher.h"
 #include "BaseUi/ResourceImageProvider.h"
 #include "Launcher.h"
@@ -20,6 +21,7 @@
 #include "ProgramArguments.h"
 #include "Session.h"
 #include "ToneTool.h"
+#include "WindowInstance.h"
 #include "WindowProgram.h"
 #include "WindowRenderer.h"
 
@@ -97,6 +99,13 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         applicationArguments.append(windowSetUp.prepare());
     }
     const QGuiApplication app(applicationArguments.count(), applicationArguments.values());
+    // A window already open on this data folder shows what was asked for; a second one would
+    // run a second radio pipeline beside it.
+    if (WindowInstance::handOver(AppPaths(options.dataDir, options.demo).dataFolder(),
+                                 {options.mapDevice})) {
+        return 0;
+    }
+
     Localizable::install();
     // Qt reads the direction from a text that id-based tables cannot carry: it follows the
     // language of the texts instead (Arabic: right to left).
@@ -107,6 +116,13 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
     // Set once the window exists; the notification centre outlives both.
     const AppDelegate* shownDelegate = nullptr;
     QQuickWindow* window = nullptr;
+    const auto bringForward = [&window] {
+        if (window) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    };
     QString error;
     const std::unique_ptr<Session> session =
         Session::start(options,
@@ -115,14 +131,7 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
                                 return shownDelegate && shownDelegate->currentLifecycleState() ==
                                                             AppDelegate::LifecycleState::active;
                             },
-                        .bringForward =
-                            [&window] {
-                                if (window) {
-                                    window->show();
-                                    window->raise();
-                                    window->requestActivate();
-                                }
-                            }},
+                        .bringForward = bringForward},
                        &error);
     if (!session) {
         return fail(error);
@@ -174,6 +183,14 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         appDelegate.attachWindow(*window);
     }
     shownDelegate = &appDelegate;
+    WindowInstance instance(session->paths().dataFolder());
+    QObject::connect(&instance, &WindowInstance::requested, &appDelegate,
+                     [&appDelegate, &bringForward](const WindowInstance::Request& request) {
+                         if (request.mapDevice) {
+                             appDelegate.showDeviceOnMap(*request.mapDevice);
+                         }
+                         bringForward();
+                     });
 
     return session->exec();
 }
