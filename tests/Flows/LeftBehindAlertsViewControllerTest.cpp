@@ -1,7 +1,7 @@
 #include "Flows/LeftBehindAlerts/LeftBehindAlertsViewController.h"
 
 #include "AppFixture.h"
-#include "Flows/LeftBehindAlerts/ShownName.h"
+#include "BaseUi/ShownName.h"
 #include "Flows/Settings/SettingsViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/DeviceRepository.h"

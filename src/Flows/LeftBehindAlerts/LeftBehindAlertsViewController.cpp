@@ -2,6 +2,7 @@
 
 #include "BaseUi/Navigation.h"
 #include "BaseUi/Resources.h"
+#include "BaseUi/ShownName.h"
 #include "Flows/AppServices.h"
 #include "Flows/Settings/SettingsFontSizes.h"
 #include "Managers/DevicePipeline.h"
@@ -12,7 +13,6 @@
 #include "Models/Localizable.h"
 #include "Platform/SettingsStore.h"
 #include "RadiusSteps.h"
-#include "ShownName.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "DeviceRowModel.h"
 
 #include "BaseUi/Resources.h"
+#include "BaseUi/ShownName.h"
 #include "Models/DistanceText.h"
 #include "Models/LastSeenText.h"
 #include "Models/Localizable.h"
@@ -11,24 +12,19 @@
 namespace {
 
 /// "Pods Pro, Other Devices, 2m away, Online". A screen reader speaks it as one sentence, so
-/// line breaks and other control characters an advertiser put in the name become spaces.
+/// the name an advertiser sent is put on one line.
 QString spokenText(const QString& name, const QString& section,
                    const std::optional<QString>& distance, const QString& lastSeen)
 {
-    QString spokenName = name;
-    for (QChar& c : spokenName) {
-        if (c.category() == QChar::Other_Control) {
-            c = QLatin1Char(' ');
-        }
-    }
-    if (spokenName.trimmed().isEmpty()) {
+    QString spokenName = ShownName::oneLine(name);
+    if (spokenName.isEmpty()) {
         spokenName = Localizable::text("scanner.spokenNoName");
     }
     const QString spokenDistance = distance
                                        ? Localizable::text("scanner.spokenDistance").arg(*distance)
                                        : Localizable::text("scanner.spokenNoDistance");
     return Localizable::text("scanner.spokenRow")
-        .arg(spokenName.trimmed(), section, spokenDistance, lastSeen);
+        .arg(spokenName, section, spokenDistance, lastSeen);
 }
 
 } // namespace
