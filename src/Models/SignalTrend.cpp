@@ -266,8 +266,7 @@ void SignalTrend::weighDoubt()
         likeliest = *turn;
     }
     const double doubted = at(m_added - 1).t - at(m_doubtSince).t;
-    const double since = at(m_added - 1).t - at(likeliest.first.at).t;
-    if (likeliest.second >= turnConfidence && since >= turnConfirmedAfterSeconds) {
+    if (likeliest.second >= turnConfidence && doubted >= turnConfirmedAfterSeconds) {
         m_windowStart = likeliest.first.at;
         m_turnStart = m_windowStart;
         m_doubt.reset();

@@ -65,9 +65,11 @@ public:
     static constexpr double stayConfidence = 1.25;
 
     /// A turn is looked for in this much of the latest signal, at least this long ago and with at
-    /// least this many values after it...
-    static constexpr double turnSeconds = 6.0;
-    static constexpr double shortestTurnSeconds = 1.0;
+    /// least this many values after it: a second or two of noise often looks like a turn, and
+    /// holding still for it costs a walk several seconds; after a real turn the new way is named
+    /// only `judgedAfterSeconds` later anyway...
+    static constexpr double turnSeconds = 8.0;
+    static constexpr double shortestTurnSeconds = 4.0;
     static constexpr int fewestTurnValues = 5;
     /// ...in a line that bends there, fitted to the values after it and to this much signal
     /// before it: short enough that the bend of path loss, which goes with the logarithm of the
@@ -76,13 +78,12 @@ public:
     /// The direction is in doubt once the slope after the bend lies this many standard errors
     /// against the way walked...
     static constexpr double doubtConfidence = 3.0;
-    /// ...the user turned once it lies this many with this much signal after the place: the new
-    /// way is named only `judgedAfterSeconds` after the turn anyway, and a second or two of noise
-    /// that looks like a turn must not restart the walk...
+    /// ...the user turned once it lies this many after this long in doubt: a reflection, or a
+    /// body in the way, lasts a second or two, and then the signal goes back to the old line...
     static constexpr double turnConfidence = 4.0;
     static constexpr double turnConfirmedAfterSeconds = 3.0;
     /// ...and the doubt was the radio's noise once, after this long, it lies no more than this
-    /// many: a turn seen a second ago lies that little against the way walked only by chance.
+    /// many: a turn noticed a second ago lies that little against the way walked only by chance.
     static constexpr double shortestDoubtSeconds = 1.5;
     static constexpr double clearConfidence = 0.5;
 

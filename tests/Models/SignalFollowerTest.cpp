@@ -256,30 +256,87 @@ INSTANTIATE_TEST_SUITE_P(Paces, GuideWorstOfTen,
                                            OppositeCase{"walking away from it", SignalWalks::away}),
                          LabelName());
 
-TEST(SignalTrend, ASecondOfSignalThatLooksLikeATurnHoldsTheWalkOnlyForAMoment)
+TEST(GuideAway, NoiseThatLooksLikeATurnRarelyHoldsAWalkAwayStill)
 {
-    // Walking away at 0.4 dB a second, one second of the signal comes 10 dB too strong (a
-    // reflection): the trend may hold still, but it must not take it for a turn and judge the
-    // walk afresh from it, which would hold it still for at least `judgedAfterSeconds`.
+    // From 15 m out a walk away loses less than half a dB a second, and a few seconds of noise
+    // can look like a turn. Judged from a second or two of signal after the place, such noise
+    // held one walk in forty still for more than a quarter of its second half.
+    int held = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        held += followed(SignalWalks::away(seed, 6)).right < 0.75 ? 1 : 0;
+    }
+    EXPECT_LE(held, 2)
+        << "of 200 walks away named for less than three quarters of their second half";
+}
+
+/// A few seconds in which the signal comes much stronger or weaker than the walk: a reflection,
+/// or a body between the phone and the device.
+struct BurstCase
+{
+    const char* label;
+    /// The walk goes from -70 to -85 dBm over 40 s, or the other way.
+    Direction walked;
+    double burstDb;
+    double burstSeconds;
+    /// The median time from the burst's start until the walk is named again, over the seeds.
+    double heldAtMost;
+
+    friend void PrintTo(const BurstCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class SignalBursts : public ::testing::TestWithParam<BurstCase>
+{};
+
+TEST_P(SignalBursts, ABurstIsNotTakenForATurn)
+{
+    // The trend may hold still, but it must not take the burst for a turn: then it would name the
+    // opposite way, or judge the walk afresh from the burst and hold still for at least
+    // `judgedAfterSeconds`. Over 200 walks, a run of noise just before the burst may tip one or
+    // two.
+    const BurstCase& c = GetParam();
     constexpr double burstAt = 20;
+    const bool away = c.walked == Direction::colder;
+    const Direction opposite = away ? Direction::warmer : Direction::colder;
+    std::vector<unsigned> wrong;
     std::vector<double> heldFor;
-    for (unsigned seed = 1; seed <= 50; ++seed) {
-        const Walk walk{
-            .perSecond = 5, .from = -70, .to = -85, .seconds = 40, .noise = 3, .seed = seed};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const Walk walk{.perSecond = 5,
+                        .from = away ? -70.0 : -85.0,
+                        .to = away ? -85.0 : -70.0,
+                        .seconds = 40,
+                        .noise = 3,
+                        .seed = seed};
         SignalFollower follower;
-        double lastNotColder = burstAt;
+        double lastNotNamed = burstAt;
+        bool named = false;
         for (const SignalWalks::Advertisement& heard : SignalWalks::advertisements(walk)) {
-            const bool inBurst = heard.seconds >= burstAt && heard.seconds < burstAt + 1;
-            follower.hear(heard.seconds, heard.rssi + (inBurst ? 10 : 0));
-            EXPECT_NE(follower.direction(), Direction::warmer) << "seed " << seed;
-            if (heard.seconds >= burstAt && follower.direction() != Direction::colder) {
-                lastNotColder = heard.seconds;
+            const bool inBurst =
+                heard.seconds >= burstAt && heard.seconds < burstAt + c.burstSeconds;
+            follower.hear(heard.seconds, heard.rssi + (inBurst ? c.burstDb : 0));
+            named = named || follower.direction() == opposite;
+            if (heard.seconds >= burstAt && follower.direction() != c.walked) {
+                lastNotNamed = heard.seconds;
             }
         }
-        heldFor.push_back(lastNotColder - burstAt);
+        if (named) {
+            wrong.push_back(seed);
+        }
+        heldFor.push_back(lastNotNamed - burstAt);
     }
-    EXPECT_LE(median(heldFor), 3.5) << ::testing::PrintToString(heldFor);
+    EXPECT_LE(wrong.size(), 2u) << "seeds that named the opposite way: "
+                                << ::testing::PrintToString(wrong);
+    EXPECT_LE(median(heldFor), c.heldAtMost);
 }
+
+// Walking at 0.4 dB a second under 3 dB of noise.
+INSTANTIATE_TEST_SUITE_P(Reflections, SignalBursts,
+                         ::testing::Values(BurstCase{"a second 10 dB too strong walking away",
+                                                     Direction::colder, 10, 1, 3.5},
+                                           BurstCase{"two seconds 10 dB too strong walking away",
+                                                     Direction::colder, 10, 2, 5},
+                                           BurstCase{"two seconds 15 dB too weak walking towards",
+                                                     Direction::warmer, -15, 2, 5}),
+                         LabelName());
 
 TEST(GuideOutAndBack, AWalkThatTurnedUnseenIsNotNamedOnTheLowerBar)
 {
