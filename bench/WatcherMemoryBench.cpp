@@ -63,7 +63,8 @@ double playCrowd(int identifiers)
     if (!watcher) {
         qFatal("%s", qPrintable(error));
     }
-    watcher->start(devices, notifications);
+    // Nothing taps a notification here.
+    watcher->start(devices, notifications, [](const QUuid&) {});
     world.setBluetoothState(CentralManagerState::poweredOn);
     world.setAuthorization(AuthorizationStatus::authorizedAlways);
     world.updatePositions({Location{52.52, 13.405}});
