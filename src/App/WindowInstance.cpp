@@ -67,7 +67,11 @@ WindowInstance::WindowInstance(const QString& folder)
     if (!m_server.listen(path)) {
         // Left by a window that ended without closing it: handOver found no one there.
         QLocalServer::removeServer(path);
-        m_server.listen(path);
+        if (!m_server.listen(path)) {
+            // A socket's path has room for about a hundred bytes: a deep data folder has none.
+            qWarning("Later starts cannot hand over to this window, which cannot listen on %s: %s",
+                     qUtf8Printable(path), qUtf8Printable(m_server.errorString()));
+        }
     }
     connect(&m_server, &QLocalServer::newConnection, this, &WindowInstance::answer);
 }

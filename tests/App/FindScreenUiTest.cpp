@@ -3,7 +3,10 @@
 #include "Managers/SettingsKeys.h"
 #include "ShellUi.h"
 
+#include <algorithm>
 #include <random>
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -105,6 +108,42 @@ TEST_F(FindScreenUi, TheAnimationRestsWhileCoveredOrOutOfSight)
     EXPECT_FALSE(animation->isVisible());
     app.delegate->setLifecycleState(AppDelegate::LifecycleState::active);
     EXPECT_TRUE(playing());
+}
+
+TEST_F(FindScreenUi, TheCircleMovesOnTheAnimationsFramesAndOnItsOwnWhileTheAnimationRests)
+{
+    openScanTab();
+    hear(1, QStringLiteral("Pods Pro"), -92);
+    ASSERT_TRUE(showsText(QStringLiteral("Pods Pro")));
+    tap(textItem(QStringLiteral("Pods Pro")));
+    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    auto* details = qobject_cast<DetailsViewController*>(
+        app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
+    ASSERT_NE(details, nullptr);
+    QQuickItem* animation = item("searchAnimation");
+    QQuickItem* circle = item("circleImage");
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(circle, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return animation->property("shown").toBool(); }));
+
+    // Each step of the circle falls on its own frame of the animation: one frame drawn for both.
+    QSignalSpy frames(animation, SIGNAL(stepped()));
+    ASSERT_TRUE(frames.isValid());
+    std::vector<qsizetype> frameOfEachStep;
+    QObject::connect(circle, &QQuickItem::scaleChanged, circle,
+                     [&] { frameOfEachStep.push_back(frames.count()); });
+    hear(1, QStringLiteral("Pods Pro"), -45);
+    EXPECT_TRUE(circleAt(details->circleScale()));
+    ASSERT_GT(frameOfEachStep.size(), 2u) << "the circle eases over several frames";
+    EXPECT_EQ(std::adjacent_find(frameOfEachStep.begin(), frameOfEachStep.end()),
+              frameOfEachStep.end())
+        << "two steps of the circle between the same two frames of the animation";
+
+    // Covered, the animation rests and the circle still follows the signal.
+    details->infoTapped();
+    ASSERT_TRUE(processEventsUntil([&] { return !animation->property("shown").toBool(); }));
+    hear(1, QStringLiteral("Pods Pro"), -80);
+    EXPECT_TRUE(circleAt(details->circleScale()));
 }
 
 TEST_F(FindScreenUi, TheFavouritesButtonSavesTheDevice)

@@ -1,11 +1,13 @@
 #include "App/WindowInstance.h"
 
+#include "ConsoleCapture.h"
 #include "TestSupport.h"
 
 #include <future>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -118,6 +120,22 @@ TEST_F(WindowInstances, WhatIsNoRequestIsIgnoredAndTheWindowStillAnswers)
 
     EXPECT_TRUE(handOver({numberedUuid(1)}));
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(WindowInstances, AFolderTooDeepForASocketIsSaidAndLeavesTheWindowAlone)
+{
+    QString deep = folder.path();
+    while (deep.size() < 200) {
+        deep += QStringLiteral("/a-folder-deep-in-the-tree");
+    }
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const ConsoleCapture console;
+    WindowInstance running(deep);
+    EXPECT_FALSE(running.isListening());
+    ASSERT_EQ(console.lines().size(), 1);
+    EXPECT_TRUE(console.lines().front().contains(QStringLiteral("/window.socket")))
+        << console.lines().front().toStdString();
+    EXPECT_FALSE(WindowInstance::handOver(deep, {}, 200));
 }
 
 } // namespace

@@ -3,6 +3,10 @@ import Qt.labs.lottieqt
 
 // An animation file played in a loop at the file's own frame rate, only while it is on screen and
 // `playing`: hidden, in a hidden window or with `playing` off, it pauses where it is.
+//
+// Its frames advance on a timer of this item's rather than on the player's own, and each step is
+// announced by `stepped`: a screen that moves something else beside it moves it on the same tick,
+// and the window draws one frame for both instead of one for each.
 LottieAnimation {
     id: animation
 
@@ -10,17 +14,26 @@ LottieAnimation {
     readonly property bool shown: playing && visible && status === LottieAnimation.Ready
     property bool started: false
 
+    signal stepped()
+
     loops: LottieAnimation.Infinite
     autoPlay: false
     onShownChanged: {
-        if (!shown) {
-            pause()
-        } else if (started) {
-            play()
-        } else {
-            // The first start sets the animation going from its first frame; later ones resume.
+        // The first showing draws the first frame at once; later ones go on where it paused.
+        if (shown && !started) {
             started = true
-            start()
+            gotoAndStop(startFrame)
+        }
+    }
+
+    Timer {
+        interval: 1000 / animation.frameRate
+        repeat: true
+        running: animation.shown
+        onTriggered: {
+            // Paints the next frame; the player readies the ones after it on its own thread.
+            animation.renderNextFrame()
+            animation.stepped()
         }
     }
 }

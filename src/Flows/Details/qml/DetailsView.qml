@@ -84,46 +84,57 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
         Component.onCompleted: scale = screen.controller.circleScale
 
-        // Each new signal eases the circle from wherever it is to its new size. It steps thirty
-        // times a second, as the animation beside it, rather than at the display's rate: the
-        // signal changes several times a second, so the circle is nearly always moving.
+        // Each new signal eases the circle from wherever it is to its new size. While the search
+        // animation plays, the circle steps on the animation's frames, so that each tick draws one
+        // frame for both; otherwise on this timer, at the same rate.
         Timer {
             id: circleMotion
 
             property real from: 1
             property real to: 1
             property real startedAt: 0
+            property bool moving: false
 
             function follow(target) {
                 if (!screen.navigation.animationsEnabled || !circleImage.visible) {
-                    stop()
+                    moving = false
                     circleImage.scale = target
                     return
                 }
                 from = circleImage.scale
                 to = target
                 startedAt = Date.now()
-                start()
+                moving = true
             }
 
-            interval: 1000 / 30
-            repeat: true
-            running: false
-            onTriggered: {
+            function step() {
                 const progress = Math.min(1, (Date.now() - startedAt)
                                           / screen.controller.circleAnimationMs)
                 const eased = progress < 0.5 ? 2 * progress * progress
                                              : 1 - Math.pow(-2 * progress + 2, 2) / 2
                 circleImage.scale = from + (to - from) * eased
                 if (progress >= 1)
-                    stop()
+                    moving = false
             }
+
+            interval: 1000 / animationView.frameRate
+            repeat: true
+            running: moving && !animationView.shown
+            onTriggered: step()
         }
 
         Connections {
             target: screen.controller
             function onSignalChanged() {
                 circleMotion.follow(screen.controller.circleScale)
+            }
+        }
+
+        Connections {
+            target: animationView
+            function onStepped() {
+                if (circleMotion.moving)
+                    circleMotion.step()
             }
         }
     }
