@@ -110,7 +110,7 @@ TEST_F(FindScreenUi, TheAnimationRestsWhileCoveredOrOutOfSight)
     EXPECT_TRUE(playing());
 }
 
-TEST_F(FindScreenUi, TheCircleMovesOnTheAnimationsFramesAndOnItsOwnWhileTheAnimationRests)
+TEST_F(FindScreenUi, TheCircleMovesOnTheAnimationsFramesAndStillWhileCovered)
 {
     openScanTab();
     hear(1, QStringLiteral("Pods Pro"), -92);
@@ -127,6 +127,7 @@ TEST_F(FindScreenUi, TheCircleMovesOnTheAnimationsFramesAndOnItsOwnWhileTheAnima
     ASSERT_TRUE(processEventsUntil([&] { return animation->property("shown").toBool(); }));
 
     // Each step of the circle falls on its own frame of the animation: one frame drawn for both.
+    app.navigation().setAnimationsEnabled(true);
     QSignalSpy frames(animation, SIGNAL(stepped()));
     ASSERT_TRUE(frames.isValid());
     std::vector<qsizetype> frameOfEachStep;
@@ -135,15 +136,16 @@ TEST_F(FindScreenUi, TheCircleMovesOnTheAnimationsFramesAndOnItsOwnWhileTheAnima
     hear(1, QStringLiteral("Pods Pro"), -45);
     EXPECT_TRUE(circleAt(details->circleScale()));
     ASSERT_GT(frameOfEachStep.size(), 2u) << "the circle eases over several frames";
-    EXPECT_EQ(std::adjacent_find(frameOfEachStep.begin(), frameOfEachStep.end()),
-              frameOfEachStep.end())
-        << "two steps of the circle between the same two frames of the animation";
+    const bool twoStepsOnOneFrame =
+        std::adjacent_find(frameOfEachStep.begin(), frameOfEachStep.end()) != frameOfEachStep.end();
+    EXPECT_FALSE(twoStepsOnOneFrame)
+        << "the circle stepped twice between the same two frames of the animation";
 
-    // Covered, the animation rests and the circle still follows the signal.
+    // Covered, nothing moves: the circle takes each new size at once.
     details->infoTapped();
     ASSERT_TRUE(processEventsUntil([&] { return !animation->property("shown").toBool(); }));
     hear(1, QStringLiteral("Pods Pro"), -80);
-    EXPECT_TRUE(circleAt(details->circleScale()));
+    EXPECT_NEAR(circle->scale(), details->circleScale(), 1e-6);
 }
 
 TEST_F(FindScreenUi, TheFavouritesButtonSavesTheDevice)

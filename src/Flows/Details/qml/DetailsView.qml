@@ -86,7 +86,8 @@ Rectangle {
 
         // Each new signal eases the circle from wherever it is to its new size. While the search
         // animation plays, the circle steps on the animation's frames, so that each tick draws one
-        // frame for both; otherwise on this timer, at the same rate.
+        // frame for both; otherwise on this timer, at the same rate. Covered, out of sight or with
+        // animations off, it takes its new size at once.
         Timer {
             id: circleMotion
 
@@ -94,15 +95,17 @@ Rectangle {
             property real to: 1
             property real startedAt: 0
             property bool moving: false
+            readonly property bool eases: screen.navigation.animationsEnabled && circleImage.visible
+                                          && screen.controller.animationPlaying
 
             function follow(target) {
-                if (!screen.navigation.animationsEnabled || !circleImage.visible) {
+                to = target
+                if (!eases) {
                     moving = false
                     circleImage.scale = target
                     return
                 }
                 from = circleImage.scale
-                to = target
                 startedAt = Date.now()
                 moving = true
             }
@@ -117,6 +120,12 @@ Rectangle {
                     moving = false
             }
 
+            onEasesChanged: {
+                if (!eases && moving) {
+                    moving = false
+                    circleImage.scale = to
+                }
+            }
             interval: 1000 / animationView.frameRate
             repeat: true
             running: moving && !animationView.shown
