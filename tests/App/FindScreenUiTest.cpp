@@ -31,6 +31,23 @@ protected:
         app.time.advance(1s);
     }
 
+    /// Opens the find screen of a device heard as `name` from the scan list; null if it did not
+    /// open.
+    DetailsViewController* openFindScreen(const QString& name, int rssi)
+    {
+        openScanTab();
+        hear(1, name, rssi);
+        if (!showsText(name)) {
+            return nullptr;
+        }
+        tap(textItem(name));
+        if (!processEventsUntil([&] { return settled(); })) {
+            return nullptr;
+        }
+        return qobject_cast<DetailsViewController*>(
+            app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
+    }
+
     /// The drawn circle has reached its scale for the latest signal.
     bool circleAt(double scale)
     {
@@ -85,13 +102,7 @@ TEST_F(FindScreenUi, ARowOpensTheFindScreenWhichFollowsTheSignalAndBackKeepsTheL
 
 TEST_F(FindScreenUi, TheAnimationRestsWhileCoveredOrOutOfSight)
 {
-    openScanTab();
-    hear(1, QStringLiteral("Pods Pro"), -70);
-    ASSERT_TRUE(showsText(QStringLiteral("Pods Pro")));
-    tap(textItem(QStringLiteral("Pods Pro")));
-    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
-    auto* details = qobject_cast<DetailsViewController*>(
-        app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
+    DetailsViewController* details = openFindScreen(QStringLiteral("Pods Pro"), -70);
     ASSERT_NE(details, nullptr);
     QQuickItem* animation = item("searchAnimation");
     ASSERT_NE(animation, nullptr);
@@ -112,13 +123,7 @@ TEST_F(FindScreenUi, TheAnimationRestsWhileCoveredOrOutOfSight)
 
 TEST_F(FindScreenUi, TheCircleMovesOnTheAnimationsFramesAndStillWhileCovered)
 {
-    openScanTab();
-    hear(1, QStringLiteral("Pods Pro"), -92);
-    ASSERT_TRUE(showsText(QStringLiteral("Pods Pro")));
-    tap(textItem(QStringLiteral("Pods Pro")));
-    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
-    auto* details = qobject_cast<DetailsViewController*>(
-        app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
+    DetailsViewController* details = openFindScreen(QStringLiteral("Pods Pro"), -92);
     ASSERT_NE(details, nullptr);
     QQuickItem* animation = item("searchAnimation");
     QQuickItem* circle = item("circleImage");
@@ -150,17 +155,11 @@ TEST_F(FindScreenUi, TheCircleMovesOnTheAnimationsFramesAndStillWhileCovered)
 
 TEST_F(FindScreenUi, TheFavouritesButtonSavesTheDevice)
 {
-    openScanTab();
-    hear(1, QStringLiteral("Galaxy Watch"), -60);
-    ASSERT_TRUE(showsText(QStringLiteral("Galaxy Watch")));
-    tap(textItem(QStringLiteral("Galaxy Watch")));
-    ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
+    DetailsViewController* details = openFindScreen(QStringLiteral("Galaxy Watch"), -60);
+    ASSERT_NE(details, nullptr);
     ASSERT_NE(item("soundButton"), nullptr);
     EXPECT_FALSE(item("soundButton")->isVisible());
     tap("rightBarButton");
-    auto* details = qobject_cast<DetailsViewController*>(
-        app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
-    ASSERT_NE(details, nullptr);
     EXPECT_TRUE(details->isFavourite());
     EXPECT_TRUE(item("rightBarButton")->property("checked").toBool());
 }
