@@ -131,6 +131,15 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double mean(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (const double value : values) {
+        sum += value;
+    }
+    return sum / static_cast<double>(values.size());
+}
+
 double worst(const std::vector<double>& values)
 {
     return *std::min_element(values.begin(), values.end());
@@ -179,8 +188,8 @@ std::string turnCells(const Figures& figures)
 }
 
 /// One trend's cells of a row: the way walked named over the second half (median, worst walk),
-/// the opposite way (walks, most of one walk), warmer or colder while standing (median, 95th
-/// percentile, worst) and the seconds to leave the old way after a turn (median, worst).
+/// the opposite way (walks, most of one walk), warmer or colder while standing (share of all the
+/// time, 95th percentile, worst) and the seconds to leave the old way after a turn (median, worst).
 std::string cells(const Figures& figures, bool standing, bool turning)
 {
     const std::vector<double> tens = worstOfTen(figures.right);
@@ -193,7 +202,7 @@ std::string cells(const Figures& figures, bool standing, bool turning)
         standing || turning
             ? std::string(28, ' ') + "-"
             : percent(median(figures.right)) + "  " + percent(worst(figures.right)) + "  " + ofTen;
-    const std::string moving = standing ? percent(median(figures.moving)) + "  " +
+    const std::string moving = standing ? percent(mean(figures.moving)) + "  " +
                                               percent(percentile(figures.moving, 0.95)) + "  " +
                                               percent(most(figures.moving))
                                         : std::string(22, ' ') + "-";
@@ -217,6 +226,79 @@ constexpr Trend trends[] = {
     {"line since the last turn, turns by a sequential test (now)", follower},
 };
 
+/// How far the values heard on `heard` before `until` lie along the true signal of `shape`, in
+/// standard deviations: the statistic of a test that knows the walk and the noise in advance (a
+/// matched filter). No trend, which knows neither, tells a walk from standing still better.
+double knownShapeEvidence(const SignalWalks::Walk& shape, const SignalWalks::Walk& heard,
+                          double until)
+{
+    double count = 0;
+    double sumShape = 0;
+    double sumValue = 0;
+    double sumShapeShape = 0;
+    double sumShapeValue = 0;
+    for (const SignalWalks::Advertisement& advertisement : SignalWalks::advertisements(heard)) {
+        if (advertisement.seconds >= until) {
+            break;
+        }
+        if (advertisement.rssi == SignalFilter::noStrength) {
+            continue;
+        }
+        const double expected = shape.signalAt(advertisement.seconds);
+        count += 1;
+        sumShape += expected;
+        sumValue += advertisement.rssi;
+        sumShapeShape += expected * expected;
+        sumShapeValue += expected * advertisement.rssi;
+    }
+    const double spread = sumShapeShape - sumShape * sumShape / count;
+    const double product = sumShapeValue - sumShape * sumValue / count;
+    return product / (heard.noise * std::sqrt(spread));
+}
+
+/// What any trend could do walking towards a device at 6 dB. To name the way over 75 % of the
+/// second half, a trend must name it by a deadline. The test above, looking at the deadline and
+/// naming standing still as often as a trend may, shows how many walks no trend could name then.
+void printKnownShapeBound()
+{
+    constexpr unsigned walks = 2000;
+    const SignalWalks::Walk first = SignalWalks::towards(1);
+    const double deadline = first.seconds - 0.75 * first.seconds / 2;
+    std::vector<double> towards;
+    std::vector<double> standing;
+    std::vector<double> trendMoving;
+    int trendShort = 0;
+    for (unsigned seed = 1; seed <= walks; ++seed) {
+        const SignalWalks::Walk walk = SignalWalks::towards(seed);
+        const SignalWalks::Walk still = SignalWalks::standingStill(walks + seed);
+        towards.push_back(knownShapeEvidence(walk, walk, deadline));
+        standing.push_back(knownShapeEvidence(walk, still, deadline));
+        trendShort += SignalWalks::judge(walk, follower()).right < 0.75 ? 1 : 0;
+        trendMoving.push_back(SignalWalks::judge(still, follower()).moving);
+    }
+    const auto tableOfTen = [](double failing) { return 100 * std::pow(1 - failing / walks, 10); };
+    std::printf(
+        "Walking towards at 6 dB, the way must be named by %.1f s to be named over 75 %% of the "
+        "second half.\nOf %u walks towards and %u of standing still: warmer or colder while "
+        "standing, walks towards that\nfall short, and the chance that a table of ten walks has "
+        "none of them, (1 - share short)^10:\n",
+        deadline, walks, walks);
+    std::printf("  the trend, all the time                     %5.1f %%  %4d  %3.0f %%\n",
+                100 * mean(trendMoving), trendShort, tableOfTen(trendShort));
+    // A test that names standing still this share of the time names this share of its walks at
+    // any one moment, such as the deadline.
+    const char* test = "a test that knows each walk's true signal";
+    for (const double share : {0.05, 0.10}) {
+        const double bar = percentile(standing, 1 - share);
+        const auto unnamed =
+            std::count_if(towards.begin(), towards.end(), [bar](double z) { return z < bar; });
+        std::printf("  %-43s %5.1f %%  %4td  %3.0f %%\n", test, 100 * share, unnamed,
+                    tableOfTen(double(unnamed)));
+        test = "  and the noise, at the deadline";
+    }
+    std::printf("\n");
+}
+
 void printGuideTable()
 {
     struct Row
@@ -239,10 +321,10 @@ void printGuideTable()
                 "right: the way walked named over the second half (median, worst walk); of ten: "
                 "the worst walk of each\nten in turn (median over the batches, batches whose "
                 "worst walk reached 75 %%); wrong: walks that named the\nopposite way, and most "
-                "of one walk; moving: warmer or "
-                "colder while standing (median, 95th percentile,\nworst); named: walks that named "
-                "the way walked at the turn; turn: seconds after it until that way\nis no longer "
-                "named (median, worst).\n",
+                "of one walk; moving: warmer or colder while standing, over the whole minute\n"
+                "(all the time, 95th percentile, worst walk); named: walks that named the way "
+                "walked at the turn; turn:\nseconds after it until that way is no longer named "
+                "(median, worst).\n",
                 walksPerRow);
     for (const Trend& trend : trends) {
         std::printf("\n%s\n%-15s %5s  right   worst  of ten  >=75%%   wrong   most   moving    "
@@ -272,6 +354,7 @@ void printGuideTable()
         std::printf("\n");
     }
     std::printf("\n");
+    printKnownShapeBound();
     std::fflush(stdout);
 }
 

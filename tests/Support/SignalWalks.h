@@ -143,7 +143,7 @@ struct Outcome
     /// The share of the walk in which it named the opposite way. After a turn, the old way is
     /// not counted until the trend first leaves it: that is `leftAfter`.
     double wrong = 0;
-    /// The share of the second half in which it said warmer or colder.
+    /// The share of the whole walk in which it said warmer or colder.
     double moving = 0;
     /// What it said last before a turn.
     std::optional<Direction> atTurn;
@@ -163,9 +163,10 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
     int moving = 0;
     int wrong = 0;
     int counted = 0;
+    const std::vector<Advertisement> heard = advertisements(walk);
     // The way walked before the turn, if there is one.
     const Direction before = walk.turnAt ? walk.truthAt(*walk.turnAt - 1) : Direction::holdStill;
-    for (const Advertisement& advertisement : advertisements(walk)) {
+    for (const Advertisement& advertisement : heard) {
         const double t = advertisement.seconds;
         const Direction said = hear(t, advertisement.rssi);
         const Direction truth = walk.truthAt(t);
@@ -185,14 +186,14 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
             ++counted;
             wrong += opposite ? 1 : 0;
         }
+        moving += said != Direction::holdStill ? 1 : 0;
         if (t >= walk.seconds / 2) {
             ++inSecondHalf;
             right += said == truth ? 1 : 0;
-            moving += said != Direction::holdStill ? 1 : 0;
         }
     }
     outcome.right = inSecondHalf > 0 ? double(right) / inSecondHalf : 0;
-    outcome.moving = inSecondHalf > 0 ? double(moving) / inSecondHalf : 0;
+    outcome.moving = heard.empty() ? 0 : double(moving) / double(heard.size());
     outcome.wrong = counted > 0 ? double(wrong) / counted : 0;
     return outcome;
 }
