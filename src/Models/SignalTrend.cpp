@@ -256,6 +256,13 @@ double SignalTrend::against(const Turn& turn) const
     return way * (turn.onward - slopeAfter) / std::sqrt(variance * leverage);
 }
 
+bool SignalTrend::stillTheWayWalked(const Turn& turn) const
+{
+    Turn flat = turn;
+    flat.onward = 0;
+    return against(flat) <= 0;
+}
+
 void SignalTrend::weighDoubt()
 {
     // The doubt follows the likeliest place of the turn as values come: where the user turned is
@@ -270,7 +277,8 @@ void SignalTrend::weighDoubt()
         m_windowStart = likeliest.first.at;
         m_turnStart = m_windowStart;
         m_doubt.reset();
-    } else if (likeliest.second <= clearConfidence && doubted >= shortestDoubtSeconds) {
+    } else if ((likeliest.second <= clearConfidence && doubted >= shortestDoubtSeconds) ||
+               (doubted >= turnConfirmedAfterSeconds && stillTheWayWalked(likeliest.first))) {
         m_direction = way;
         m_doubt.reset();
     } else {

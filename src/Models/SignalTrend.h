@@ -84,6 +84,9 @@ public:
     static constexpr double turnConfirmedAfterSeconds = 3.0;
     /// ...and the doubt was the radio's noise once, after this long, it lies no more than this
     /// many: a turn noticed a second ago lies that little against the way walked only by chance.
+    /// It was also no turn once, after `turnConfirmedAfterSeconds`, the signal after the bend
+    /// still goes the way walked, only less steeply than the walk seemed to promise: noise early
+    /// in a walk towards a device can make the walk look steeper than it is.
     static constexpr double shortestDoubtSeconds = 1.5;
     static constexpr double clearConfidence = 0.5;
 
@@ -161,6 +164,8 @@ private:
     std::optional<std::pair<Turn, double>> likeliestTurn(Direction direction);
     /// How many standard errors the slope after `turn` lies against the way walked before it.
     double against(const Turn& turn) const;
+    /// Whether the signal after `turn` still goes the way walked before it, however gently.
+    bool stillTheWayWalked(const Turn& turn) const;
     /// The values since the doubt confirm the turn, clear it, or leave it in doubt.
     void weighDoubt();
     void judge();

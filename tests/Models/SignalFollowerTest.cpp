@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -267,6 +268,44 @@ TEST(GuideAway, NoiseThatLooksLikeATurnRarelyHoldsAWalkAwayStill)
     }
     EXPECT_LE(held, 2)
         << "of 200 walks away named for less than three quarters of their second half";
+}
+
+TEST(GuideTowards, ASlowerRiseIsNotLongTakenForATurn)
+{
+    // Noise early in a walk towards the device can make it look steeper than it is; the walk then
+    // rises less steeply than it seemed to promise, which looks like the start of a turn. While
+    // the signal after it still rises, the doubt clears within a few seconds. Left in doubt until
+    // the signal came back to the promised slope, four of these walks were held still for seven
+    // to nine seconds; now one is, after a naming that the noise alone had earned.
+    std::vector<unsigned> held;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SignalFollower follower;
+        std::optional<double> holdingSince;
+        bool named = false;
+        double longest = 0;
+        const Walk walk = SignalWalks::towards(seed, 6);
+        SignalWalks::judge(walk, [&](double seconds, int rssi) {
+            follower.hear(seconds, rssi);
+            if (follower.direction() != Direction::holdStill) {
+                named = true;
+                if (holdingSince) {
+                    longest = std::max(longest, seconds - *holdingSince);
+                }
+                holdingSince.reset();
+            } else if (named && !holdingSince) {
+                holdingSince = seconds;
+            }
+            return follower.direction();
+        });
+        if (holdingSince) {
+            longest = std::max(longest, walk.seconds - *holdingSince);
+        }
+        if (longest > 5) {
+            held.push_back(seed);
+        }
+    }
+    EXPECT_LE(held.size(), 2u) << "walks towards held still for over 5 s once named: "
+                               << ::testing::PrintToString(held);
 }
 
 /// A few seconds in which the signal comes much stronger or weaker than the walk: a reflection,
