@@ -256,9 +256,29 @@ double knownShapeEvidence(const SignalWalks::Walk& shape, const SignalWalks::Wal
     return product / (heard.noise * std::sqrt(spread));
 }
 
+/// The share of `walk` in which the trend said warmer, and whether it said so last before `until`.
+std::pair<double, bool> saidWarmer(const SignalWalks::Walk& walk, double until)
+{
+    int warmer = 0;
+    int heard = 0;
+    bool warmerThen = false;
+    const Hear hear = follower();
+    SignalWalks::judge(walk, [&](double seconds, int rssi) {
+        const Direction said = hear(seconds, rssi);
+        warmer += said == Direction::warmer ? 1 : 0;
+        ++heard;
+        if (seconds < until) {
+            warmerThen = said == Direction::warmer;
+        }
+        return said;
+    });
+    return {double(warmer) / heard, warmerThen};
+}
+
 /// What any trend could do walking towards a device at 6 dB. To name the way over 75 % of the
 /// second half, a trend must name it by a deadline. The test above, looking at the deadline and
-/// naming standing still as often as a trend may, shows how many walks no trend could name then.
+/// naming standing still "Warmer" as often as a trend may, shows how many walks no trend could
+/// name by then.
 void printKnownShapeBound()
 {
     constexpr unsigned walks = 2000;
@@ -266,7 +286,8 @@ void printKnownShapeBound()
     const double deadline = first.seconds - 0.75 * first.seconds / 2;
     std::vector<double> towards;
     std::vector<double> standing;
-    std::vector<double> trendMoving;
+    std::vector<double> trendWarmer;
+    int trendWarmerThen = 0;
     int trendShort = 0;
     for (unsigned seed = 1; seed <= walks; ++seed) {
         const SignalWalks::Walk walk = SignalWalks::towards(seed);
@@ -274,17 +295,22 @@ void printKnownShapeBound()
         towards.push_back(knownShapeEvidence(walk, walk, deadline));
         standing.push_back(knownShapeEvidence(walk, still, deadline));
         trendShort += SignalWalks::judge(walk, follower()).right < 0.75 ? 1 : 0;
-        trendMoving.push_back(SignalWalks::judge(still, follower()).moving);
+        const auto [share, then] = saidWarmer(still, deadline);
+        trendWarmer.push_back(share);
+        trendWarmerThen += then ? 1 : 0;
     }
     const auto tableOfTen = [](double failing) { return 100 * std::pow(1 - failing / walks, 10); };
     std::printf(
         "Walking towards at 6 dB, the way must be named by %.1f s to be named over 75 %% of the "
-        "second half.\nOf %u walks towards and %u of standing still: warmer or colder while "
-        "standing, walks towards that\nfall short, and the chance that a table of ten walks has "
-        "none of them, (1 - share short)^10:\n",
+        "second half.\nOf %u walks towards and %u of standing still: the share of the time "
+        "standing still is called\n\"Warmer\", the walks towards that fall short, and the chance "
+        "that a table of ten walks has none\nof them, (1 - share short)^10. A trend that says "
+        "\"Warmer\" or \"Colder\" at most 10 %% of the time\nsays \"Warmer\" 5 %%:\n",
         deadline, walks, walks);
-    std::printf("  the trend, all the time                     %5.1f %%  %4d  %3.0f %%\n",
-                100 * mean(trendMoving), trendShort, tableOfTen(trendShort));
+    std::printf("  the trend, all the time                     %5.1f %%  %4d  %3.0f %%\n"
+                "    and at the deadline                       %5.1f %%\n",
+                100 * mean(trendWarmer), trendShort, tableOfTen(trendShort),
+                100.0 * trendWarmerThen / walks);
     // A test that names standing still this share of the time names this share of its walks at
     // any one moment, such as the deadline.
     const char* test = "a test that knows each walk's true signal";
@@ -295,6 +321,37 @@ void printKnownShapeBound()
         std::printf("  %-43s %5.1f %%  %4td  %3.0f %%\n", test, 100 * share, unnamed,
                     tableOfTen(double(unnamed)));
         test = "  and the noise, at the deadline";
+    }
+    std::printf("\n");
+}
+
+/// When the trend says warmer or colder to a user standing still at 6 dB: the share of walks that
+/// it names at each moment, in steps of five seconds since the find screen opened.
+void printStandingByTime()
+{
+    constexpr unsigned walks = 2000;
+    constexpr double step = 5;
+    const SignalWalks::Walk first = SignalWalks::standingStill(1);
+    std::vector<int> named(static_cast<std::size_t>(std::ceil(first.seconds / step)));
+    std::vector<int> heard(named.size());
+    for (unsigned seed = 1; seed <= walks; ++seed) {
+        const Hear hear = follower();
+        SignalWalks::judge(SignalWalks::standingStill(seed), [&](double seconds, int rssi) {
+            const Direction said = hear(seconds, rssi);
+            const auto slot = static_cast<std::size_t>(seconds / step);
+            ++heard[slot];
+            named[slot] += said != Direction::holdStill ? 1 : 0;
+            return said;
+        });
+    }
+    std::printf(
+        "Standing still at 6 dB, %u walks: the share named warmer or colder, by %.0f s since "
+        "the screen opened:\n ",
+        walks, step);
+    for (std::size_t slot = 0; slot < named.size(); ++slot) {
+        std::printf("%s %2.0f-%2.0f s %4.1f %%", slot % 6 == 0 ? " " : "", slot * step,
+                    (slot + 1) * step, 100.0 * named[slot] / heard[slot]);
+        std::printf("%s", slot % 6 == 5 || slot + 1 == named.size() ? "\n" : "");
     }
     std::printf("\n");
 }
@@ -355,6 +412,7 @@ void printGuideTable()
     }
     std::printf("\n");
     printKnownShapeBound();
+    printStandingByTime();
     std::fflush(stdout);
 }
 
