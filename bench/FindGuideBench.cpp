@@ -228,7 +228,9 @@ constexpr Trend trends[] = {
 
 /// How far the values heard on `heard` before `until` lie along the true signal of `shape`, in
 /// standard deviations: the statistic of a test that knows the walk and the noise in advance (a
-/// matched filter). No trend, which knows neither, tells a walk from standing still better.
+/// matched filter). At any one moment, calling the same share of standing still "Warmer", no
+/// trend, which knows neither, names more walks towards: under Gaussian noise this statistic is
+/// the likelihood ratio of the walk against standing still.
 double knownShapeEvidence(const SignalWalks::Walk& shape, const SignalWalks::Walk& heard,
                           double until)
 {
