@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -279,28 +278,7 @@ TEST(GuideTowards, ASlowerRiseIsNotLongTakenForATurn)
     // to nine seconds; now one is, after a naming that the noise alone had earned.
     std::vector<unsigned> held;
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        SignalFollower follower;
-        std::optional<double> holdingSince;
-        bool named = false;
-        double longest = 0;
-        const Walk walk = SignalWalks::towards(seed, 6);
-        SignalWalks::judge(walk, [&](double seconds, int rssi) {
-            follower.hear(seconds, rssi);
-            if (follower.direction() != Direction::holdStill) {
-                named = true;
-                if (holdingSince) {
-                    longest = std::max(longest, seconds - *holdingSince);
-                }
-                holdingSince.reset();
-            } else if (named && !holdingSince) {
-                holdingSince = seconds;
-            }
-            return follower.direction();
-        });
-        if (holdingSince) {
-            longest = std::max(longest, walk.seconds - *holdingSince);
-        }
-        if (longest > 5) {
+        if (followed(SignalWalks::towards(seed, 6)).longestHeldStill > 5) {
             held.push_back(seed);
         }
     }

@@ -145,6 +145,9 @@ struct Outcome
     double wrong = 0;
     /// The share of the whole walk in which it said warmer or colder.
     double moving = 0;
+    /// The longest it held still once it had named a way, in seconds: up to the end of the walk
+    /// if it never named one again.
+    double longestHeldStill = 0;
     /// What it said last before a turn.
     std::optional<Direction> atTurn;
     /// From the turn until it first no longer named the way walked before it, and until it
@@ -164,6 +167,8 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
     int wrong = 0;
     int counted = 0;
     const std::vector<Advertisement> heard = advertisements(walk);
+    bool named = false;
+    std::optional<double> stillSince;
     // The way walked before the turn, if there is one.
     const Direction before = walk.turnAt ? walk.truthAt(*walk.turnAt - 1) : Direction::holdStill;
     for (const Advertisement& advertisement : heard) {
@@ -187,10 +192,22 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
             wrong += opposite ? 1 : 0;
         }
         moving += said != Direction::holdStill ? 1 : 0;
+        if (said != Direction::holdStill) {
+            if (stillSince) {
+                outcome.longestHeldStill = std::max(outcome.longestHeldStill, t - *stillSince);
+            }
+            named = true;
+            stillSince.reset();
+        } else if (named && !stillSince) {
+            stillSince = t;
+        }
         if (t >= walk.seconds / 2) {
             ++inSecondHalf;
             right += said == truth ? 1 : 0;
         }
+    }
+    if (stillSince) {
+        outcome.longestHeldStill = std::max(outcome.longestHeldStill, walk.seconds - *stillSince);
     }
     outcome.right = inSecondHalf > 0 ? double(right) / inSecondHalf : 0;
     outcome.moving = heard.empty() ? 0 : double(moving) / double(heard.size());
