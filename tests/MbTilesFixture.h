@@ -21,6 +21,20 @@ inline QPointF tileUnder(const Location& place, int zoom)
             (1 - std::asinh(std::tan(latitude)) / std::numbers::pi) / 2 * tiles};
 }
 
+/// The middle of web map tile `x`, `y` at `zoom`, where no street of `writeMbTiles` crosses it.
+inline Location tileMiddle(int x, int y, int zoom)
+{
+    const double tiles = std::exp2(zoom);
+    const double mercator = std::numbers::pi * (1 - 2 * (y + 0.5) / tiles);
+    return {std::atan(std::sinh(mercator)) * 180 / std::numbers::pi, (x + 0.5) / tiles * 360 - 180};
+}
+
+/// The tint of tile `x`, `y` of `writeMbTiles`.
+inline QColor tileTint(int x, int y)
+{
+    return QColor::fromHsl((x * 37 + y * 71) % 360, 60, 225);
+}
+
 /// Writes a small MBTiles file: tiles of one zoom around a place, each drawn as a light street
 /// grid with a tint of its own, so that a screenshot shows where tiles meet.
 inline bool writeMbTiles(const QString& path, const Location& around, int zoom, int radius)
@@ -42,7 +56,7 @@ inline bool writeMbTiles(const QString& path, const Location& around, int zoom, 
                     const int x = static_cast<int>(center.x()) + dx;
                     const int y = static_cast<int>(center.y()) + dy;
                     QImage tile(256, 256, QImage::Format_RGB32);
-                    tile.fill(QColor::fromHsl((x * 37 + y * 71) % 360, 60, 225));
+                    tile.fill(tileTint(x, y));
                     QPainter painter(&tile);
                     painter.setPen(QPen(Qt::white, 6));
                     for (int line = 32; line < 256; line += 64) {

@@ -199,12 +199,12 @@ protected:
 
     /// Saves the screen as `screen`_language.png and checks what it draws; `placed` names an
     /// item at one end of the reading order, which is the right end for the first item when
-    /// the language reads from the right.
-    void check(const char* screen, std::optional<Placed> placed)
+    /// the language reads from the right. Gives the screenshot, for its pixels.
+    QImage check(const char* screen, std::optional<Placed> placed)
     {
-        ASSERT_TRUE(processEventsUntil([this] { return settled(); })) << screen;
         const std::string name = std::string(screen) + '_' + GetParam();
-        this->screenshot(name.c_str());
+        EXPECT_TRUE(processEventsUntil([this] { return settled(); })) << name;
+        const QImage shot = this->screenshot(name.c_str());
         for (QQuickItem* text : drawnItems()) {
             if (text->inherits("QQuickText")) {
                 const std::optional<QString> problem = cutOff(text);
@@ -217,15 +217,41 @@ protected:
             }
         }
         if (!placed) {
-            return;
+            return shot;
         }
         QQuickItem* end = item(placed->objectName);
-        ASSERT_NE(end, nullptr) << name << ": " << placed->objectName;
+        if (end == nullptr) {
+            ADD_FAILURE() << name << ": no " << placed->objectName;
+            return shot;
+        }
         const bool onTheRight =
             end->mapToScene(end->boundingRect().center()).x() > window->width() / 2;
         EXPECT_EQ(onTheRight, rightToLeft() == (placed->side == Side::leading))
             << name << ": " << placed->objectName << " is on the "
             << (onTheRight ? "right" : "left");
+        return shot;
+    }
+
+    /// Checks that the map shows its own shade below its middle and the pictures of its pins,
+    /// not the screen's background over them.
+    void expectMapDrawn(const QImage& shot, std::initializer_list<const char*> pins)
+    {
+        const QQuickItem* map = item("map");
+        ASSERT_NE(map, nullptr);
+        const QColor shade = map->property("backgroundColor").value<QColor>();
+        const QRectF below(map->width() / 2 - 40, map->height() * 0.75, 80, 40);
+        EXPECT_GE(DrawnPixels::share(shot, map->mapRectToScene(below), shade, 3), 0.9)
+            << GetParam() << ": the map's shade";
+        for (const char* name : pins) {
+            const QQuickItem* pin = item(name);
+            ASSERT_NE(pin, nullptr) << name;
+            const auto children = pin->childItems();
+            const auto picture =
+                std::find_if(children.begin(), children.end(),
+                             [](QQuickItem* child) { return child->inherits("QQuickImage"); });
+            ASSERT_NE(picture, children.end()) << name;
+            EXPECT_GE(imageShown(shot, *picture), 0.9) << GetParam() << ": " << name;
+        }
     }
 
     void launchToTabs()
@@ -311,10 +337,10 @@ TEST_P(LanguageUi, TheMapItsListAndItsCardFit)
     selectTab(AppTabBarController::map);
     check("mapTutorial", Placed{"tabItem0", Side::leading});
     tap("tutorial");
-    check("map", Placed{"locationButton", Side::trailing});
+    expectMapDrawn(check("map", Placed{"locationButton", Side::trailing}), {"pin0", "pin1"});
     tap("deviceButton");
     ASSERT_NE(item("chooseRow1"), nullptr);
-    check("mapDevices", Placed{"tabItem0", Side::leading});
+    expectMapDrawn(check("mapDevices", Placed{"tabItem0", Side::leading}), {"pin0", "pin1"});
     tap("deviceButton");
     tap("pin0");
     app.time.runDue();

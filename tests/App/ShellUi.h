@@ -2,12 +2,15 @@
 
 #include "App/Application.h"
 #include "AppFixture.h"
+#include "DrawnPixels.h"
 #include "LoopbackHttpServer.h"
 
 #include <functional>
 
 #include <QDir>
+#include <QImageReader>
 #include <QQmlApplicationEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -122,8 +125,8 @@ protected:
         return processEventsUntil([&] { return textsOnScreen().contains(text); });
     }
 
-    /// Saves what the window shows to the build folder.
-    void screenshot(const char* name)
+    /// Saves what the window shows to the build folder, and gives it for its pixels to be checked.
+    QImage screenshot(const char* name)
     {
         QCoreApplication::processEvents();
         const QImage image = window->grabWindow();
@@ -131,6 +134,58 @@ protected:
         const QString folder = QStringLiteral(WENDLEBROOK_BINARY_DIR "/screenshots");
         QDir().mkpath(folder);
         EXPECT_TRUE(image.save(QStringLiteral("%1/%2.png").arg(folder, QString::fromLatin1(name))));
+        return image;
+    }
+
+    /// Where `item` lies in the window.
+    static QRectF sceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    /// What the Image item `image` shows, made again from its source at the size it is painted:
+    /// the picture that the window must show where the item is.
+    QImage pictureOf(const QQuickItem* image)
+    {
+        const QUrl source = image->property("source").toUrl();
+        const QSize size(qRound(image->property("paintedWidth").toReal()),
+                         qRound(image->property("paintedHeight").toReal()));
+        QImage picture;
+        if (source.scheme() == QLatin1String("image")) {
+            auto* provider =
+                dynamic_cast<QQuickImageProvider*>(engine.imageProvider(source.host()));
+            if (provider != nullptr) {
+                QSize original;
+                picture = provider->requestImage(source.toString().section(QLatin1Char('/'), 3),
+                                                 &original, size);
+            }
+        } else {
+            QImageReader reader(source.scheme() == QLatin1String("qrc")
+                                    ? QLatin1Char(':') + source.path()
+                                    : source.toLocalFile());
+            reader.setScaledSize(size);
+            picture = reader.read();
+        }
+        return picture.isNull() || picture.size() == size
+                   ? picture
+                   : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    /// The share of the opaque pixels of the Image item `image` that `shot` shows as its
+    /// picture has them: near 1 where it is drawn, near 0 where it is covered or missing.
+    double imageShown(const QImage& shot, const QQuickItem* image)
+    {
+        const QImage picture = pictureOf(image);
+        if (picture.isNull()) {
+            ADD_FAILURE() << "no picture for "
+                          << image->property("source").toString().toStdString();
+            return 0;
+        }
+        // Painted in the middle of the item, as an Image aligns by default.
+        const QRectF item = sceneRect(image);
+        const QPointF origin(item.center().x() - picture.width() / 2.0,
+                             item.center().y() - picture.height() / 2.0);
+        return DrawnPixels::pictureShown(shot, origin, picture, 40);
     }
 
     /// Taps the item named `objectName` in its middle, as a finger would.

@@ -4,7 +4,9 @@ import Wendlebrook
 
 // The map of saved devices: their pins, the user's position, the device list that narrows the
 // map to one device, the button that centres on the user and, on a first visit, the tutorial.
-Rectangle {
+// An item without a fill of its own: the map, which lies beneath the controls (z: -1) though Tab
+// reaches it after them, would be drawn beneath a fill of the screen's and never seen.
+Item {
     id: screen
 
     required property MapsViewController controller
@@ -16,7 +18,6 @@ Rectangle {
                                animated && navigation.animationsEnabled)
     }
 
-    color: Style.backgroundColor
     Component.onCompleted: followRegion(false)
 
     Connections {
