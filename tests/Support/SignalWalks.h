@@ -168,7 +168,10 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
     int counted = 0;
     const std::vector<Advertisement> heard = advertisements(walk);
     bool named = false;
-    std::optional<double> stillSince;
+    // Since when the trend has held still after naming a way. Not an optional: optimised, GCC
+    // takes its value for unset where it is read (-Wmaybe-uninitialized).
+    bool holding = false;
+    double stillSince = 0;
     // The way walked before the turn, if there is one.
     const Direction before = walk.turnAt ? walk.truthAt(*walk.turnAt - 1) : Direction::holdStill;
     for (const Advertisement& advertisement : heard) {
@@ -193,12 +196,13 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
         }
         moving += said != Direction::holdStill ? 1 : 0;
         if (said != Direction::holdStill) {
-            if (stillSince) {
-                outcome.longestHeldStill = std::max(outcome.longestHeldStill, t - *stillSince);
+            if (holding) {
+                outcome.longestHeldStill = std::max(outcome.longestHeldStill, t - stillSince);
             }
             named = true;
-            stillSince.reset();
-        } else if (named && !stillSince) {
+            holding = false;
+        } else if (named && !holding) {
+            holding = true;
             stillSince = t;
         }
         if (t >= walk.seconds / 2) {
@@ -206,8 +210,8 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
             right += said == truth ? 1 : 0;
         }
     }
-    if (stillSince) {
-        outcome.longestHeldStill = std::max(outcome.longestHeldStill, walk.seconds - *stillSince);
+    if (holding) {
+        outcome.longestHeldStill = std::max(outcome.longestHeldStill, walk.seconds - stillSince);
     }
     outcome.right = inSecondHalf > 0 ? double(right) / inSecondHalf : 0;
     outcome.moving = heard.empty() ? 0 : double(moving) / double(heard.size());
