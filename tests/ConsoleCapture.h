@@ -1,7 +1,22 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QtGlobal>
+
+/// Turns the developers' messages of the logging category `name` on while it exists, as
+/// QT_LOGGING_RULES does.
+class DebugMessagesOn
+{
+public:
+    explicit DebugMessagesOn(const char* name)
+    {
+        QLoggingCategory::setFilterRules(QString::fromLatin1(name) + QStringLiteral(".debug=true"));
+    }
+    ~DebugMessagesOn() { QLoggingCategory::setFilterRules(QString()); }
+    DebugMessagesOn(const DebugMessagesOn&) = delete;
+    DebugMessagesOn& operator=(const DebugMessagesOn&) = delete;
+};
 
 /// Collects the lines the code writes to the console while it exists.
 class ConsoleCapture

@@ -1,6 +1,7 @@
 #include "DeviceAddressManager.h"
 
 #include "Platform/Geocoder.h"
+#include "Platform/Logging.h"
 
 #include <QtGlobal>
 
@@ -24,7 +25,8 @@ void DeviceAddressManager::lookUp(const DevicePtr& device, Found found)
             const DevicePtr answered = device;
             m_waiting.erase(id);
             if (error || placemarks.isEmpty()) {
-                qWarning("Location Information not found");
+                qCDebug(lcGeocoder, "No street for %s: %s", qUtf8Printable(id.toString()),
+                        qUtf8Printable(error.value_or(QStringLiteral("no place found"))));
                 return;
             }
             const Placemark& place = placemarks.constFirst();

@@ -1,5 +1,6 @@
 #include "RemoteSettingsManager.h"
 
+#include "Platform/Logging.h"
 #include "Platform/RemoteConfig.h"
 #include "Platform/Scheduler.h"
 #include "Platform/SettingsStore.h"
@@ -23,8 +24,9 @@ void RemoteSettingsManager::fetch()
         }
         RemoteSettingsManager& manager = **self;
         if (status != RemoteConfig::FetchStatus::success) {
-            qWarning("Error: %s",
-                     qPrintable(error.value_or(QStringLiteral("No error available."))));
+            // The values only tune a prompt: without them its default holds.
+            qCDebug(lcRemoteConfig, "Remote values not fetched: %s",
+                    qUtf8Printable(error.value_or(QStringLiteral("no reason given"))));
             manager.m_defaults.setString(QString::fromLatin1(SettingsKeys::rateUs),
                                          QStringLiteral("0"));
             return;

@@ -186,6 +186,7 @@ TEST_F(MapScreen, PinsGetStreetCityAndDistance)
                               : std::nullopt;
     };
     open();
+    const DebugMessagesOn developers("wendlebrook.geocoder");
     ConsoleCapture console;
     // The answers come back in the other order; each lands on its own device.
     app.geocoder.release(true);
@@ -199,7 +200,8 @@ TEST_F(MapScreen, PinsGetStreetCityAndDistance)
     EXPECT_FALSE(devices[1]->cityName);
     // The great-circle distance from the tower to the museum on the mean Earth sphere.
     EXPECT_NEAR(devices[1]->distanceCoordinate.value_or(0), 3162.5, 1);
-    EXPECT_TRUE(console.lines().contains(QStringLiteral("Location Information not found")));
+    EXPECT_EQ(console.lines().filter(QStringLiteral("No street for")).size(), 1)
+        << console.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MapScreen, ADevicePlacedAgainGetsTheStreetOfItsNewPlaceOnly)

@@ -152,33 +152,32 @@ TEST_P(FindSoundFailure, IsPrintedAndLeavesThePlayingSoundAsItWas)
               c.preferenceApplied ? std::nullopt : std::optional<QString>(pod));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, FindSoundFailure,
-    ::testing::Values(FailureCase{"set up",
-                                  [](SoundFixture& sound) {
-                                      sound.session.findSoundError =
-                                          QStringLiteral("The output is busy");
-                                  },
-                                  QStringLiteral("Error setting audio session or playing sound: "
-                                                 "The output is busy"),
-                                  false},
-                      FailureCase{"preferred output",
-                                  [](SoundFixture& sound) {
-                                      sound.session.preferenceError =
-                                          QStringLiteral("The route is gone");
-                                  },
-                                  QStringLiteral("Error setting audio session or playing sound: "
-                                                 "The route is gone"),
-                                  false},
-                      FailureCase{"player",
-                                  [](SoundFixture& sound) {
-                                      sound.players.openError =
-                                          QStringLiteral("The file is unreadable");
-                                  },
-                                  QStringLiteral("Error setting audio session or playing sound: "
-                                                 "The file is unreadable"),
-                                  true}),
-    LabelName());
+INSTANTIATE_TEST_SUITE_P(Steps, FindSoundFailure,
+                         ::testing::Values(FailureCase{"set up",
+                                                       [](SoundFixture& sound) {
+                                                           sound.session.findSoundError =
+                                                               QStringLiteral("The output is busy");
+                                                       },
+                                                       QStringLiteral("The sound cannot be played: "
+                                                                      "The output is busy"),
+                                                       false},
+                                           FailureCase{"preferred output",
+                                                       [](SoundFixture& sound) {
+                                                           sound.session.preferenceError =
+                                                               QStringLiteral("The route is gone");
+                                                       },
+                                                       QStringLiteral("The sound cannot be played: "
+                                                                      "The route is gone"),
+                                                       false},
+                                           FailureCase{"player",
+                                                       [](SoundFixture& sound) {
+                                                           sound.players.openError = QStringLiteral(
+                                                               "The file is unreadable");
+                                                       },
+                                                       QStringLiteral("The sound cannot be played: "
+                                                                      "The file is unreadable"),
+                                                       true}),
+                         LabelName());
 
 TEST(SoundManager, AnErrorWhilePlayingIsPrinted)
 {
@@ -187,9 +186,8 @@ TEST(SoundManager, AnErrorWhilePlayingIsPrinted)
     ASSERT_TRUE(sound.player(0).errorHandler);
     const ConsoleCapture console;
     sound.player(0).errorHandler(QStringLiteral("The stream cannot be decoded"));
-    EXPECT_EQ(console.lines(),
-              QStringList{QStringLiteral("Error setting audio session or playing sound: "
-                                         "The stream cannot be decoded")});
+    EXPECT_EQ(console.lines(), QStringList{QStringLiteral("The sound cannot be played: "
+                                                          "The stream cannot be decoded")});
 }
 
 TEST(SoundManager, AMissingSoundPlaysNothingAndSaysNothing)

@@ -158,7 +158,8 @@ TEST_F(SpeakerTest, AToneThatCannotStartShowsStopAndTheTapAfterTriesAgain)
     {
         const ConsoleCapture console;
         screen.testButtonClick();
-        EXPECT_EQ(console.lines(), QStringList{QStringLiteral("error 2 no output")});
+        EXPECT_EQ(console.lines(),
+                  QStringList{QStringLiteral("The tone cannot be played: no output")});
     }
     EXPECT_TRUE(screen.isTestButtonSelected());
     EXPECT_FALSE(screen.myUnit().audioRunning());

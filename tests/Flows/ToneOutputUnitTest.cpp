@@ -419,7 +419,8 @@ TEST_F(ToneOutput, ACreationThatFailsIsPrintedAndTriedAgain)
     {
         const ConsoleCapture console;
         tone.startOutput();
-        EXPECT_EQ(console.lines(), QStringList{QStringLiteral("error 2 no audio unit")});
+        EXPECT_EQ(console.lines(),
+                  QStringList{QStringLiteral("The tone cannot be played: no audio unit")});
     }
     EXPECT_FALSE(tone.audioRunning());
     EXPECT_EQ(tone.auAudioUnit(), nullptr);
@@ -452,7 +453,8 @@ TEST_F(ToneOutput, AFormatThatFailsIsPrintedAndTheNextStartMakesANewUnit)
     {
         const ConsoleCapture console;
         failingTone.startOutput();
-        EXPECT_EQ(console.lines(), QStringList{QStringLiteral("error 2 bad format")});
+        EXPECT_EQ(console.lines(),
+                  QStringList{QStringLiteral("The tone cannot be played: bad format")});
     }
     EXPECT_FALSE(failingTone.audioRunning());
     EXPECT_EQ(failingTone.auAudioUnit(), nullptr);
@@ -482,7 +484,8 @@ TEST_P(ToneStartFailure, IsPrintedLeavesItStoppedAndTheNextStartTriesAgain)
     {
         const ConsoleCapture console;
         tone.startOutput();
-        EXPECT_EQ(console.lines(), QStringList{QStringLiteral("error 2 the hardware is busy")});
+        EXPECT_EQ(console.lines(),
+                  QStringList{QStringLiteral("The tone cannot be played: the hardware is busy")});
     }
     EXPECT_FALSE(tone.audioRunning());
     unit.*GetParam().error = QString();

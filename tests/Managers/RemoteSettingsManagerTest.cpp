@@ -45,28 +45,38 @@ TEST(RemoteSettingsManager, StoresTheRemoteRatingSwitchAsText)
     EXPECT_EQ(app.defaults.string(rateUs), QStringLiteral("1"));
 }
 
-TEST(RemoteSettingsManager, AFailedFetchIsReportedAndStoresZero)
+TEST(RemoteSettingsManager, AFailedFetchIsReportedToDevelopersAndStoresZero)
 {
     LoopbackHttpServer server({503, "busy", false});
     OverHttp app(server.url());
+    const DebugMessagesOn developers("wendlebrook.remoteconfig");
     const ConsoleCapture console;
     app.fetchAndWait();
     EXPECT_EQ(app.defaults.string(rateUs), QStringLiteral("0"));
     ASSERT_EQ(console.lines().size(), 1);
-    EXPECT_TRUE(console.lines().first().startsWith(QStringLiteral("Error: The remote "
-                                                                  "configuration server answered "
-                                                                  "with status 503")))
+    EXPECT_TRUE(console.lines().first().startsWith(
+        QStringLiteral("Remote values not fetched: The remote configuration server answered "
+                       "with status 503")))
         << console.lines().first().toStdString();
 }
 
-TEST(RemoteSettingsManager, NoConfiguredAddressIsAFailedFetch)
+TEST(RemoteSettingsManager, NoConfiguredAddressIsAQuietFailedFetch)
 {
+    {
+        // The default: nothing on the terminal, as nothing is wrong.
+        OverHttp app{QUrl()};
+        const ConsoleCapture console;
+        app.fetchAndWait();
+        EXPECT_EQ(app.defaults.string(rateUs), QStringLiteral("0"));
+        EXPECT_EQ(console.lines(), QStringList());
+    }
     OverHttp app{QUrl()};
+    const DebugMessagesOn developers("wendlebrook.remoteconfig");
     const ConsoleCapture console;
     app.fetchAndWait();
-    EXPECT_EQ(app.defaults.string(rateUs), QStringLiteral("0"));
     EXPECT_EQ(console.lines(),
-              QStringList{QStringLiteral("Error: No remote configuration address is set.")});
+              QStringList{QStringLiteral(
+                  "Remote values not fetched: No remote configuration address is set.")});
 }
 
 TEST(RemoteSettingsManager, AFailureWithoutReasonSaysSo)
@@ -83,9 +93,11 @@ TEST(RemoteSettingsManager, AFailureWithoutReasonSaysSo)
     InMemorySettingsStore defaults;
     VirtualTime time;
     RemoteSettingsManager manager(service, defaults, time);
+    const DebugMessagesOn developers("wendlebrook.remoteconfig");
     const ConsoleCapture console;
     manager.fetch();
-    EXPECT_EQ(console.lines(), QStringList{QStringLiteral("Error: No error available.")});
+    EXPECT_EQ(console.lines(),
+              QStringList{QStringLiteral("Remote values not fetched: no reason given")});
     EXPECT_EQ(defaults.string(rateUs), QStringLiteral("0"));
 }
 

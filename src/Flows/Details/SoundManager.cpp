@@ -2,6 +2,7 @@
 
 #include "BaseUi/Resources.h"
 #include "Platform/AudioSession.h"
+#include "Platform/Logging.h"
 
 #include <QStringList>
 
@@ -9,7 +10,7 @@ namespace {
 
 void report(const QString& error)
 {
-    qWarning("Error setting audio session or playing sound: %s", qUtf8Printable(error));
+    qCWarning(lcAudio, "The sound cannot be played: %s", qUtf8Printable(error));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ToneOutputUnit.h"
 
+#include "Platform/Logging.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,7 +15,7 @@ namespace {
 
 void report(const QString& error)
 {
-    qWarning("error 2 %s", qUtf8Printable(error));
+    qCWarning(lcAudio, "The tone cannot be played: %s", qUtf8Printable(error));
 }
 
 } // namespace
