@@ -338,6 +338,14 @@
         <source>Level RSSI</source>
         <translation>Level RSSI</translation>
     </message>
+    <message id="details.levelValue">
+        <source>%1 dBm</source>
+        <translation>%1 dBm</translation>
+    </message>
+    <message id="details.noLevel">
+        <source>—</source>
+        <translation>—</translation>
+    </message>
     <message id="details.location">
         <source>Location</source>
         <translation>Location</translation>
@@ -587,6 +595,10 @@ signal increases</translation>
     <message id="mail.deviceLabel">
         <source>Device:</source>
         <translation>Device:</translation>
+    </message>
+    <message id="mail.unknownMachine">
+        <source>unknown</source>
+        <translation>unknown</translation>
     </message>
     <message id="mail.errorMessage">
         <source>Your device has not been configured to send e-mails</source>

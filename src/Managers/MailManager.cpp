@@ -1,7 +1,6 @@
 #include "MailManager.h"
 
 #include "Alert.h"
-#include "DeviceModelName.h"
 #include "Models/Localizable.h"
 #include "Platform/MailComposer.h"
 #include "Platform/SystemInfo.h"
@@ -11,7 +10,8 @@
 
 MailManager::MailManager(MailComposer& composer, const SystemInfo& system, QString supportAddress)
     : systemVersion(system.systemVersion())
-    , deviceName(deviceModelName(system))
+    , deviceName(system.machineName().isEmpty() ? Localizable::text("mail.unknownMachine")
+                                                : system.machineName())
     , buildNumber(system.buildNumber())
     , appVersion(system.applicationVersion())
     , m_composer(composer)

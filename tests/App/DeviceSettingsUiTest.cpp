@@ -89,7 +89,7 @@ TEST_P(DeviceSettingsUi, TheInfoButtonOpensTheSettingsAndTheNameRowTheRenaming)
 {
     openSettingsOf(QStringLiteral("Pods Pro"));
     for (const char* text :
-         {"Settings", "Done", "Device Name", "Pods Pro", "Level RSSI", "-61 dM", "ID",
+         {"Settings", "Done", "Device Name", "Pods Pro", "Level RSSI", "-61 dBm", "ID",
           "0000000C-1234-4ABC-8000-00000000000C", "Connect Bluetooth", "Yes"}) {
         EXPECT_TRUE(showsText(QString::fromLatin1(text))) << text;
     }

@@ -71,7 +71,7 @@ TEST_P(SettingsRows, ShowTheDeviceAsItIsWhenOpened)
     const QList<SettingsDetails> expected = {
         SettingsDetails::details({
             DeviceValue::nameDevice(QString::fromUtf8(c.shownName)),
-            DeviceValue::info(QStringLiteral("Level RSSI"), QString::fromLatin1(c.level)),
+            DeviceValue::info(QStringLiteral("Level RSSI"), QString::fromUtf8(c.level)),
             DeviceValue::info(QStringLiteral("ID"),
                               QStringLiteral("0000000C-1234-4ABC-8000-00000000000C")),
             DeviceValue::info(QStringLiteral("Connect Bluetooth"),
@@ -87,7 +87,7 @@ TEST_P(SettingsRows, ShowTheDeviceAsItIsWhenOpened)
     EXPECT_EQ(rows[0].cell, SettingsDetailsTableModel::RenamingCell);
     EXPECT_EQ(rows[0].title, QStringLiteral("Device Name"));
     EXPECT_EQ(rows[0].value, QString::fromUtf8(c.shownName));
-    EXPECT_EQ(rows[1].value, QString::fromLatin1(c.level));
+    EXPECT_EQ(rows[1].value, QString::fromUtf8(c.level));
     EXPECT_EQ(rows[3].value, QString::fromLatin1(c.connected));
     EXPECT_EQ(rows[4].cell, SettingsDetailsTableModel::NotificationCell);
     EXPECT_EQ(rows[4].title, QStringLiteral("Notify When Lost"));
@@ -100,14 +100,14 @@ TEST_P(SettingsRows, ShowTheDeviceAsItIsWhenOpened)
 INSTANTIATE_TEST_SUITE_P(
     Devices, SettingsRows,
     ::testing::Values(
-        RowsCase{"connected", "Pods Pro", -67, 2, false, "Pods Pro", "-67 dM", "Yes"},
-        RowsCase{"connecting", "Pods Pro", -67, 1, false, "Pods Pro", "-67 dM", "No"},
-        RowsCase{"disconnected", "Pods Pro", -67, 0, true, "Pods Pro", "-67 dM", "No"},
-        RowsCase{"disconnecting", "Pods Pro", -67, 3, false, "Pods Pro", "-67 dM", "No"},
-        RowsCase{"no state", "Pods Pro", -67, std::nullopt, false, "Pods Pro", "-67 dM", "No"},
-        RowsCase{"no signal", "Keys", std::nullopt, 2, true, "Keys", "-1000 dM", "Yes"},
-        RowsCase{"no name", std::nullopt, 0, 0, false, "no name", "0 dM", "No"},
-        RowsCase{"markup in the name", "<b>Buds</b>", -40, 0, false, "<b>Buds</b>", "-40 dM",
+        RowsCase{"connected", "Pods Pro", -67, 2, false, "Pods Pro", "-67 dBm", "Yes"},
+        RowsCase{"connecting", "Pods Pro", -67, 1, false, "Pods Pro", "-67 dBm", "No"},
+        RowsCase{"disconnected", "Pods Pro", -67, 0, true, "Pods Pro", "-67 dBm", "No"},
+        RowsCase{"disconnecting", "Pods Pro", -67, 3, false, "Pods Pro", "-67 dBm", "No"},
+        RowsCase{"no state", "Pods Pro", -67, std::nullopt, false, "Pods Pro", "-67 dBm", "No"},
+        RowsCase{"no signal", "Keys", std::nullopt, 2, true, "Keys", "—", "Yes"},
+        RowsCase{"no name", std::nullopt, 0, 0, false, "no name", "0 dBm", "No"},
+        RowsCase{"markup in the name", "<b>Buds</b>", -40, 0, false, "<b>Buds</b>", "-40 dBm",
                  "No"}),
     LabelName());
 
@@ -213,7 +213,7 @@ TEST_F(DeviceSettings, TheInfoButtonPresentsTheSettingsOfTheFollowedDevice)
     const QList<Row> rows = settings->tableView()->rows();
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0].value, QStringLiteral("Keys"));
-    EXPECT_EQ(rows[1].value, QStringLiteral("-55 dM"));
+    EXPECT_EQ(rows[1].value, QStringLiteral("-55 dBm"));
     EXPECT_EQ(rows[3].value, QStringLiteral("Yes"));
 
     // Taps elsewhere than on the name do nothing; Done closes.

@@ -1,7 +1,6 @@
 #include "Managers/MailManager.h"
 
 #include "ConsoleCapture.h"
-#include "Managers/DeviceModelName.h"
 #include "Managers/RecordingAlertPresenter.h"
 #include "Platform/Simulated/FixedSystemInfo.h"
 #include "Platform/Simulated/InMemoryMailComposer.h"
@@ -12,52 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ModelCase
-{
-    const char* label;
-    const char* identifier;
-    std::optional<const char*> simulated;
-    const char* expected;
-};
-
-class ModelName : public ::testing::TestWithParam<ModelCase>
-{};
-
-TEST_P(ModelName, ComesFromTheTableOrIsTheIdentifierItself)
-{
-    const ModelCase& c = GetParam();
-    const std::optional<QString> simulated =
-        c.simulated ? std::optional<QString>(QString::fromLatin1(*c.simulated)) : std::nullopt;
-    EXPECT_EQ(deviceModelName(QString::fromLatin1(c.identifier), simulated),
-              QString::fromLatin1(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Identifiers, ModelName,
-    ::testing::Values(
-        ModelCase{"first row", "iPod5,1", std::nullopt, "iPod touch (5th generation)"},
-        ModelCase{"variant one", "iPhone3,1", std::nullopt, "iPhone 4"},
-        ModelCase{"variant three", "iPhone3,3", std::nullopt, "iPhone 4"},
-        ModelCase{"X", "iPhone10,6", std::nullopt, "iPhone X"},
-        ModelCase{"13 mini", "iPhone14,4", std::nullopt, "iPhone 13 mini"},
-        ModelCase{"14 Pro Max", "iPhone15,3", std::nullopt, "iPhone 14 Pro Max"},
-        ModelCase{"SE 3", "iPhone14,6", std::nullopt, "iPhone SE (3rd generation)"},
-        ModelCase{"iPad 10", "iPad13,19", std::nullopt, "iPad (10th generation)"},
-        ModelCase{"iPad Pro 12.9 6", "iPad14,5", std::nullopt,
-                  "iPad Pro (12.9-inch) (6th generation)"},
-        ModelCase{"TV 4K", "AppleTV6,2", std::nullopt, "Apple TV 4K"},
-        ModelCase{"HomePod", "AudioAccessory1,1", std::nullopt, "HomePod"},
-        ModelCase{"HomePod mini", "AudioAccessory5,1", std::nullopt, "HomePod mini"},
-        ModelCase{"newer than the table", "iPhone99,1", std::nullopt, "iPhone99,1"},
-        ModelCase{"a Linux phone", "PINE64 PinePhone", std::nullopt, "PINE64 PinePhone"},
-        ModelCase{"exact match only", "iphone14,4", std::nullopt, "iphone14,4"},
-        ModelCase{"simulator without model", "x86_64", std::nullopt, "Simulator iOS"},
-        ModelCase{"simulator of a model", "arm64", "iPhone14,4", "Simulator iPhone 13 mini"},
-        ModelCase{"simulator of an unknown model", "i386", "Watch7,1", "Simulator Watch7,1"},
-        // A simulator that names itself must not recurse forever.
-        ModelCase{"simulator naming itself", "x86_64", "x86_64", "Simulator x86_64"}),
-    LabelName());
 
 class SupportMail : public ::testing::Test
 {
@@ -74,7 +27,7 @@ protected:
 
 TEST_F(SupportMail, BodyNamesTheModelTheSystemAndTheVersion)
 {
-    system.machine = QStringLiteral("iPhone14,4");
+    system.machine = QStringLiteral("LENOVO ThinkPad X1 Carbon");
     system.system = QStringLiteral("16.4");
     system.version = QStringLiteral("1.2");
     system.build = QStringLiteral("7");
@@ -84,7 +37,7 @@ TEST_F(SupportMail, BodyNamesTheModelTheSystemAndTheVersion)
     EXPECT_EQ(draft.recipients, QStringList{QStringLiteral("help@example.org")});
     EXPECT_EQ(draft.subject, QStringLiteral("Wendlebrook - User Question"));
     EXPECT_EQ(draft.htmlBody,
-              QStringLiteral("<p>Device: iPhone 13 mini <p>iOS: 16.4 <p>App Version: "
+              QStringLiteral("<p>Device: LENOVO ThinkPad X1 Carbon <p>iOS: 16.4 <p>App Version: "
                              "1.2 (7)</p> </p>"));
     EXPECT_FALSE(draft.attachment.has_value());
     EXPECT_EQ(screen.currentAlert(), nullptr);
@@ -113,8 +66,11 @@ TEST_P(DeviceLine, NamesTheModelAsText)
 INSTANTIATE_TEST_SUITE_P(
     Machines, DeviceLine,
     ::testing::Values(
-        DeviceLineCase{"known model", "iPhone14,4", "<p>Device: iPhone 13 mini <p>iOS: "},
-        DeviceLineCase{"unknown model", "iPhone16,2", "<p>Device: iPhone16,2 <p>iOS: "},
+        DeviceLineCase{"named by the firmware", "PINE64 PinePhone",
+                       "<p>Device: PINE64 PinePhone <p>iOS: "},
+        // No table of another platform's identifiers: a PC is what its firmware says it is.
+        DeviceLineCase{"a machine field", "x86_64", "<p>Device: x86_64 <p>iOS: "},
+        DeviceLineCase{"named by nothing", "", "<p>Device: unknown <p>iOS: "},
         // Names from the firmware stay text in the mail program's HTML view.
         DeviceLineCase{"markup in the firmware name", "<img src=x onerror=alert(1)> & Co",
                        "<p>Device: &lt;img src=x onerror=alert(1)&gt; &amp; Co <p>iOS: "}),

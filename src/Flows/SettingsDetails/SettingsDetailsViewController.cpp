@@ -20,8 +20,6 @@ using Row = SettingsDetailsTableModel::Row;
 
 /// The state the platform gives a connected peripheral.
 constexpr int connectedState = 2;
-/// Stands for a signal strength that is not known.
-constexpr int noSignal = -1000;
 
 } // namespace
 
@@ -73,7 +71,10 @@ void SettingsDetailsViewController::setupSections()
     const Device& device = *deviceModelTest->device;
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString level = locale.toString(device.rssi.value_or(noSignal)) + QStringLiteral(" dM");
+    // No value is no number: not a made-up one.
+    const QString level =
+        device.rssi ? Localizable::text("details.levelValue").arg(locale.toString(*device.rssi))
+                    : Localizable::text("details.noLevel");
     const bool connected = device.isConnecting == connectedState;
     const bool watched = m_services.devices.savedDevices().isWatched(device.id);
     m_sections = {

@@ -1,7 +1,5 @@
 #include "LinuxSystemInfo.h"
 
-#include <sys/utsname.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
@@ -30,25 +28,18 @@ LinuxSystemInfo::LinuxSystemInfo(ModelFiles files)
     : m_files(std::move(files))
 {}
 
-QString LinuxSystemInfo::machineIdentifier() const
+QString LinuxSystemInfo::machineName() const
 {
-    for (const QString& path : {m_files.deviceTreeModel, m_files.dmiProductName}) {
-        if (QString model = modelNameIn(path); !model.isEmpty()) {
-            return model;
-        }
+    if (QString model = modelNameIn(m_files.deviceTreeModel); !model.isEmpty()) {
+        return model;
     }
-    return unameMachine();
-}
-
-QString LinuxSystemInfo::unameMachine()
-{
-    utsname names{};
-    if (uname(&names) != 0) {
-        return {};
+    const QString vendor = modelNameIn(m_files.dmiVendor);
+    const QString product = modelNameIn(m_files.dmiProductName);
+    // Some firmware repeats its maker in the product's name.
+    if (vendor.isEmpty() || product.startsWith(vendor, Qt::CaseInsensitive)) {
+        return product;
     }
-    QByteArray machine(names.machine, sizeof names.machine);
-    machine.replace('\0', "");
-    return QString::fromLatin1(machine);
+    return product.isEmpty() ? vendor : vendor + QLatin1Char(' ') + product;
 }
 
 QString LinuxSystemInfo::systemVersion() const
@@ -64,12 +55,4 @@ QString LinuxSystemInfo::applicationVersion() const
 QString LinuxSystemInfo::buildNumber() const
 {
     return QStringLiteral(WENDLEBROOK_BUILD_NUMBER);
-}
-
-std::optional<QString> LinuxSystemInfo::environment(const char* name) const
-{
-    if (!qEnvironmentVariableIsSet(name)) {
-        return std::nullopt;
-    }
-    return qEnvironmentVariable(name);
 }

@@ -2,28 +2,25 @@
 
 #include "Platform/SystemInfo.h"
 
-/// The running Linux system. The hardware identifier is the model named by the device tree (ARM
-/// phones and boards) or by the DMI tables (PCs), else the kernel's machine field.
+/// The running Linux system. The machine is named by the device tree (ARM phones and boards) or
+/// by the DMI tables' maker and product (PCs).
 class LinuxSystemInfo final : public SystemInfo
 {
 public:
     struct ModelFiles
     {
         QString deviceTreeModel = QStringLiteral("/proc/device-tree/model");
+        QString dmiVendor = QStringLiteral("/sys/class/dmi/id/sys_vendor");
         QString dmiProductName = QStringLiteral("/sys/class/dmi/id/product_name");
     };
 
     LinuxSystemInfo();
     explicit LinuxSystemInfo(ModelFiles files);
 
-    QString machineIdentifier() const override;
+    QString machineName() const override;
     QString systemVersion() const override;
     QString applicationVersion() const override;
     QString buildNumber() const override;
-    std::optional<QString> environment(const char* name) const override;
-
-    /// The kernel's machine field: its non-zero bytes as ASCII.
-    static QString unameMachine();
 
 private:
     ModelFiles m_files;
