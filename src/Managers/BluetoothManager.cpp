@@ -146,9 +146,9 @@ void BluetoothManager::didDiscoverPeripheral(
     const auto found = m_indexById.constFind(id);
     if (found == m_indexById.cend()) {
         m_indexById.insert(id, m_peripherals.size());
-        m_peripherals.append(Peripheral{peripheral, rssi});
+        m_peripherals.append(Peripheral{peripheral, rssi, m_scheduler.uptime()});
     } else {
-        m_peripherals[*found] = Peripheral{peripheral, rssi};
+        m_peripherals[*found] = Peripheral{peripheral, rssi, m_scheduler.uptime()};
     }
 
     // Discoveries come in bursts: one queued step tells all of a burst, in order, which wakes the

@@ -73,7 +73,8 @@ public:
     QList<DevicePtr> makeDevices() const;
 
     const QList<Peripheral>& peripherals() const;
-    /// The entry of peripheral `id`, none when it is not listed.
+    /// The entry of peripheral `id`, none when it is not listed. A saved device keeps its entry
+    /// once heard: whether it is still in range is for `RadioRange` to say from the entry's time.
     const Peripheral* find(const QUuid& id) const;
     /// Empties the list; the next discoveries fill it again. What the radio keeps is forgotten as
     /// usual, once it is not heard.

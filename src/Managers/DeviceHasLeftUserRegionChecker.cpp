@@ -135,7 +135,7 @@ void DeviceHasLeftUserRegionChecker::reported(const QUuid& id)
     }
     // Back at once: the store learns the new place a moment later.
     if (m_lastFix) {
-        m_heard.insert(id, Hearing{m_lastFix->place(), m_radio.clock.now()});
+        m_heard.insert(id, Hearing{*m_lastFix, m_radio.clock.now()});
     }
     m_lists.removeSent(NotificationSaveDeviceManager::identifier(id));
     m_safeguards.snoozes.heard(id);
@@ -150,7 +150,7 @@ bool DeviceHasLeftUserRegionChecker::leaveItHere(const QUuid& device)
                 .id = {},
                 .name = Localizable::text("safePlace.leftHere")
                             .arg(name.trimmed().isEmpty() ? Device::noName() : name),
-                .centre = lastHeardPlace(*watched),
+                .centre = lastHeardPlace(*watched).place(),
                 .radius = SafePlace::defaultRadius,
                 .device = device,
             });

@@ -25,9 +25,10 @@ class Scheduler;
 struct RadioStatus;
 
 /// Watches the saved devices whose "Notify When Lost" is on. It feeds `SeparationPolicy` the
-/// user's positions against each device's last-heard place and what the radio does, and sends a
-/// device's notification once the policy finds it left behind: once per departure, re-armed when
-/// the device is heard again or the user comes back within the radius. While the radio cannot
+/// user's positions against each device's last-heard place (where the user was when the device's
+/// own advertisement was last heard, whatever else the radio hears) and what the radio does, and
+/// sends a device's notification once the policy finds it left behind: once per departure, re-armed
+/// when the device is heard again or the user comes back within the radius. While the radio cannot
 /// look, nothing is left behind; a device that would have been gets one notice, for all of them,
 /// that watching is paused. What the user set keeps alerts back: a device whose last-heard place
 /// is in a safe place for it is not left behind, a snoozed device is not told of until its snooze

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <utility>
 #include <vector>
 
 #include <QSet>
@@ -37,6 +38,10 @@ DeviceManager::~DeviceManager()
 
 void DeviceManager::didDiscover(const Advertisement& advertisement)
 {
+    // Where the user is as it is heard: a later fix is where the user went, not where it was.
+    if (const std::optional<Location> position = locationManager->locationManager->location()) {
+        m_heardSinceList.insert(advertisement.id, Sighting{*position, m_clock.now()});
+    }
     advertisements.send(advertisement);
     listChanged();
 }
@@ -118,6 +123,7 @@ DeviceManager::DeviceList DeviceManager::joinedList(bool withUnsaved)
     // The store answers from memory until its file changes, whoever wrote it.
     const QList<DevicePtr> saved = repository->fetchAll();
     const QList<Peripheral>& scanned = bluetoothManager.peripherals();
+    const RadioRange::Time now = m_scheduler.uptime();
 
     // Every list has devices of its own, as screens may hold and change them; those made here
     // share one allocation, which must never move: room for every peripheral and saved device.
@@ -126,14 +132,12 @@ DeviceManager::DeviceList DeviceManager::joinedList(bool withUnsaved)
 
     DeviceList savedRows;
     savedRows.reserve(saved.size());
-    // Where and when saved devices in range are seen: asked once per list, when needed.
-    std::optional<Sighting> sighting;
+    m_askedForPositions = false;
     for (const DevicePtr& device : saved) {
-        const Peripheral* inRange = bluetoothManager.find(device->id);
-        savedRows.append(DeviceTrackedModel{
-            inRange ? DevicePtr(block, &merge(*block, *device, *inRange, sighting)) : device,
-            true});
+        savedRows.append(DeviceTrackedModel{savedEntry(block, device, now), true});
     }
+    // What other devices were heard says nothing about where a saved device is.
+    m_heardSinceList.clear();
     if (!withUnsaved) {
         return {};
     }
@@ -154,36 +158,65 @@ DeviceManager::DeviceList DeviceManager::joinedList(bool withUnsaved)
         if (maybeSaved.test(id.data1 % maybeSaved.size()) && savedIds.contains(id)) {
             continue;
         }
-        list.append(DeviceTrackedModel{DevicePtr(block, &Device::appendScanned(*block, peripheral)),
-                                       false});
+        Device& device = Device::appendScanned(*block, peripheral);
+        // Listed until it is forgotten, but with no signal once the radio no longer hears it.
+        if (!m_range.inRange(peripheral.heard, now)) {
+            device.rssi.reset();
+        }
+        list.append(DeviceTrackedModel{DevicePtr(block, &device), false});
     }
     list.append(std::move(savedRows));
     return list;
 }
 
-Device& DeviceManager::merge(std::vector<Device>& block, const Device& saved,
-                             const Peripheral& scanned, std::optional<Sighting>& sighting)
+DevicePtr DeviceManager::savedEntry(const std::shared_ptr<std::vector<Device>>& block,
+                                    const DevicePtr& saved, RadioRange::Time now)
 {
-    // The live signal and state, and the advertised name as `oldName`; the stored name shows.
-    Device& device = Device::appendScanned(block, scanned);
-    device.name = saved.newName;
-    // One position and one time for every device of this list.
-    if (!sighting) {
-        PlatformLocationManager& platform = *locationManager->locationManager;
-        platform.requestWhenInUseAuthorization();
-        platform.setDesiredAccuracy(PlatformLocationManager::Accuracy::best);
-        const std::optional<Location> position = platform.location();
-        if (!position) {
-            return device;
-        }
-        // Where a device was heard is a place; how sure this fix is stays with the fix.
-        sighting = Sighting{position->place(), m_clock.now()};
+    if (const auto heard = m_heardSinceList.constFind(saved->id);
+        heard != m_heardSinceList.cend()) {
+        stamp(saved->id, *heard);
     }
-    device.location = sighting->location;
-    device.lastScanned = sighting->time;
+    const Peripheral* scanned = bluetoothManager.find(saved->id);
+    const bool inRange = scanned && m_range.inRange(scanned->heard, now);
+    const auto pending = m_pendingWrites.constFind(saved->id);
+    if (!inRange && pending == m_pendingWrites.cend()) {
+        return saved;
+    }
 
+    // In range: the live signal and state, and the advertised name as `oldName`; the stored name
+    // shows. Out of range: the store's device as it is once its latest stamp is written.
+    Device* device = nullptr;
+    if (inRange) {
+        device = &Device::appendScanned(*block, *scanned);
+        device->name = saved->newName;
+        askForBestPositions();
+    } else {
+        device = &block->emplace_back(*saved);
+    }
+    if (pending != m_pendingWrites.cend()) {
+        device->location = pending->location;
+        device->lastScanned = pending->time;
+    } else {
+        device->location = saved->location;
+        device->lastScanned = saved->lastScanned;
+    }
+    return DevicePtr(block, device);
+}
+
+void DeviceManager::askForBestPositions()
+{
+    if (std::exchange(m_askedForPositions, true)) {
+        return;
+    }
+    PlatformLocationManager& platform = *locationManager->locationManager;
+    platform.requestWhenInUseAuthorization();
+    platform.setDesiredAccuracy(PlatformLocationManager::Accuracy::best);
+}
+
+void DeviceManager::stamp(const QUuid& id, const Sighting& sighting)
+{
     const bool firstPending = m_pendingWrites.isEmpty();
-    m_pendingWrites.insert(device.id, *sighting);
+    m_pendingWrites.insert(id, sighting);
     if (firstPending) {
         m_scheduler.postAfter(storeWriteDelay, [this, alive = std::weak_ptr<int>(m_lifetime)] {
             if (!alive.expired()) {
@@ -191,7 +224,6 @@ Device& DeviceManager::merge(std::vector<Device>& block, const Device& saved,
             }
         });
     }
-    return device;
 }
 
 void DeviceManager::writePendingPositions()

@@ -3,6 +3,7 @@
 #include "BluetoothManager.h"
 #include "Models/DeviceTrackedModel.h"
 #include "Platform/Subject.h"
+#include "RadioRange.h"
 #include "Repository.h"
 
 #include <chrono>
@@ -18,13 +19,15 @@ class LocationManager;
 class Scheduler;
 
 /// Joins what the radio hears with the saved devices and publishes the full list on
-/// `allDevices`: unsaved devices in discovery order, then saved devices in store order, a saved
-/// device in range stamped with the user's position and the time (which are written back). A
-/// list is made at most once per interval (`intervalAfter`), from the latest values: the first
-/// change after a quiet interval is published at once, later ones wait for the interval's end. Each
-/// advertisement is also published on its own on `advertisements`, for screens that follow one
-/// device. The scanner's Bluetooth availability is passed on to `bluetoothAvailability`, for
-/// every screen that shows devices.
+/// `allDevices`: unsaved devices in discovery order, then saved devices in store order. Only
+/// devices in range (`RadioRange`) carry a signal; a saved one carries the place and time of its
+/// own latest advertisement, which are written back. A saved device is stamped only by its own
+/// advertisements, never because another device was heard: the place is the user's fix at the
+/// moment it was heard, with that fix's accuracy. A list is made at most once per interval
+/// (`intervalAfter`), from the latest values: the first change after a quiet interval is published
+/// at once, later ones wait for the interval's end. Each advertisement is also published on its own
+/// on `advertisements`, for screens that follow one device. The scanner's Bluetooth availability is
+/// passed on to `bluetoothAvailability`, for every screen that shows devices.
 class DeviceManager final : public BluetoothManagerDelegate
 {
 public:
@@ -56,6 +59,9 @@ public:
     void publishWaitingList();
     /// Writes the positions still waiting for the store now.
     void writePendingPositions();
+    /// Judges which devices are in range by `range` from now on; by default, as when the radio
+    /// scans without pause.
+    void followRange(RadioRange range) { m_range = range; }
 
     BluetoothManager& bluetoothManager;
     const std::unique_ptr<LocationManager> locationManager;
@@ -83,16 +89,26 @@ private:
     /// Publishes the list now, or at the end of the quiet interval.
     void listChanged();
     void publishList();
-    /// The joined list, and the saved devices in range stamped and queued for the store. Without
-    /// `withUnsaved` only the stamping is done.
+    /// The joined list, with the saved devices heard since the previous list stamped and queued
+    /// for the store. Without `withUnsaved` only the stamping is done.
     DeviceList joinedList(bool withUnsaved);
-    Device& merge(std::vector<Device>& block, const Device& saved, const Peripheral& scanned,
-                  std::optional<Sighting>& sighting);
+    /// The entry of saved device `saved`: merged with what the radio heard while it is in range.
+    DevicePtr savedEntry(const std::shared_ptr<std::vector<Device>>& block, const DevicePtr& saved,
+                         RadioRange::Time now);
+    /// Asks for permission and the best positions, once per list with a saved device in range.
+    void askForBestPositions();
+    /// Queues the place and time where a saved device was heard for the store.
+    void stamp(const QUuid& id, const Sighting& sighting);
     void waitForInterval(qsizetype listed);
 
     Scheduler& m_scheduler;
     Clock& m_clock;
+    RadioRange m_range;
+    /// Where and when each device was last heard since the previous list, from its own
+    /// advertisements; those of saved devices become their stamps.
+    QHash<QUuid, Sighting> m_heardSinceList;
     QHash<QUuid, Sighting> m_pendingWrites;
+    bool m_askedForPositions = false;
     /// A list was published less than its interval ago.
     bool m_quiet = false;
     /// A change waits for the end of the quiet interval.

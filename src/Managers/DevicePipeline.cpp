@@ -8,6 +8,7 @@
 #include "LocationManager.h"
 #include "NotificationManager.h"
 #include "NotificationSaveDeviceManager.h"
+#include "RadioRange.h"
 #include "SafePlaces.h"
 #include "SavedDevicesManager.h"
 #include "SettingsFileManager.h"
@@ -19,14 +20,7 @@ SeparationPolicy::Rules DevicePipeline::leftBehindRules(const SettingsStore& set
 {
     SeparationPolicy::Rules rules;
     rules.radius = SettingsFileManager::leftBehindRadius(settings);
-    // A whole burst has looked, or as long of continuous scanning as a default burst lasts. The
-    // radio reports itself discovering a moment after a burst starts (the adapter's answer, a
-    // busy processor), so three quarters of that count: a full burst measured strictly would
-    // sometimes never count, and a device left behind would never be told of.
-    const std::chrono::milliseconds longest = ScanBursts().length;
-    const std::chrono::milliseconds look =
-        bursts.length < bursts.period ? std::min(bursts.length, longest) : longest;
-    rules.lookLength = look * 3 / 4;
+    rules.lookLength = RadioRange::lookLength(bursts);
     return rules;
 }
 
@@ -53,6 +47,7 @@ DeviceManager& DevicePipeline::deviceManager()
         m_deviceManager =
             std::make_unique<DeviceManager>(bluetoothManager(), makeLocationManager(),
                                             makeRepository(), m_ports.scheduler, m_ports.clock);
+        m_deviceManager->followRange(RadioRange(m_scanSchedule));
     }
     return *m_deviceManager;
 }

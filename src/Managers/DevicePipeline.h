@@ -56,8 +56,7 @@ public:
     };
 
     explicit DevicePipeline(Ports ports);
-    /// The left-behind rules: the settings' radius, and a look as long as a burst, or 10 s of
-    /// continuous scanning (no longer than that either way).
+    /// The left-behind rules: the settings' radius, and the look of `RadioRange`.
     static SeparationPolicy::Rules leftBehindRules(const SettingsStore& settings,
                                                    const ScanBursts& bursts);
     ~DevicePipeline();

@@ -26,7 +26,8 @@ struct ScanBursts
 
 /// Decides when the radio scans. Without pause while a screen that shows live devices is on
 /// screen and the window is in sight; otherwise in bursts, so that saved devices still get their
-/// last-seen place and the left-behind check still runs, without keeping the radio discovering
+/// last-seen place and the left-behind check still runs (what a burst hears stays in range until
+/// the next one ends, `RadioRange`), without keeping the radio discovering
 /// for hours; not at all while the computer sleeps.
 class ScanSchedule
 {

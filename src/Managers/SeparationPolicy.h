@@ -7,8 +7,9 @@
 #include <QUuid>
 
 /// Decides whether a watched device was left behind: the user is clearly beyond the radius from
-/// where it was last heard, on two fixes some time apart, and since the user crossed the radius
-/// the radio has looked for it, long enough and in working order, without hearing it. A stray
+/// where it was last heard (by its own advertisements), on two fixes some time apart, and since
+/// the user crossed the radius the radio has looked for it, long enough and in working order,
+/// without hearing it: a look of `RadioRange`, after which it is out of range. A stray
 /// fix, or a device in a pocket that a scan in bursts has not yet heard, is not enough. Fed
 /// fixes and what the radio does, with the time of each; holds no timer, so its caller asks
 /// when it likes.
@@ -25,8 +26,7 @@ public:
         double radius = defaultRadius;
         /// The fix that confirms a crossing comes at least this long after the first one.
         Time fixSpacing = std::chrono::seconds(10);
-        /// Discovery that runs this long without a break has looked: a burst, or this long of
-        /// continuous scanning.
+        /// Discovery that runs this long without a break has looked: `RadioRange::lookLength`.
         Time lookLength = std::chrono::seconds(10);
     };
 

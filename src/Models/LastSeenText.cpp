@@ -76,11 +76,12 @@ QString timeAgoText(const QDateTime& date, const QDateTime& now)
 
 QString lastSeenText(const Device& device, const QDateTime& now)
 {
+    // Only a device in range carries a signal: it is online whenever it was last heard.
+    if (device.rssi) {
+        return Localizable::text(*device.rssi < -99 ? "scanner.offline" : "scanner.online");
+    }
     if (device.lastScanned) {
         return timeAgoText(*device.lastScanned, now);
     }
-    if (!device.rssi || *device.rssi < -99) {
-        return Localizable::text("scanner.offline");
-    }
-    return Localizable::text("scanner.online");
+    return Localizable::text("scanner.offline");
 }

@@ -27,6 +27,7 @@ CalendarDifference calendarDifference(const QDateTime& a, const QDateTime& b);
 /// one.
 QString timeAgoText(const QDateTime& date, const QDateTime& now);
 
-/// What a list row shows as last seen: the time since `lastScanned` when there is one, else
-/// "Online" or "Offline" from the signal strength.
+/// What a list row shows as last seen: for a device in range (one with a signal), "Online", or
+/// "Offline" for a signal under -99 dBm; for one out of range, the time since `lastScanned`
+/// when there is one, else "Offline".
 QString lastSeenText(const Device& device, const QDateTime& now);

@@ -18,7 +18,7 @@ struct Location
     double latitude = 0;
     double longitude = 0;
     /// Metres within which the true position lies, where the service says; a place where a
-    /// device was heard is kept without one.
+    /// device was heard keeps the accuracy of the fix it was heard at.
     std::optional<double> horizontalAccuracy;
 
     /// The same place, without the fix's accuracy.

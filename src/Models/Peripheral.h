@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,9 @@ struct Peripheral
 {
     std::shared_ptr<const BluetoothPeripheral> peripheral;
     int rssi = 0;
+    /// When its latest advertisement was heard, on the scheduler's uptime: whether it is still
+    /// in range.
+    std::chrono::milliseconds heard{0};
 
     /// Same peripheral identity and same signal strength; name and state do not take part.
     friend bool operator==(const Peripheral& a, const Peripheral& b)

@@ -294,6 +294,51 @@ TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
     EXPECT_EQ(devices[0]->location, (Location{52.5201, 13.405})) << "heard again at home";
 }
 
+TEST_F(BackgroundWatcher, ADeviceLeftAtHomeIsNotifiedWhileAnotherOneIsHeardThroughout)
+{
+    // Scanning without pause. "Ear Pods" advertises for two seconds at home and falls silent;
+    // the television is heard every second throughout, while the user walks 600 m away.
+    ASSERT_TRUE(QDir().mkpath(dataDir));
+    QSettings settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")),
+                       QSettings::IniFormat);
+    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), 60);
+    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), 60);
+    settings.sync();
+    const QString scenario = writeScenario(R"({
+      "initial": {
+        "savedDevices": [{"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B", "name": "Ear Pods",
+                          "latitude": 52.52, "longitude": 13.405}],
+        "notifyWhenLost": ["6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B"]
+      },
+      "events": [
+        {"at": 0, "bluetooth": "poweredOn"},
+        {"at": 0, "location": "authorizedAlways"},
+        {"at": 0.5, "position": {"latitude": 52.52, "longitude": 13.405}},
+        {"at": 0.6, "advertisement": {"id": "7A000000-0000-4000-8000-0000000000E1", "name": "Living Room TV", "rssi": -80, "every": 1}},
+        {"at": 1, "advertisement": {"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B", "name": "Ear Pods", "rssi": -58, "every": 0.5}},
+        {"at": 3, "silent": {"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B"}},
+        {"at": 5, "position": {"latitude": 52.5254, "longitude": 13.405}},
+        {"at": 16, "position": {"latitude": 52.5254, "longitude": 13.405}},
+        {"at": 30, "position": {"latitude": 52.5254, "longitude": 13.405}}
+      ]
+    })");
+
+    QProcess watcher;
+    start(watcher, scenario, {QStringLiteral("--exit-when-scenario-ends")});
+    ASSERT_TRUE(watcher.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(watcher.readAllStandardError());
+    ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Scanning without pause."))) << errors.toStdString();
+
+    const QList<NotificationMock::Notification> shown = notifications.notifications();
+    ASSERT_EQ(shown.size(), 1) << errors.toStdString();
+    EXPECT_TRUE(shown[0].body.startsWith(QStringLiteral("You left your Ear Pods behind at ")))
+        << shown[0].body.toStdString();
+    const QList<DevicePtr> devices = saved();
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices[0]->location, (Location{52.52, 13.405})) << "where it was heard";
+}
+
 TEST_F(BackgroundWatcher, OneWatcherPerDataFolderAndAStopLeavesNothingBehind)
 {
     const QString scenario = writeScenario(R"({

@@ -143,11 +143,85 @@ TEST_F(DeviceManagerTest, WithoutPositionSavedDeviceInRangeIsNeitherStampedNorSt
     world.updatePositions({Location{52.52, 13.405}});
     hear(4, QStringLiteral("Buds"), -58);
     time.runDue();
-    EXPECT_FALSE(lastDevice(4).location);
+    EXPECT_EQ(lastDevice(4).rssi, -58);
+    EXPECT_EQ(lastDevice(4).location, (Location{1, 1})) << "where it was last heard with a fix";
     EXPECT_FALSE(lastDevice(4).lastScanned);
     time.advance(5s);
     EXPECT_EQ(store.fetchAll()[0]->location, (Location{1, 1}));
     EXPECT_FALSE(store.fetchAll()[0]->lastScanned);
+}
+
+TEST_F(DeviceManagerTest, ASavedDeviceIsStampedOnlyByItsOwnAdvertisements)
+{
+    save(4, QStringLiteral("Buds"), Location{1, 1});
+    givePosition(Location{52.52, 13.405, 12});
+    hear(4, QStringLiteral("Pods"), -58);
+    time.runDue();
+    const QDateTime heardAt = time.now();
+    // The user walks away; only the television is heard, every second.
+    for (int second = 1; second <= 30; ++second) {
+        world.updatePositions({Location{52.52 + second * 0.0002, 13.405, 5}});
+        hear(1, QStringLiteral("Living Room TV"), -80);
+        time.advance(1s);
+    }
+
+    const Device& buds = lastDevice(4);
+    EXPECT_FALSE(buds.rssi) << "not heard in the last look";
+    ASSERT_TRUE(buds.location);
+    EXPECT_EQ(buds.location->place(), (Location{52.52, 13.405}));
+    EXPECT_EQ(buds.lastScanned, heardAt);
+    const QList<DevicePtr> stored = store.fetchAll();
+    ASSERT_EQ(stored.size(), 1);
+    ASSERT_TRUE(stored[0]->location);
+    EXPECT_EQ(stored[0]->location->place(), (Location{52.52, 13.405}));
+    EXPECT_EQ(stored[0]->lastScanned, heardAt);
+}
+
+TEST_F(DeviceManagerTest, AStampIsTheFixCurrentWhenTheDeviceWasHeard)
+{
+    save(4, QStringLiteral("Buds"));
+    givePosition(Location{52.52, 13.405, 12});
+    hear(1, QStringLiteral("Living Room TV"), -80);
+    time.runDue();
+    // Heard while the next list waits for its interval; the user has moved on by then.
+    hear(4, QStringLiteral("Pods"), -58);
+    time.runDue();
+    ASSERT_EQ(lists.size(), 1);
+    givePosition(Location{52.53, 13.405, 5});
+    time.advance(DeviceManager::listInterval);
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lastDevice(4).location, (Location{52.52, 13.405, 12})) << "with the fix's accuracy";
+}
+
+TEST_F(DeviceManagerTest, OnlyDevicesHeardInTheLastLookHaveASignal)
+{
+    save(4, QStringLiteral("Buds"));
+    givePosition(Location{52.52, 13.405});
+    hear(4, QStringLiteral("Pods"), -58);
+    hear(2, QStringLiteral("Watch"), -70);
+    time.runDue();
+    EXPECT_EQ(lastDevice(4).rssi, -58);
+    EXPECT_EQ(lastDevice(2).rssi, -70);
+
+    // Scanning without pause, a look is the last ten seconds.
+    time.advance(RadioRange::continuousLook);
+    hear(1, QStringLiteral("Living Room TV"), -80);
+    time.runDue();
+    EXPECT_EQ(lastDevice(4).rssi, -58);
+    EXPECT_EQ(lastDevice(2).rssi, -70);
+
+    time.advance(1s);
+    hear(1, QStringLiteral("Living Room TV"), -80);
+    time.runDue();
+    EXPECT_EQ(lastDevice(1).rssi, -80);
+    EXPECT_FALSE(lastDevice(2).rssi) << "listed until forgotten, without a distance";
+    EXPECT_FALSE(lastDevice(4).rssi);
+    EXPECT_FALSE(lastDevice(4).isConnecting);
+    EXPECT_EQ(lastDevice(4).location, (Location{52.52, 13.405})) << "where it was heard";
+
+    hear(4, QStringLiteral("Pods"), -61);
+    time.advance(DeviceManager::listInterval);
+    EXPECT_EQ(lastDevice(4).rssi, -61) << "back in range";
 }
 
 TEST_F(DeviceManagerTest, SavedRecordWithoutNameInRangeHasNoName)

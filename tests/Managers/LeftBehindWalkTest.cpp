@@ -1,9 +1,11 @@
 // Walks through the simulated radio and positions, in virtual time, with the real managers of the
-// device pipeline scanning in the default bursts (10 s in every 60 s): what a person is told, and
-// when.
+// device pipeline scanning in the default bursts (10 s in every 60 s), or without pause: what a
+// person is told, and when. No walk is quiet: at home, on the street, on the bus and at the office
+// the radio hears other people's devices too, as it does everywhere.
 
 #include "Managers/AlertSnoozes.h"
 #include "Managers/DeviceHasLeftUserRegionChecker.h"
+#include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/LeftBehindResponses.h"
@@ -86,6 +88,48 @@ public:
         return event(to, QStringLiteral(R"("silent": {"id": "%1"})").arg(buds));
     }
 
+    /// Someone else's device, `name`, heard every `every` seconds from `from` until `to`.
+    Timeline& other(const char* name, double from, double to, double every = 1)
+    {
+        const QString id =
+            QStringLiteral("C0000000-0000-4000-8000-%1").arg(++m_others, 12, 10, QLatin1Char('0'));
+        event(from, QStringLiteral(R"("advertisement": {"id": "%1", "name": "%2", "rssi": -75,
+                                   "every": %3})")
+                        .arg(id, QString::fromUtf8(name))
+                        .arg(every));
+        return event(to, QStringLiteral(R"("silent": {"id": "%1"})").arg(id));
+    }
+
+    /// The television and the neighbour's phone, heard from `from` until `to`.
+    Timeline& atHome(double from, double to)
+    {
+        return other("Living Room TV", from, to).other("Neighbour's Phone", from, to, 2);
+    }
+
+    /// People walking past, one every five seconds, each heard for four seconds.
+    Timeline& passersBy(double from, double to)
+    {
+        for (double at = from; at + 4 <= to; at += 5) {
+            other("Passer-by's Phone", at, at + 4);
+        }
+        return *this;
+    }
+
+    /// A crowd on a bus or a train: phones, a watch and earbuds heard all the way, and people
+    /// getting on and off.
+    Timeline& crowd(double from, double to)
+    {
+        other("Commuter's Phone", from, to).other("Running Watch", from, to, 2);
+        return other("Pods Pro", from, to).passersBy(from, to);
+    }
+
+    /// Colleagues' devices at the office.
+    Timeline& atTheOffice(double from, double to)
+    {
+        other("Work Laptop", from, to, 2).other("Desk Speaker", from, to, 3);
+        return other("Colleague's Phone", from, to);
+    }
+
     QByteArray json() const
     {
         return QStringLiteral(R"({"events": [
@@ -96,6 +140,7 @@ public:
 
 private:
     QStringList m_events;
+    int m_others = 0;
 };
 
 /// What the person answers to the latest alert.
@@ -156,6 +201,12 @@ struct WalkCase
     /// held back to. The alert is sent within one burst period after it.
     QList<double> confirmedAt;
     Safeguards safeguards = {{}, std::nullopt, std::nullopt};
+    /// The window shows the scan list all along.
+    bool windowOnTheScanList = false;
+    /// Metres north of home where the watched device was last heard, where the map shows it.
+    std::optional<double> lastHeardAt = std::nullopt;
+
+    friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.label; }
 };
 
 /// A bus at 10 m/s for 3 km, boarded 20 s after the walk begins; its fixes begin 10 m along, so
@@ -164,10 +215,16 @@ constexpr double busSpeed = 10;
 constexpr double boarding = 20;
 constexpr double arrival = boarding + 3000 / busSpeed;
 
+/// At home until boarding, on a crowded bus, then at the office until `until`.
+Timeline& commute(Timeline& walk, double until)
+{
+    return walk.atHome(0, boarding).crowd(boarding, arrival).atTheOffice(arrival, until);
+}
+
 WalkCase strayFix()
 {
     Timeline walk;
-    walk.advertise(1, 15).stay(0, 98, 0).fix(100, 600).stay(102, 200, 0);
+    walk.advertise(1, 15).stay(0, 98, 0).fix(100, 600).stay(102, 200, 0).atHome(0, 220);
     return {"a stray fix 600 m away and back", walk, 220, 0, 0, {}};
 }
 
@@ -176,6 +233,7 @@ WalkCase pocketOnTheBus()
     Timeline walk;
     walk.advertise(1, arrival + 100).stay(0, boarding - fixEvery, 0);
     walk.ride(boarding, arrival, 10, busSpeed).stay(arrival + fixEvery, arrival + 100, 3000);
+    commute(walk, arrival + 120);
     return {"the device in a pocket on the bus", walk, arrival + 120, 0, 0, {}};
 }
 
@@ -184,6 +242,7 @@ WalkCase silentAtHome()
     Timeline walk;
     walk.advertise(1, 15).stay(0, boarding - fixEvery, 0);
     walk.ride(boarding, arrival, 10, busSpeed).stay(arrival + fixEvery, arrival + 100, 3000);
+    commute(walk, arrival + 120);
     // Beyond 300 m from 50 s on; confirmed by the fix 10 s later.
     return {"the device left silent at home on the bus", walk, arrival + 120, 1, 0, {60}};
 }
@@ -194,6 +253,7 @@ WalkCase bluetoothOff()
     walk.advertise(1, 15).event(30, QStringLiteral(R"("bluetooth": "poweredOff")"));
     walk.stay(0, boarding - fixEvery, 0).ride(boarding, arrival, 10, busSpeed);
     walk.stay(arrival + fixEvery, arrival + 100, 3000);
+    commute(walk, arrival + 120);
     return {"Bluetooth switched off on the walk", walk, arrival + 120, 0, 1, {}};
 }
 
@@ -204,7 +264,7 @@ WalkCase poorFix()
     for (double at = 100; at <= 140; at += fixEvery) {
         walk.fix(at, 350, 200);
     }
-    walk.stay(142, 240, 0);
+    walk.stay(142, 240, 0).atHome(0, 260);
     return {"fixes 350 m away within 200 m", walk, 260, 0, 0, {}};
 }
 
@@ -217,6 +277,7 @@ WalkCase heardAgain()
     walk.advertise(1, 15).stay(0, boarding - fixEvery, 0);
     walk.ride(boarding, arrival, 10, busSpeed).stay(arrival + fixEvery, 448, 3000);
     walk.advertise(400, 440).ride(451, 751, 2990, -busSpeed).stay(753, 800, 0);
+    commute(walk, 450).crowd(450, 752).atHome(752, 820);
     return {"the device heard again, then left again", walk, 820, 2, 0, {60, 491}};
 }
 
@@ -230,11 +291,13 @@ Timeline returnTrip(bool again)
     walk.advertise(1, 15).stay(0, boarding - fixEvery, 0);
     walk.ride(boarding, arrival, 10, busSpeed).stay(arrival + fixEvery, back, 3000);
     walk.ride(back + fixEvery, home, 3000, -busSpeed).stay(home + fixEvery, home + 60, 0);
+    commute(walk, back).crowd(back, home);
     if (again) {
         walk.advertise(home, home + 30);
         walk.ride(home + 62, home + 362, 10, busSpeed).stay(home + 364, home + 500, 3000);
+        walk.atHome(home, home + 62).crowd(home + 62, home + 362).atTheOffice(home + 362, 1300);
     } else {
-        walk.advertise(home, home + 300);
+        walk.advertise(home, home + 300).atHome(home, 1300);
     }
     return walk;
 }
@@ -388,14 +451,30 @@ QList<WalkCase> answeredOnTheNotification()
     };
 }
 
-class LeftBehindWalk : public ::testing::TestWithParam<WalkCase>
+/// How the radio scans on a walk.
+enum class Scanning {
+    /// The watcher's default bursts.
+    bursts,
+    /// Bursts as long as their period, set in the settings file.
+    withoutPause,
+};
+
+/// Plays walks through the device pipeline on the simulated world, in virtual time.
+class WalkPlayer
 {
-protected:
+public:
     struct Sent
     {
         NotificationRequest request;
         double at;
     };
+
+    explicit WalkPlayer(Scanning scanning = Scanning::bursts)
+        : m_scanning(scanning)
+    {}
+
+    /// The list the scan screen would show at the end of the walk.
+    const DeviceManager::DeviceList& lastList() const { return m_lastList; }
 
     /// Plays the walk for its seconds; every notification with the moment it was sent.
     QList<Sent> play(const WalkCase& walk)
@@ -432,6 +511,15 @@ protected:
         }
         devices.deviceManager();
         devices.leftBehindChecker();
+        // The scan list on screen, as in the window: it takes every list, and the radio scans
+        // without pause.
+        Subscription listed;
+        std::optional<ScanSchedule::LiveView> scanList;
+        if (walk.windowOnTheScanList) {
+            listed = devices.deviceManager().allDevices.subscribe(
+                [this](const DeviceManager::DeviceList& list) { m_lastList = list; });
+            scanList.emplace(devices.scanSchedule().showLiveDevices());
+        }
         ScenarioPlayer player(std::move(*parsed.scenario), world, time);
         player.start();
 
@@ -492,9 +580,22 @@ protected:
         LeftBehindResponses(devices.leftBehindChecker()).respond({latest->identifier, key});
     }
 
+    /// Bursts as long as their period scan without pause.
+    static bool setScanning(SettingsStore& settings, Scanning scanning)
+    {
+        if (scanning == Scanning::withoutPause) {
+            const double period = std::chrono::duration<double>(ScanBursts().period).count();
+            settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), period);
+            settings.setValue(QString::fromLatin1(ScanBursts::periodKey), period);
+        }
+        return true;
+    }
+
+    Scanning m_scanning;
     VirtualTime time;
     SimulatedWorld world{time};
     InMemorySettingsStore settings;
+    const bool m_scanningSet = setScanning(settings, m_scanning);
     InMemoryNotificationCenter center{time};
     QTemporaryDir folder;
     DevicePipeline devices{{
@@ -506,12 +607,21 @@ protected:
                   .makeLocationManager = [this] { return world.makeLocationManager(); }},
         .notificationCenter = &center,
     }};
+    DeviceManager::DeviceList m_lastList;
+};
+
+class LeftBehindWalk : public ::testing::TestWithParam<WalkCase>
+{
+protected:
+    using Sent = WalkPlayer::Sent;
+
+    WalkPlayer walker;
 };
 
 TEST_P(LeftBehindWalk, AlertsOnlyForADeviceTheRadioLookedForAndDidNotHear)
 {
     const WalkCase& walk = GetParam();
-    const QList<Sent> sent = play(walk);
+    const QList<Sent> sent = walker.play(walk);
     QList<double> alerts;
     QStringList notices;
     for (const Sent& notification : sent) {
@@ -522,6 +632,7 @@ TEST_P(LeftBehindWalk, AlertsOnlyForADeviceTheRadioLookedForAndDidNotHear)
         }
     }
     EXPECT_EQ(alerts.size(), walk.alerts) << "sent at " << ::testing::PrintToString(alerts);
+    RecordProperty("alerts", int(alerts.size()));
     EXPECT_EQ(notices.size(), walk.notices);
     for (const QString& notice : notices) {
         EXPECT_TRUE(notice.startsWith(QStringLiteral("Bluetooth is off:"))) << notice.toStdString();
@@ -544,6 +655,113 @@ INSTANTIATE_TEST_SUITE_P(Safeguarded, LeftBehindWalk, ::testing::ValuesIn(safegu
 INSTANTIATE_TEST_SUITE_P(AnsweredOnTheNotification, LeftBehindWalk,
                          ::testing::ValuesIn(answeredOnTheNotification()), LabelName());
 
+/// Walking pace, in metres a second.
+constexpr double walking = 1.4;
+
+/// Left at home while the television plays, or in the pocket (`inThePocket`), on a walk of 938 m
+/// north along a busy street from 30 s on.
+WalkCase leftAtHome(const char* label, bool inThePocket, bool windowOnTheScanList)
+{
+    const double away = 670 * walking;
+    Timeline walk;
+    walk.advertise(1, inThePocket ? 760 : 15).stay(0, 28, 0).ride(30, 700, 0, walking);
+    walk.stay(702, 760, away).atHome(0, 40).passersBy(40, 760);
+    WalkCase left{label, walk, 760, inThePocket ? 0 : 1, 0, {}};
+    left.windowOnTheScanList = windowOnTheScanList;
+    left.lastHeardAt = inThePocket ? away : 0;
+    return left;
+}
+
+WalkCase leftInTheCafe()
+{
+    // Two minutes at a table, the device left on it; the café's devices are heard for another
+    // 80 s on the way out.
+    Timeline walk;
+    walk.advertise(1, 120).stay(0, 120, 0).ride(122, 700, 0, walking).stay(702, 760, 578 * walking);
+    walk.other("Espresso Machine", 0, 200).other("Card Reader", 0, 200, 2);
+    walk.other("Guest's Laptop", 0, 200, 3).passersBy(130, 760);
+    WalkCase left{"left in a cafe while its devices stay heard", walk, 760, 1, 0, {}};
+    left.lastHeardAt = 0;
+    return left;
+}
+
+WalkCase leftInTheCar()
+{
+    // Driven 2 km to a car park, heard in the car on the way; left in it, with cars coming and
+    // going around it.
+    const double carPark = 2000;
+    Timeline walk;
+    walk.advertise(1, 262).stay(0, 18, 0).ride(20, 220, 0, 10).stay(222, 260, carPark);
+    walk.ride(262, 900, carPark, walking).stay(902, 960, carPark + 638 * walking);
+    walk.atHome(0, 20).passersBy(20, 960).other("Parked Car's Kit", 222, 300, 2);
+    WalkCase left{"left in the car at a car park", walk, 960, 1, 0, {}};
+    left.lastHeardAt = carPark;
+    return left;
+}
+
+QList<WalkCase> walksInCompany()
+{
+    return {
+        leftAtHome("left at home with the television on", false, false),
+        leftAtHome("in the pocket on a busy street", true, false),
+        leftInTheCafe(),
+        leftInTheCar(),
+        leftAtHome("the window on the scan list while walking away", false, true),
+    };
+}
+
+class WalkInCompany : public ::testing::TestWithParam<std::tuple<WalkCase, Scanning>>
+{};
+
+TEST_P(WalkInCompany, AlertsByTheDevicesOwnAdvertisementsAndKeepsWhereItWasLastHeard)
+{
+    const auto& [walk, scanning] = GetParam();
+    WalkPlayer walker(scanning);
+    const QList<WalkPlayer::Sent> sent = walker.play(walk);
+    QList<double> alerts;
+    for (const WalkPlayer::Sent& notification : sent) {
+        EXPECT_TRUE(notification.request.subtitle.contains(QStringLiteral("Buds")))
+            << notification.request.subtitle.toStdString();
+        alerts.append(notification.at);
+    }
+    EXPECT_EQ(alerts.size(), walk.alerts) << "sent at " << ::testing::PrintToString(alerts);
+    RecordProperty("alerts", int(alerts.size()));
+
+    // The map's pin: where the device itself was last heard, whoever was heard after it.
+    walker.devices.writePendingPositions();
+    const QList<DevicePtr> stored = walker.devices.makeRepository()->fetchAll();
+    ASSERT_EQ(stored.size(), 1);
+    ASSERT_TRUE(stored[0]->location);
+    const QGeoCoordinate place(stored[0]->location->latitude, stored[0]->location->longitude);
+    // Within a few seconds' walk of the place.
+    EXPECT_NEAR(home.distanceTo(place), *walk.lastHeardAt, 3 * walking * fixEvery);
+
+    if (walk.windowOnTheScanList) {
+        // The scan list: neither online nor a distance away, and last seen at home.
+        const DeviceManager::DeviceList& list = walker.lastList();
+        const auto row = std::find_if(list.cbegin(), list.cend(), [](const DeviceTrackedModel& r) {
+            return r.device->id == QUuid(buds);
+        });
+        ASSERT_NE(row, list.cend());
+        EXPECT_TRUE(row->isTracked);
+        EXPECT_FALSE(row->device->rssi);
+        ASSERT_TRUE(row->device->location);
+        EXPECT_NEAR(row->device->location->latitude, home.latitude(), 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, WalkInCompany,
+    ::testing::Combine(::testing::ValuesIn(walksInCompany()),
+                       ::testing::Values(Scanning::bursts, Scanning::withoutPause)),
+    [](const ::testing::TestParamInfo<std::tuple<WalkCase, Scanning>>& info) {
+        std::string name;
+        for (const char c : std::string(std::get<0>(info.param).label)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name + (std::get<1>(info.param) == Scanning::bursts ? "_inBursts" : "_withoutPause");
+    });
+
 class LeftBehindAnswer : public LeftBehindWalk
 {};
 
@@ -551,8 +769,8 @@ TEST_F(LeftBehindAnswer, LeaveItHereMakesASafePlaceWhereTheDeviceWasLastHeard)
 {
     WalkCase walk = silentAtHome();
     walk.safeguards = Safeguards::choosing(100, "Leave It Here");
-    play(walk);
-    const QList<SafePlace> places = devices.safePlaces().list();
+    walker.play(walk);
+    const QList<SafePlace> places = walker.devices.safePlaces().list();
     ASSERT_EQ(places.size(), 1);
     EXPECT_EQ(places[0].device, QUuid(buds));
     EXPECT_NEAR(places[0].centre.latitude, home.latitude(), 1e-9);

@@ -1,5 +1,6 @@
 #include "Managers/ScanSchedule.h"
 
+#include "Managers/RadioRange.h"
 #include "PipelineFixture.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
 #include "TestSupport.h"
@@ -210,5 +211,56 @@ TEST(ScanScheduleSettings, ABurstAsLongAsItsPeriodScansWithoutPause)
         EXPECT_TRUE(schedule.isScanning());
     }
 }
+
+} // namespace
+
+namespace {
+
+struct RangeCase
+{
+    const char* label;
+    ScanBursts bursts;
+    bool scanListShown;
+    bool asleep;
+    /// How long ago a device may have been heard and still be in range.
+    std::chrono::milliseconds limit;
+    /// How long the radio scans after the user has gone before it has looked.
+    std::chrono::milliseconds look;
+};
+
+class InRange : public ::testing::TestWithParam<RangeCase>
+{};
+
+TEST_P(InRange, MeansHeardInTheLatestLook)
+{
+    const RangeCase& c = GetParam();
+    VirtualTime time;
+    ScanSchedule schedule(time, c.bursts);
+    std::optional<ScanSchedule::LiveView> scanList;
+    if (c.scanListShown) {
+        scanList.emplace(schedule.showLiveDevices());
+    }
+    schedule.setAsleep(c.asleep);
+    time.runDue();
+
+    const RadioRange range(schedule);
+    EXPECT_EQ(range.limit(), c.limit);
+    const RadioRange::Time now = std::chrono::hours(1);
+    EXPECT_TRUE(range.inRange(now - c.limit, now));
+    EXPECT_FALSE(range.inRange(now - c.limit - 1ms, now));
+    EXPECT_EQ(RadioRange::lookLength(c.bursts), c.look);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, InRange,
+    ::testing::Values(
+        // Heard in the latest burst: in range until the next one has ended without it.
+        RangeCase{"the watcher's bursts", ScanBursts{}, false, false, 70s, 7500ms},
+        RangeCase{"asleep after bursts", ScanBursts{}, false, true, 70s, 7500ms},
+        RangeCase{"short bursts", {500ms, 1500ms}, false, false, 2s, 375ms},
+        RangeCase{"long bursts, rarely", {30s, 300s}, false, false, 330s, 7500ms},
+        RangeCase{"the scan list on screen", ScanBursts{}, true, false, 10s, 7500ms},
+        RangeCase{"a burst as long as its period", {60s, 60s}, false, false, 10s, 7500ms}),
+    LabelName());
 
 } // namespace

@@ -114,7 +114,7 @@ struct LastSeenCase
 class LastSeenText : public ::testing::TestWithParam<LastSeenCase>
 {};
 
-TEST_P(LastSeenText, DateFirstThenSignal)
+TEST_P(LastSeenText, SignalFirstThenDate)
 {
     const LastSeenCase& c = GetParam();
     Device device(QUuid::createUuid(), QStringLiteral("Buds"), c.rssi);
@@ -131,8 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         LastSeenCase{"no signal, no date", std::nullopt, std::nullopt, "Offline"},
         LastSeenCase{"saved, out of range", std::nullopt, now.addSecs(-10 * minute),
                      "10 minutes ago"},
-        LastSeenCase{"date wins over a weak signal", -120, now.addDays(-3), "3 days ago"},
-        LastSeenCase{"date wins over a strong signal", -40, now.addSecs(-1), "Online"}),
+        // Only a device in range has a signal, whenever it was last stamped.
+        LastSeenCase{"in range, stamped 3 days ago", -40, now.addDays(-3), "Online"},
+        LastSeenCase{"in range, stamped 20 seconds ago", -60, now.addSecs(-20), "Online"},
+        LastSeenCase{"in range at -120, stamped 3 days ago", -120, now.addDays(-3), "Offline"}),
     LabelName());
 
 } // namespace
