@@ -762,6 +762,51 @@ INSTANTIATE_TEST_SUITE_P(
         return name + (std::get<1>(info.param) == Scanning::bursts ? "_inBursts" : "_withoutPause");
     });
 
+TEST(DemoWalk, TheWatcherTellsOfBothDevicesLeftBehindInEachLoop)
+{
+    // The demo as the watcher plays it: default bursts, a dozen other devices heard throughout.
+    ScenarioParser::Result parsed = ScenarioParser::load(
+        QStringLiteral(WENDLEBROOK_SOURCE_DIR "/resources/scenarios/demo.json"));
+    ASSERT_TRUE(parsed.scenario) << parsed.error.toStdString();
+    ASSERT_TRUE(parsed.scenario->repeatAfter);
+    const double loop = *parsed.scenario->repeatAfter;
+    WalkPlayer walker;
+    ASSERT_FALSE(walker.devices.openStore());
+    const std::unique_ptr<DeviceRepository> repository = walker.devices.makeRepository();
+    for (const Scenario::SavedDevice& saved : parsed.scenario->savedDevices) {
+        ASSERT_TRUE(repository->add(Device(saved.id, saved.name, std::nullopt, saved.location)));
+    }
+    for (const QUuid& id : parsed.scenario->notifyWhenLost) {
+        walker.devices.notifyLists().addNotify(NotificationSaveDeviceManager::identifier(id));
+    }
+    walker.devices.deviceManager();
+    walker.devices.leftBehindChecker();
+    ScenarioPlayer player(std::move(*parsed.scenario), walker.world, walker.time);
+    player.start();
+
+    QList<QList<double>> told(2);
+    const auto& delivered = walker.center.delivered();
+    qsizetype seen = 0;
+    for (int second = 1; second <= 3 * loop; ++second) {
+        walker.time.advance(1s);
+        for (; seen < delivered.size(); ++seen) {
+            const double at = second - double(delivered[seen].delay.count()) / 1000;
+            const int device = delivered[seen].subtitle.contains(QStringLiteral("Ear Pods"))  ? 0
+                               : delivered[seen].subtitle.contains(QStringLiteral("Key Tag")) ? 1
+                                                                                              : -1;
+            ASSERT_NE(device, -1) << delivered[seen].subtitle.toStdString();
+            told[device].append(at);
+        }
+    }
+    for (const QList<double>& times : std::as_const(told)) {
+        ASSERT_EQ(times.size(), 3) << ::testing::PrintToString(times);
+        for (qsizetype i = 0; i < times.size(); ++i) {
+            // As the README says: about 68 s into each loop.
+            EXPECT_NEAR(times[i] - double(i) * loop, 68, 2) << "loop " << i;
+        }
+    }
+}
+
 class LeftBehindAnswer : public LeftBehindWalk
 {};
 
