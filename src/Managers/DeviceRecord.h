@@ -15,6 +15,9 @@ struct DeviceRecord
     std::optional<double> latitude = {};
     std::optional<double> longitude = {};
     std::optional<QDateTime> lastScanned = {};
+    /// Metres within which the position lies, as the fix it was heard at said; 0 for an exact
+    /// one. Written with every position.
+    std::optional<double> accuracy = {};
 
     friend bool operator==(const DeviceRecord&, const DeviceRecord&) = default;
 };

@@ -13,6 +13,9 @@ Device& appendDevice(std::vector<Device>& devices, const DeviceRecord& record)
     std::optional<Location> location;
     if (record.latitude && record.longitude) {
         location = Location{*record.latitude, *record.longitude};
+        if (record.accuracy && *record.accuracy > 0) {
+            location->horizontalAccuracy = record.accuracy;
+        }
     }
     Device& device = devices.emplace_back(record.id ? *record.id : QUuid::createUuid(),
                                           record.name ? *record.name : Device::noName(),
@@ -27,6 +30,8 @@ void setLocation(DeviceRecord& record, const std::optional<Location>& location)
     if (location) {
         record.latitude = location->latitude;
         record.longitude = location->longitude;
+        // Always written with the position: an exact one must not keep an earlier fix's.
+        record.accuracy = location->horizontalAccuracy.value_or(0);
     }
 }
 

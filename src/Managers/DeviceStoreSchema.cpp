@@ -39,8 +39,14 @@ std::optional<QString> migrateTo1(QSqlDatabase& database)
                                         "lastScanned INTEGER)"));
 }
 
+// `accuracy` is the metres of the fix where the device was last heard; 0 or NULL: exact.
+std::optional<QString> migrateTo2(QSqlDatabase& database)
+{
+    return run(database, QStringLiteral("ALTER TABLE Device ADD COLUMN accuracy REAL"));
+}
+
 // Step n brings a file from version n to n + 1. Never change a released step: add one.
-constexpr std::array migrations = {&migrateTo1};
+constexpr std::array migrations = {&migrateTo1, &migrateTo2};
 
 std::optional<QString> readVersion(QSqlDatabase& database, int& version)
 {

@@ -35,7 +35,8 @@ DeviceRecord asStored(DeviceRecord record)
     if (record.name && record.name->isNull()) {
         record.name = QStringLiteral("");
     }
-    for (std::optional<double>* coordinate : {&record.latitude, &record.longitude}) {
+    for (std::optional<double>* coordinate :
+         {&record.latitude, &record.longitude, &record.accuracy}) {
         if (*coordinate && std::isnan(**coordinate)) {
             coordinate->reset();
         }
@@ -60,6 +61,7 @@ void overwrite(DeviceRecord& record, const DeviceRecord& changes)
     take(record.latitude, changes.latitude);
     take(record.longitude, changes.longitude);
     take(record.lastScanned, changes.lastScanned);
+    take(record.accuracy, changes.accuracy);
 }
 
 /// What the change's statement does to the file, done to records in memory.
@@ -107,6 +109,9 @@ DeviceRecord readRecord(const QSqlQuery& query)
         // In UTC: every use of local time looks at the time zone file again.
         record.lastScanned = QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong(), Qt::UTC);
     }
+    if (!query.isNull(5)) {
+        record.accuracy = query.value(5).toDouble();
+    }
     return record;
 }
 
@@ -116,7 +121,8 @@ QVariant valueOrNull(const std::optional<T>& value, Convert convert)
     return value ? QVariant(convert(*value)) : QVariant();
 }
 
-/// Binds name, latitude, longitude, lastScanned and id, the order of the insert and the update.
+/// Binds name, latitude, longitude, lastScanned, accuracy and id, the order of the insert and the
+/// update.
 void bindRecord(QSqlQuery& query, const DeviceRecord& record)
 {
     auto same = [](const auto& value) { return value; };
@@ -125,7 +131,8 @@ void bindRecord(QSqlQuery& query, const DeviceRecord& record)
     query.bindValue(2, valueOrNull(record.longitude, same));
     query.bindValue(3, valueOrNull(record.lastScanned,
                                    [](const QDateTime& time) { return time.toMSecsSinceEpoch(); }));
-    query.bindValue(4, valueOrNull(record.id, [](const QUuid& id) { return id.toRfc4122(); }));
+    query.bindValue(4, valueOrNull(record.accuracy, same));
+    query.bindValue(5, valueOrNull(record.id, [](const QUuid& id) { return id.toRfc4122(); }));
 }
 
 /// Runs a prepared statement that returns no rows; its error text on failure.
@@ -159,14 +166,16 @@ struct StoreContext::Statements
     {
         const std::pair<QSqlQuery*, QString> statements[] = {
             {&dataVersion, QStringLiteral("PRAGMA data_version")},
-            {&selectAll, QStringLiteral("SELECT id, name, latitude, longitude, lastScanned "
-                                        "FROM Device ORDER BY position")},
+            {&selectAll, QStringLiteral("SELECT id, name, latitude, longitude, lastScanned, "
+                                        "accuracy FROM Device ORDER BY position")},
             {&insert, QStringLiteral("INSERT INTO Device (name, latitude, longitude, lastScanned, "
-                                     "id) VALUES (?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING")},
+                                     "accuracy, id) VALUES (?, ?, ?, ?, ?, ?) "
+                                     "ON CONFLICT (id) DO NOTHING")},
             {&update, QStringLiteral("UPDATE Device SET name = coalesce(?, name), "
                                      "latitude = coalesce(?, latitude), "
                                      "longitude = coalesce(?, longitude), "
-                                     "lastScanned = coalesce(?, lastScanned) WHERE id = ?")},
+                                     "lastScanned = coalesce(?, lastScanned), "
+                                     "accuracy = coalesce(?, accuracy) WHERE id = ?")},
             {&remove, QStringLiteral("DELETE FROM Device WHERE id = ?")},
             // IMMEDIATE takes the write lock at once, so waiting for it goes through the timeout.
             {&begin, QStringLiteral("BEGIN IMMEDIATE")},

@@ -252,4 +252,33 @@ TEST_F(MapScreen, TappingAPinOpensTheCardOfItsDevice)
     }
 }
 
+TEST_F(MapScreen, APinStaysWhereItsDeviceWasLastHeardWhileOthersAreHeard)
+{
+    save(1, QStringLiteral("Buds"), museum);
+    const Location atTheTower{tower.latitude, tower.longitude, 8};
+    app.world.updatePositions({atTheTower});
+    open();
+    app.world.advertise(numberedUuid(1), QStringLiteral("Pods"), -60,
+                        PeripheralState::disconnected);
+    app.time.advance(1s);
+    // The user walks 600 m north while a stranger's phone is heard every second.
+    for (int second = 1; second <= 30; ++second) {
+        app.world.updatePositions(
+            {Location{tower.latitude + second * 0.00018, tower.longitude, 5}});
+        app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
+                            PeripheralState::disconnected);
+        app.time.advance(1s);
+    }
+    reopen();
+
+    ASSERT_EQ(pinIds(), QStringList{pinId(1)});
+    EXPECT_EQ(screen->pins()->at(0).coordinate, atTheTower) << "where it was heard, as sure";
+    screen->selectPin(pinId(1));
+    ASSERT_EQ(app.navigation().presentedControllers().size(), 1);
+    auto* card =
+        qobject_cast<InformationMapViewController*>(app.navigation().presentedControllers()[0]);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->device()->location, atTheTower);
+}
+
 } // namespace

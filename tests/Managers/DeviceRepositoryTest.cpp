@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"nothing to write", std::nullopt, std::nullopt, std::nullopt},
         UpdateCase{"position", sydney, std::nullopt, std::nullopt},
         UpdateCase{"position at 0,0", Location{0, 0}, std::nullopt, std::nullopt},
+        UpdateCase{"position of a fix within 25 m", Location{sydney.latitude, sydney.longitude, 25},
+                   std::nullopt, std::nullopt},
         UpdateCase{"time in UTC to the millisecond", std::nullopt,
                    QDateTime(QDate(2024, 3, 31), QTime(1, 59, 59, 999), Qt::UTC), std::nullopt},
         UpdateCase{"time at the Unix epoch", std::nullopt, QDateTime::fromMSecsSinceEpoch(0),
@@ -222,6 +224,41 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"empty new name", std::nullopt, std::nullopt, QString()},
         UpdateCase{"all three", sydney, firstSeen.addDays(40), QStringLiteral("Kitchen")}),
     LabelName());
+
+TEST_F(DeviceStore, AnExactPositionDropsTheAccuracyOfAnEarlierFix)
+{
+    ASSERT_TRUE(repository.add(*makeDevice(idA, QStringLiteral("Buds"))));
+    ASSERT_TRUE(repository.update(
+        *makeDevice(idA, std::nullopt, Location{berlin.latitude, berlin.longitude, 40})));
+    ASSERT_TRUE(repository.update(*makeDevice(idA, std::nullopt, sydney)));
+    expectOnlyDevice({idA, QStringLiteral("Buds"), sydney, std::nullopt});
+}
+
+TEST_F(DeviceStore, AFileOfTheFirstVersionKeepsItsDevicesAndStoresAccuraciesFromThenOn)
+{
+    QFile::remove(path());
+    {
+        SideConnection side(path());
+        side.exec(QStringLiteral("CREATE TABLE Device (position INTEGER PRIMARY KEY, "
+                                 "id BLOB UNIQUE, name TEXT, latitude REAL, longitude REAL, "
+                                 "lastScanned INTEGER)"));
+        side.exec(QStringLiteral("INSERT INTO Device (id, name, latitude, longitude, lastScanned) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  {idA.toRfc4122(), QStringLiteral("Buds"), berlin.latitude, berlin.longitude,
+                   firstSeen.toMSecsSinceEpoch()});
+        side.exec(QStringLiteral("PRAGMA user_version = 1"));
+    }
+    DeviceRepository upgraded{DeviceDatabase(path())};
+    const QList<DevicePtr> devices = upgraded.fetchAll();
+    ASSERT_EQ(devices.size(), 1);
+    expectDevice(devices[0], {idA, QStringLiteral("Buds"), berlin, firstSeen});
+
+    const Location heard{sydney.latitude, sydney.longitude, 12.5};
+    ASSERT_TRUE(upgraded.update(*makeDevice(idA, std::nullopt, heard)));
+    EXPECT_EQ(onDisk().value(0)->location, heard);
+    EXPECT_EQ(SideConnection(path()).exec(QStringLiteral("PRAGMA user_version")).toInt(),
+              DeviceStoreSchema::version());
+}
 
 TEST_F(DeviceStore, PositionlessDeviceGetsAPositionOnlyFromAnUpdateWithOne)
 {
@@ -524,7 +561,7 @@ const OpenFailure openFailures[] = {
          side.exec(
              QStringLiteral("PRAGMA user_version = %1").arg(DeviceStoreSchema::version() + 1));
      },
-     "schema version 2, newer than this build knows \\(1\\)"},
+     "schema version 3, newer than this build knows \\(2\\)"},
     {"database of something else",
      [](const QString&, const QString& path) {
          SideConnection(path).exec(QStringLiteral("CREATE TABLE Notes (text TEXT)"));
