@@ -407,7 +407,8 @@ TEST_F(DeviceSettings, RenamingADeviceHeardWithoutAPositionKeepsItsStoredPlace)
     hear(7, QStringLiteral("Tag 7"), -55);
     SettingsDetailsViewController* settings = openSettings(true);
     ASSERT_NE(settings, nullptr);
-    ASSERT_FALSE(settings->deviceModelTest->device->location.has_value());
+    // No fix when it was heard: it shows where it was last heard with one.
+    ASSERT_EQ(settings->deviceModelTest->device->location, tower);
 
     settings->tableRowTapped(0);
     auto* renaming = presented<RenamingViewController>();
