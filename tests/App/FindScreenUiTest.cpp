@@ -1,11 +1,15 @@
 #include "Flows/Details/DetailsViewController.h"
+#include "Flows/Details/SignalGraph.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/SettingsKeys.h"
 #include "ShellUi.h"
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
 #include <random>
 
+#include <QLineF>
 #include <QSignalSpy>
 
 namespace {
@@ -48,6 +52,107 @@ protected:
             app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
     }
 
+    /// The share of the circle's outer band that the window shows in the circle's own colours,
+    /// at the scale it is drawn: near 1 when drawn, low when covered, hidden or drawn smaller.
+    /// Its middle holds the animation's disc and the percentage, and is left out.
+    double circleShown(const QImage& shot)
+    {
+        const QQuickItem* circle = item("circleImage");
+        if (circle == nullptr) {
+            ADD_FAILURE() << "no circle";
+            return 0;
+        }
+        const QImage picture = pictureOf(circle).convertToFormat(QImage::Format_ARGB32);
+        if (picture.isNull()) {
+            ADD_FAILURE() << "no picture of the circle";
+            return 0;
+        }
+        // Painted in the middle of the item, then scaled with it about its middle.
+        const QPointF origin((circle->width() - picture.width()) / 2.0,
+                             (circle->height() - picture.height()) / 2.0);
+        const QPointF middle(picture.width() / 2.0, picture.height() / 2.0);
+        const double radius = std::min(picture.width(), picture.height()) / 2.0;
+        qsizetype counted = 0;
+        qsizetype shown = 0;
+        for (int y = 0; y < picture.height(); y += 2) {
+            for (int x = 0; x < picture.width(); x += 2) {
+                const QPointF point(x + 0.5, y + 0.5);
+                const double fromMiddle = QLineF(middle, point).length();
+                // The picture is slightly translucent over a light backdrop, and the
+                // animation's rings, bluish too, pass over it: a background, a cover or a dimmed
+                // circle are much further from its colours.
+                const QColor colour = picture.pixelColor(x, y);
+                if (fromMiddle < 0.6 * radius || fromMiddle > 0.9 * radius ||
+                    colour.alpha() < 200) {
+                    continue;
+                }
+                ++counted;
+                const QColor drawn = DrawnPixels::at(shot, circle->mapToScene(origin + point));
+                shown += drawn.isValid() && DrawnPixels::distance(drawn, colour) <= 64;
+            }
+        }
+        return counted == 0 ? 0 : static_cast<double>(shown) / static_cast<double>(counted);
+    }
+
+    /// Checks that the graph draws its guide's last minute where it puts it: the smoothed line
+    /// through each second of it, and the dots of the advertisements that lie off the line.
+    void expectGraphDrawn(const QImage& shot)
+    {
+        const auto* graph = qobject_cast<const SignalGraph*>(item("signalGraph"));
+        ASSERT_NE(graph, nullptr);
+        const SignalGuide* guide = graph->guide();
+        ASSERT_NE(guide, nullptr);
+        const QColor lineColour = graph->property("lineColor").value<QColor>();
+        const QColor dotColour = graph->property("dotColor").value<QColor>();
+        const double now = guide->now();
+        const double inset = SignalGraph::dotSize / 2;
+        const auto where = [&](double seconds, double dbm) {
+            const double height = (dbm - SignalGraph::weakestSignal) /
+                                  (SignalGraph::strongestSignal - SignalGraph::weakestSignal);
+            return graph->mapToScene(
+                QPointF(inset + (graph->width() - 2 * inset) *
+                                    (1.0 - (now - seconds) / SignalGraph::spanSeconds),
+                        graph->height() * (1.0 - height)));
+        };
+        const std::deque<SignalSample>& history = guide->follower().history();
+        const auto joined = [&](std::size_t i) {
+            return i > 0 && i + 1 < history.size() &&
+                   history[i].seconds - history[i - 1].seconds <= SignalGraph::gapSeconds &&
+                   history[i + 1].seconds - history[i].seconds <= SignalGraph::gapSeconds;
+        };
+        int linePoints = 0;
+        int lineShown = 0;
+        int dots = 0;
+        int dotsShown = 0;
+        double lastLinePoint = -SignalGraph::spanSeconds;
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            const SignalSample& sample = history[i];
+            if (now - sample.seconds > SignalGraph::spanSeconds - 1) {
+                continue;
+            }
+            const QPointF onLine = where(sample.seconds, sample.smoothed);
+            if (joined(i) && sample.seconds - lastLinePoint >= 1) {
+                lastLinePoint = sample.seconds;
+                ++linePoints;
+                const QRectF around(onLine - QPointF(3, 3), QSizeF(6, 6));
+                lineShown += DrawnPixels::share(shot, around, lineColour, 24) >= 0.1;
+            }
+            // A dot inside the scale and well apart from the line, whose stroke would cover it.
+            const QPointF dot = where(sample.seconds, sample.rssi);
+            if (sample.rssi > SignalGraph::weakestSignal + 2 &&
+                sample.rssi < SignalGraph::strongestSignal - 2 &&
+                std::abs(dot.y() - onLine.y()) >= 5) {
+                ++dots;
+                dotsShown += DrawnPixels::distance(DrawnPixels::at(shot, dot), dotColour) <= 24;
+            }
+        }
+        ASSERT_GE(linePoints, 20) << "a line that spans some time";
+        ASSERT_GE(dots, 20);
+        EXPECT_GE(lineShown, linePoints * 9 / 10)
+            << lineShown << " of " << linePoints << " seconds of the line are drawn";
+        EXPECT_GE(dotsShown, dots * 9 / 10) << dotsShown << " of " << dots << " dots are drawn";
+    }
+
     /// The drawn circle has reached its scale for the latest signal.
     bool circleAt(double scale)
     {
@@ -76,7 +181,7 @@ TEST_F(FindScreenUi, ARowOpensTheFindScreenWhichFollowsTheSignalAndBackKeepsTheL
     hear(1, QStringLiteral("Pods Pro"), -92);
     EXPECT_TRUE(showsText(QStringLiteral("10%")));
     EXPECT_TRUE(circleAt(0.383));
-    screenshot("9-find-weak-signal");
+    EXPECT_GE(circleShown(screenshot("9-find-weak-signal")), 0.9);
 
     // The sound after the warning; its button shows that it plays.
     tap("soundButton");
@@ -89,7 +194,7 @@ TEST_F(FindScreenUi, ARowOpensTheFindScreenWhichFollowsTheSignalAndBackKeepsTheL
     hear(1, QStringLiteral("Pods Pro"), -45);
     EXPECT_TRUE(showsText(QStringLiteral("100%")));
     EXPECT_TRUE(circleAt(0.95));
-    screenshot("10-find-strong-signal");
+    EXPECT_GE(circleShown(screenshot("10-find-strong-signal")), 0.9);
 
     tap("leftBarButton");
     ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
@@ -109,10 +214,27 @@ TEST_F(FindScreenUi, TheAnimationRestsWhileCoveredOrOutOfSight)
     const auto playing = [&] { return animation->property("shown").toBool(); };
     EXPECT_TRUE(processEventsUntil(playing)) << "plays once its file is read";
 
+    EXPECT_GE(circleShown(screenshot("15-find-before-settings")), 0.9);
+
     details->infoTapped();
     EXPECT_TRUE(processEventsUntil([&] { return !playing(); })) << "covered";
+    // The device settings hide the circle, their own colour below their rows where the circle
+    // ends, and it is drawn again once they go.
+    const QImage covered = screenshot("15-find-under-settings");
+    EXPECT_LT(circleShown(covered), 0.1);
+    const QQuickItem* table = item("settingsTable");
+    ASSERT_NE(table, nullptr);
+    const QColor sheet = table->parentItem()->property("color").value<QColor>();
+    const QRectF circle = sceneRect(item("circleImage"));
+    const QRectF end(circle.center().x() - 8, circle.bottom() - 12, 16, 8);
+    const auto* rows = table->property("contentItem").value<QQuickItem*>()->childItems().value(0);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GT(end.top(), sceneRect(rows).bottom()) << "the circle ends below the rows";
+    EXPECT_GE(DrawnPixels::share(covered, end, sheet, 4), 0.9)
+        << DrawnPixels::describe(DrawnPixels::at(covered, end.center())).toStdString();
     app.navigation().dismiss(false);
     EXPECT_TRUE(processEventsUntil(playing));
+    EXPECT_GE(circleShown(screenshot("15-find-after-settings")), 0.9);
 
     app.delegate->setLifecycleState(AppDelegate::LifecycleState::background);
     EXPECT_FALSE(playing()) << "the window is out of sight";
@@ -236,14 +358,16 @@ TEST_F(FindScreenUi, AWalkTowardsTheDeviceShowsWarmerTheGraphAndBeeps)
     EXPECT_TRUE(item("beepsButton")->property("checked").toBool());
     ASSERT_NE(app.audioUnits.last(), nullptr);
     EXPECT_TRUE(app.audioUnits.last()->running);
-    screenshot("13-find-warmer-graph-beeps");
+    const QImage warmer = screenshot("13-find-warmer-graph-beeps");
+    EXPECT_GE(circleShown(warmer), 0.9);
+    expectGraphDrawn(warmer);
 
     // Walking away again.
     for (int i = 0; i < 150; ++i) {
         advertise(-63 - 25.0 * i / 150);
     }
     EXPECT_TRUE(showsText(QStringLiteral("Colder")));
-    screenshot("14-find-colder");
+    expectGraphDrawn(screenshot("14-find-colder"));
 
     tap("leftBarButton");
     ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
