@@ -74,6 +74,18 @@ inline double pictureShown(const QImage& shot, QPointF origin, const QImage& pic
     return opaque == 0 ? 0 : static_cast<double>(shown) / static_cast<double>(opaque);
 }
 
+/// `top` drawn over the opaque `beneath`: what a translucent fill, such as the dimming under a
+/// sheet or an alert, leaves of what lies under it.
+inline QColor over(const QColor& top, const QColor& beneath)
+{
+    const double alpha = top.alphaF();
+    const auto mix = [alpha](int up, int down) {
+        return static_cast<int>(std::lround(up * alpha + down * (1 - alpha)));
+    };
+    return {mix(top.red(), beneath.red()), mix(top.green(), beneath.green()),
+            mix(top.blue(), beneath.blue())};
+}
+
 inline QString describe(const QColor& colour)
 {
     return colour.isValid() ? colour.name() : QStringLiteral("nothing");
