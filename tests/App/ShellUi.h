@@ -172,8 +172,10 @@ protected:
     }
 
     /// The share of the opaque pixels of the Image item `image` that `shot` shows as its
-    /// picture has them: near 1 where it is drawn, near 0 where it is covered or missing.
-    double imageShown(const QImage& shot, const QQuickItem* image)
+    /// picture has them: near 1 where it is drawn, near 0 where it is covered or missing. A
+    /// picture drawn at its own size is shown exactly: a light one, whose pale parts the default
+    /// `tolerance` takes for white, is told from a white cover with a smaller one.
+    double imageShown(const QImage& shot, const QQuickItem* image, int tolerance = 40)
     {
         const QImage picture = pictureOf(image);
         if (picture.isNull()) {
@@ -185,7 +187,7 @@ protected:
         const QRectF item = sceneRect(image);
         const QPointF origin(item.center().x() - picture.width() / 2.0,
                              item.center().y() - picture.height() / 2.0);
-        return DrawnPixels::pictureShown(shot, origin, picture, 40);
+        return DrawnPixels::pictureShown(shot, origin, picture, tolerance);
     }
 
     /// Taps the item named `objectName` in its middle, as a finger would.

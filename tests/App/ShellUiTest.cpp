@@ -5,6 +5,8 @@
 #include "Flows/TabBar/TabPlaceholderViewController.h"
 #include "LoopbackHttpServer.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +18,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The first Image item inside `item`.
+const QQuickItem* imageIn(const QQuickItem* item)
+{
+    const QList<QQuickItem*> inside = item->childItems();
+    const auto image = std::find_if(inside.begin(), inside.end(), [](const QQuickItem* child) {
+        return child->inherits("QQuickImage");
+    });
+    return image == inside.end() ? nullptr : *image;
+}
 
 TEST_F(ShellUi, DrawsLoadingEveryOnboardingSlideAndTheTabBar)
 {
@@ -38,7 +50,18 @@ TEST_F(ShellUi, DrawsLoadingEveryOnboardingSlideAndTheTabBar)
                 EXPECT_FALSE(textsOnScreen().contains(QString::fromUtf8(slides[other])));
             }
         }
-        screenshot(QStringLiteral("2-onboarding-%1").arg(slide + 1).toLatin1().constData());
+        const QImage shot =
+            screenshot(QStringLiteral("2-onboarding-%1").arg(slide + 1).toLatin1().constData());
+        // The slide's picture, on the background above its text; drawn at its own size, and
+        // with pale parts that a white cover would pass for.
+        const QQuickItem* text = textItem(QString::fromUtf8(slides[slide]));
+        ASSERT_NE(text, nullptr);
+        const QQuickItem* background = imageIn(text->parentItem()->parentItem());
+        ASSERT_NE(background, nullptr);
+        const QQuickItem* picture = imageIn(background);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GE(imageShown(shot, picture, 12), 0.9)
+            << picture->property("source").toString().toStdString();
         tap("continueButton");
     }
 
