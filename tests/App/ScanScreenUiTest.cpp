@@ -1,9 +1,11 @@
+#include "BaseUi/InAppShareSheet.h"
 #include "Flows/Scan/ScansViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/SettingsKeys.h"
 #include "ShellUi.h"
 
+#include <functional>
 #include <set>
 
 #include <QPointer>
@@ -30,6 +32,60 @@ protected:
     }
     /// The list's second passes.
     void nextList() { app.time.advance(1s); }
+
+    /// One row as the list draws it: its white card and the icon of its device's kind.
+    struct Row
+    {
+        const QQuickItem* card;
+        const QQuickItem* icon;
+    };
+
+    /// The rows that the list shows whole, saved devices and others.
+    std::vector<Row> rowsShown() const
+    {
+        std::vector<Row> rows;
+        const QQuickItem* list = item("tableView");
+        if (list == nullptr) {
+            return rows;
+        }
+        const QRectF shown = sceneRect(list);
+        std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* inside) {
+            if (!inside->isVisible()) {
+                return;
+            }
+            if (inside->objectName() == QLatin1String("deviceNameLabel")) {
+                const QQuickItem* card = inside->parentItem();
+                const auto& drawn = card->childItems();
+                const auto icon =
+                    std::find_if(drawn.begin(), drawn.end(), [](const QQuickItem* child) {
+                        return child->inherits("QQuickImage");
+                    });
+                if (icon != drawn.end() && shown.contains(sceneRect(card))) {
+                    rows.push_back({card, *icon});
+                }
+            }
+            for (const QQuickItem* child : inside->childItems()) {
+                visit(child);
+            }
+        };
+        visit(list);
+        return rows;
+    }
+
+    /// Light icons: their pale tiles are near the white of a card over them.
+    static constexpr int iconTolerance = 12;
+
+    /// Checks that each row shown whole draws its kind's icon; gives how many were checked.
+    qsizetype expectIconsDrawn(const QImage& shot)
+    {
+        const std::vector<Row> rows = rowsShown();
+        for (const Row& row : rows) {
+            EXPECT_GE(imageShown(shot, row.icon, iconTolerance), 0.9)
+                << row.icon->property("source").toString().toStdString() << " at "
+                << sceneRect(row.icon).y();
+        }
+        return static_cast<qsizetype>(rows.size());
+    }
 };
 
 TEST_F(ScanScreenUi, ListsTheDevicesAroundInTwoSections)
@@ -55,7 +111,7 @@ TEST_F(ScanScreenUi, ListsTheDevicesAroundInTwoSections)
         EXPECT_TRUE(showsText(QString::fromUtf8(text))) << text;
     }
     EXPECT_TRUE(showsText(QStringLiteral("Offline"))) << "the saved device out of range";
-    screenshot("6-scan-list");
+    EXPECT_GE(expectIconsDrawn(screenshot("6-scan-list")), 6);
 
     // A refresh changes the rows in place: the drawn row is the same item.
     const QPointer<QQuickItem> row = textItem(QStringLiteral("Pods Pro"));
@@ -122,7 +178,7 @@ TEST_F(ScanScreenUi, NamesFromTheRadioAreDrawnAsPlainTextAndCutToFit)
         EXPECT_LE(drawn.right(), window->width()) << "stays inside the row";
         EXPECT_LE(label->property("lineCount").toInt(), 1);
     }
-    screenshot("7-scan-hostile-names");
+    EXPECT_EQ(expectIconsDrawn(screenshot("7-scan-hostile-names")), 3);
 }
 
 TEST_F(ScanScreenUi, BluetoothOffShowsTheAccessMessage)
@@ -135,5 +191,95 @@ TEST_F(ScanScreenUi, BluetoothOffShowsTheAccessMessage)
     EXPECT_FALSE(textsOnScreen().contains(QStringLiteral("Your Devices")));
     screenshot("8-scan-bluetooth-off");
 }
+
+/// What is presented over the scan list, over a dimmed screen: a sheet over its lower part or an
+/// alert in its middle.
+enum class Covering { sheet, alert };
+
+class ScanListCovered : public ScanScreenUi, public ::testing::WithParamInterface<Covering>
+{
+protected:
+    /// Presents the covering; gives its dimming and the card that it shows over the list.
+    std::pair<const QQuickItem*, const QQuickItem*> present()
+    {
+        if (GetParam() == Covering::sheet) {
+            InAppShareSheet sheet({app.navigation(), app.mailComposer, app.urlOpener});
+            sheet.share(QStringLiteral("Where my speaker was"), QUrl());
+            const QQuickItem* outside = item("shareSheetOutside");
+            const QQuickItem* actions = item("shareSheet");
+            if (outside == nullptr || actions == nullptr) {
+                return {};
+            }
+            return {outside->parentItem(), actions->childItems().value(0)};
+        }
+        app.delegate->alertManager().showBluetoothAlert(app.navigation());
+        if (!showsText(QStringLiteral("Bluetooth is Off"))) {
+            return {};
+        }
+        // The title lies in the card's column.
+        const QQuickItem* card =
+            textItem(QStringLiteral("Bluetooth is Off"))->parentItem()->parentItem();
+        return {card->parentItem(), card};
+    }
+};
+
+TEST_P(ScanListCovered, ShowsTheRowsDimmedAndItsCardWhereItLies)
+{
+    openScanTab();
+    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    for (int n = 1; n <= 8; ++n) {
+        hear(n, QStringLiteral("Speaker %1").arg(n), -40 - 5 * n);
+    }
+    nextList();
+    ASSERT_TRUE(showsText(QStringLiteral("Speaker 8")));
+    const std::vector<Row> rows = rowsShown();
+    ASSERT_GE(rows.size(), 6U);
+
+    const auto [dim, card] = present();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return settled() && card->isVisible(); }));
+    const QImage shot = screenshot(GetParam() == Covering::sheet ? "6-scan-list-under-sheet"
+                                                                 : "6-scan-list-under-alert");
+    const QColor dimming = dim->property("color").value<QColor>();
+    const QColor cardColour = card->property("color").value<QColor>();
+    // Clear of the card's rounded corners.
+    const double radius = card->property("radius").toReal();
+    const QRectF cardShown = sceneRect(card).adjusted(0, radius, 0, -radius);
+    int underCard = 0;
+    int dimmed = 0;
+    for (const Row& row : rows) {
+        const QRectF icon = sceneRect(row.icon);
+        EXPECT_LT(imageShown(shot, row.icon, iconTolerance), 0.1)
+            << "the icon at " << icon.y() << " shows";
+        const QColor dimmedRow =
+            DrawnPixels::over(dimming, row.card->property("color").value<QColor>());
+        if (cardShown.intersects(icon)) {
+            ++underCard;
+            const QColor over = DrawnPixels::over(cardColour, dimmedRow);
+            EXPECT_GE(DrawnPixels::share(shot, cardShown.intersected(icon), over, 6), 0.9)
+                << "the card over the icon at " << icon.y() << " shows "
+                << DrawnPixels::describe(DrawnPixels::at(shot, icon.center())).toStdString()
+                << " for " << over.name().toStdString();
+        }
+        // The row's own colour beside its icon, through the dimming.
+        const QRectF beside(sceneRect(row.card).left() + 4, icon.top(), 8, icon.height());
+        if (!sceneRect(card).intersects(beside)) {
+            ++dimmed;
+            EXPECT_GE(DrawnPixels::share(shot, beside, dimmedRow, 6), 0.9)
+                << "the row at " << icon.y() << " shows "
+                << DrawnPixels::describe(DrawnPixels::at(shot, beside.center())).toStdString()
+                << " for " << dimmedRow.name().toStdString();
+        }
+    }
+    EXPECT_GE(underCard, 1);
+    EXPECT_GE(dimmed, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presented, ScanListCovered,
+                         ::testing::Values(Covering::sheet, Covering::alert),
+                         [](const ::testing::TestParamInfo<Covering>& info) {
+                             return info.param == Covering::sheet ? std::string("sheet")
+                                                                  : std::string("alert");
+                         });
 
 } // namespace
