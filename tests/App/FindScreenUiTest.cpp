@@ -300,7 +300,7 @@ TEST_F(FindScreenUi, ALongHostileNameStaysInTheTitle)
     const QRectF drawn = title->mapRectToScene(title->boundingRect());
     EXPECT_LE(drawn.right(), window->width());
     EXPECT_GE(drawn.left(), 0);
-    screenshot("11-find-hostile-name");
+    EXPECT_GE(circleShown(screenshot("11-find-hostile-name")), 0.9);
 }
 
 TEST_F(FindScreenUi, WithoutAnAdapterTheScanTabSaysWhatIsMissing)
@@ -311,7 +311,8 @@ TEST_F(FindScreenUi, WithoutAnAdapterTheScanTabSaysWhatIsMissing)
     EXPECT_TRUE(showsText(QStringLiteral("Bluetooth is Not Available")));
     EXPECT_TRUE(showsText(QStringLiteral("No Bluetooth adapter was found. Plug one in or switch it "
                                          "on to see the devices around you.")));
-    screenshot("12-scan-no-adapter");
+    expectAlertDrawn(screenshot("12-scan-no-adapter"),
+                     QStringLiteral("Bluetooth is Not Available"));
     app.navigation().chooseAlertAction(0);
     EXPECT_TRUE(showsText(QStringLiteral("Give the App Bluetooth Access to Continue")));
 

@@ -190,6 +190,35 @@ protected:
         return DrawnPixels::pictureShown(shot, origin, picture, tolerance);
     }
 
+    /// Checks that `shot` shows the alert titled `title` over the screens: its card's own colour
+    /// along its leading edge, where nothing is written, and beside the card the dimming over the
+    /// background of screens that show nothing else there.
+    void expectAlertDrawn(const QImage& shot, const QString& title)
+    {
+        const QQuickItem* heading = textItem(title);
+        ASSERT_NE(heading, nullptr) << title.toStdString();
+        // The title lies in the card's column, and the card on the dimming.
+        const QQuickItem* card = heading->parentItem()->parentItem();
+        const QColor dimming = card->parentItem()->property("color").value<QColor>();
+        // The card is all but opaque: what lies beneath hardly shows through it.
+        const QColor colour = DrawnPixels::over(card->property("color").value<QColor>(),
+                                                DrawnPixels::over(dimming, Qt::white));
+        const double radius = card->property("radius").toReal();
+        const QRectF shown = sceneRect(card);
+        const QRectF edge(shown.left() + 2, shown.top() + radius, 8, shown.height() - 2 * radius);
+        EXPECT_GE(DrawnPixels::share(shot, edge, colour, 8), 0.9)
+            << "the alert's card shows "
+            << DrawnPixels::describe(DrawnPixels::at(shot, edge.center())).toStdString() << " for "
+            << colour.name().toStdString();
+        // The card alone is near the light background: the dimming tells the alert from none.
+        const QColor dimmed = DrawnPixels::over(dimming, window->color());
+        const QRectF beside(shown.left() - 40, edge.top(), 16, edge.height());
+        EXPECT_GE(DrawnPixels::share(shot, beside, dimmed, 8), 0.9)
+            << "beside the alert's card "
+            << DrawnPixels::describe(DrawnPixels::at(shot, beside.center())).toStdString()
+            << " for " << dimmed.name().toStdString();
+    }
+
     /// Taps the item named `objectName` in its middle, as a finger would.
     void tap(const char* objectName)
     {

@@ -179,7 +179,7 @@ TEST_F(ShellUi, DrawsAnAlertWithItsButtons)
     EXPECT_TRUE(showsText(QStringLiteral("Bluetooth must be enable to track lost devices")));
     EXPECT_TRUE(showsText(QStringLiteral("Cancel")));
     EXPECT_TRUE(showsText(QStringLiteral("Settings")));
-    screenshot("4-alert");
+    expectAlertDrawn(screenshot("4-alert"), QStringLiteral("Bluetooth is Off"));
     app.navigation().chooseAlertAction(0);
     EXPECT_TRUE(
         processEventsUntil([&] { return !textsOnScreen().contains(QStringLiteral("Cancel")); }));
