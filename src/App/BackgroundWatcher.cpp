@@ -17,7 +17,16 @@
 
 namespace {
 
-void say(const QString& message)
+/// What the watcher does, on standard output: a start that goes well writes nothing to the
+/// error channel.
+void tell(const QString& message)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(message));
+    std::fflush(stdout);
+}
+
+/// What keeps the watcher from doing its work.
+void warn(const QString& message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -98,25 +107,25 @@ void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notif
     notifications.setDelegate(this);
     notifications.requestAuthorization([](bool granted) {
         if (!granted) {
-            say(Localizable::text("watcher.noNotifications"));
+            warn(Localizable::text("watcher.noNotifications"));
         }
     });
-    say(Localizable::text("watcher.watching").arg(m_dataFolder));
+    tell(Localizable::text("watcher.watching").arg(m_dataFolder));
     ScanSchedule& schedule = devices.scanSchedule();
     const ScanBursts& bursts = schedule.bursts();
     if (bursts.length < bursts.period) {
         const QLocale locale;
-        say(Localizable::text("watcher.scanningBursts")
-                .arg(locale.toString(double(bursts.length.count()) / 1000),
-                     locale.toString(double(bursts.period.count()) / 1000)));
+        tell(Localizable::text("watcher.scanningBursts")
+                 .arg(locale.toString(double(bursts.length.count()) / 1000),
+                      locale.toString(double(bursts.period.count()) / 1000)));
     } else {
-        say(Localizable::text("watcher.scanningWithoutPause"));
+        tell(Localizable::text("watcher.scanningWithoutPause"));
     }
     schedule.onModeChanged = [](ScanSchedule::Mode mode) {
         if (mode == ScanSchedule::Mode::asleep) {
-            say(Localizable::text("watcher.asleep"));
+            tell(Localizable::text("watcher.asleep"));
         } else {
-            say(Localizable::text("watcher.woke"));
+            tell(Localizable::text("watcher.woke"));
         }
     };
 }

@@ -84,8 +84,9 @@ protected:
     void start(QProcess& watcher, const QString& scenario, const QStringList& more = {})
     {
         watcher.setProcessEnvironment(bus.environment());
-        // The watcher speaks only on the error channel.
-        watcher.setReadChannel(QProcess::StandardError);
+        // The watcher tells what it does on standard output, and what is wrong on the error
+        // channel.
+        watcher.setReadChannel(QProcess::StandardOutput);
         watcher.start(program(),
                       QStringList{QStringLiteral("--background"), QStringLiteral("--scenario"),
                                   scenario, QStringLiteral("--data-dir"), dataDir} +
@@ -197,7 +198,6 @@ TEST_F(BackgroundWatcher, ATapOnTheNotificationStartsTheWindowOnTheMapOfItsDevic
     QProcessEnvironment environment = bus.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     watcher.setProcessEnvironment(environment);
-    watcher.setReadChannel(QProcess::StandardError);
     watcher.start(program(), {QStringLiteral("--background"), QStringLiteral("--scenario"),
                               scenario, QStringLiteral("--data-dir"), dataDir});
     ASSERT_TRUE(waitUntil([this] { return !notifications.notifications().isEmpty(); }))
@@ -285,8 +285,9 @@ TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
     ASSERT_TRUE(watcher.waitForFinished(120000));
     const QString errors = QString::fromUtf8(watcher.readAllStandardError());
     ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Scanning for 0.5 s every 1.5 s.")))
-        << errors.toStdString();
+    const QString told = QString::fromUtf8(watcher.readAllStandardOutput());
+    EXPECT_TRUE(told.contains(QStringLiteral("Scanning for 0.5 s every 1.5 s.")))
+        << told.toStdString();
 
     EXPECT_EQ(notifications.notifications().size(), 2) << errors.toStdString();
     const QList<DevicePtr> devices = saved();
@@ -328,7 +329,8 @@ TEST_F(BackgroundWatcher, ADeviceLeftAtHomeIsNotifiedWhileAnotherOneIsHeardThrou
     ASSERT_TRUE(watcher.waitForFinished(120000));
     const QString errors = QString::fromUtf8(watcher.readAllStandardError());
     ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("Scanning without pause."))) << errors.toStdString();
+    const QString told = QString::fromUtf8(watcher.readAllStandardOutput());
+    EXPECT_TRUE(told.contains(QStringLiteral("Scanning without pause."))) << told.toStdString();
 
     const QList<NotificationMock::Notification> shown = notifications.notifications();
     ASSERT_EQ(shown.size(), 1) << errors.toStdString();

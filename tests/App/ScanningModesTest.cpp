@@ -187,7 +187,7 @@ TEST_F(ScanningOnBluez, TheWatcherDiscoversInBurstsAsTheSettingsFileSays)
     expectTakingTurns(calls);
     // Timers never fire early: there are never more bursts than periods begun.
     EXPECT_LE(starts(), int(seconds / periodSeconds) + 1) << seconds << " s";
-    EXPECT_TRUE(watcher.readAllStandardError().contains("Scanning for 0.5 s every 1.5 s."));
+    EXPECT_TRUE(watcher.readAllStandardOutput().contains("Scanning for 0.5 s every 1.5 s."));
     endWith(watcher, SIGTERM);
 }
 
@@ -214,7 +214,7 @@ TEST_F(ScanningOnBluez, SleepStopsDiscoveryAndWakingResumesIt)
         << "the next sleep waits for us again";
     ASSERT_TRUE(waitUntil([&] { return stops() == asleep + 1; })) << "bursts go on";
     expectTakingTurns(startsAndStops());
-    const QByteArray said = watcher.readAllStandardError();
+    const QByteArray said = watcher.readAllStandardOutput();
     EXPECT_TRUE(said.contains("goes to sleep")) << said.toStdString();
     EXPECT_TRUE(said.contains("woke")) << said.toStdString();
     endWith(watcher, SIGINT);
