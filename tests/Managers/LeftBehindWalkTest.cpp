@@ -205,6 +205,8 @@ struct WalkCase
     bool windowOnTheScanList = false;
     /// Metres north of home where the watched device was last heard, where the map shows it.
     std::optional<double> lastHeardAt = std::nullopt;
+    /// The alerts while the radio scans without pause, where it hears what falls between bursts.
+    std::optional<int> alertsWithoutPause = std::nullopt;
 
     friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.label; }
 };
@@ -304,6 +306,9 @@ Timeline returnTrip(bool again)
 
 /// The walk of `returnTrip(true)` alerts at these seconds.
 const QList<double> twoDepartures{60, 803};
+/// On that walk the device is back home for 30 s between two bursts: scanning without pause
+/// hears it, so that an alert put off until it is back comes again at the second departure.
+constexpr int backBetweenBursts = 2;
 
 QList<WalkCase> safeguardedWalks()
 {
@@ -369,7 +374,10 @@ QList<WalkCase> safeguardedWalks()
          1,
          0,
          {60},
-         Safeguards::answering(100, Answer::untilBack)},
+         Safeguards::answering(100, Answer::untilBack),
+         false,
+         std::nullopt,
+         backBetweenBursts},
         {"until it is back, handed over and left again", heard.timeline, heard.seconds, 2, 0,
          heard.confirmedAt, Safeguards::answering(100, Answer::untilBack)},
         {"quiet hours until five minutes in",
@@ -439,7 +447,10 @@ QList<WalkCase> answeredOnTheNotification()
          1,
          0,
          {60},
-         Safeguards::choosing(100, "Until It Is Back")},
+         Safeguards::choosing(100, "Until It Is Back"),
+         false,
+         std::nullopt,
+         backBetweenBursts},
         {"Until It Is Back, handed over and left again", heard.timeline, heard.seconds, 2, 0,
          heard.confirmedAt, Safeguards::choosing(100, "Until It Is Back")},
         // What the service may send besides: none of it keeps an alert back.
@@ -610,6 +621,41 @@ public:
     DeviceManager::DeviceList m_lastList;
 };
 
+QList<WalkCase> everyDayWalks()
+{
+    return {strayFix(), pocketOnTheBus(), silentAtHome(), bluetoothOff(), poorFix(), heardAgain()};
+}
+
+/// The left-behind alerts for the saved buds, and the other notices, with when they were sent.
+struct Told
+{
+    QList<double> alerts;
+    QStringList notices;
+
+    explicit Told(const QList<WalkPlayer::Sent>& sent)
+    {
+        for (const WalkPlayer::Sent& notification : sent) {
+            if (notification.request.subtitle.contains(QStringLiteral("Buds"))) {
+                alerts.append(notification.at);
+            } else {
+                notices.append(notification.request.subtitle);
+            }
+        }
+    }
+
+    /// As many alerts (`expected`) and notices as `walk` expects, each notice that Bluetooth is
+    /// off.
+    void expectAsIn(const WalkCase& walk, int expected) const
+    {
+        EXPECT_EQ(alerts.size(), expected) << "sent at " << ::testing::PrintToString(alerts);
+        EXPECT_EQ(notices.size(), walk.notices);
+        for (const QString& notice : notices) {
+            EXPECT_TRUE(notice.startsWith(QStringLiteral("Bluetooth is off:")))
+                << notice.toStdString();
+        }
+    }
+};
+
 class LeftBehindWalk : public ::testing::TestWithParam<WalkCase>
 {
 protected:
@@ -621,38 +667,45 @@ protected:
 TEST_P(LeftBehindWalk, AlertsOnlyForADeviceTheRadioLookedForAndDidNotHear)
 {
     const WalkCase& walk = GetParam();
-    const QList<Sent> sent = walker.play(walk);
-    QList<double> alerts;
-    QStringList notices;
-    for (const Sent& notification : sent) {
-        if (notification.request.subtitle.contains(QStringLiteral("Buds"))) {
-            alerts.append(notification.at);
-        } else {
-            notices.append(notification.request.subtitle);
-        }
-    }
-    EXPECT_EQ(alerts.size(), walk.alerts) << "sent at " << ::testing::PrintToString(alerts);
-    RecordProperty("alerts", int(alerts.size()));
-    EXPECT_EQ(notices.size(), walk.notices);
-    for (const QString& notice : notices) {
-        EXPECT_TRUE(notice.startsWith(QStringLiteral("Bluetooth is off:"))) << notice.toStdString();
-    }
+    const Told told(walker.play(walk));
+    told.expectAsIn(walk, walk.alerts);
+    RecordProperty("alerts", int(told.alerts.size()));
     const double period = std::chrono::duration<double>(ScanBursts().period).count();
-    for (qsizetype i = 0; i < std::min(alerts.size(), walk.confirmedAt.size()); ++i) {
-        EXPECT_GE(alerts[i], walk.confirmedAt[i]) << "alert " << i;
-        EXPECT_LE(alerts[i], walk.confirmedAt[i] + period) << "alert " << i;
+    for (qsizetype i = 0; i < std::min(told.alerts.size(), walk.confirmedAt.size()); ++i) {
+        EXPECT_GE(told.alerts[i], walk.confirmedAt[i]) << "alert " << i;
+        EXPECT_LE(told.alerts[i], walk.confirmedAt[i] + period) << "alert " << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Walks, LeftBehindWalk,
-                         ::testing::Values(strayFix(), pocketOnTheBus(), silentAtHome(),
-                                           bluetoothOff(), poorFix(), heardAgain()),
-                         LabelName());
+INSTANTIATE_TEST_SUITE_P(Walks, LeftBehindWalk, ::testing::ValuesIn(everyDayWalks()), LabelName());
 
 INSTANTIATE_TEST_SUITE_P(Safeguarded, LeftBehindWalk, ::testing::ValuesIn(safeguardedWalks()),
                          LabelName());
 
 INSTANTIATE_TEST_SUITE_P(AnsweredOnTheNotification, LeftBehindWalk,
+                         ::testing::ValuesIn(answeredOnTheNotification()), LabelName());
+
+/// The same walks while the radio scans without pause, as with a scanning screen on display: the
+/// same alerts and notices, but where it hears what the bursts miss. When they come is the
+/// bursts' matter, and not checked here.
+class LeftBehindWalkWithoutPause : public ::testing::TestWithParam<WalkCase>
+{};
+
+TEST_P(LeftBehindWalkWithoutPause, AlertsAsInBursts)
+{
+    WalkPlayer walker(Scanning::withoutPause);
+    const Told told(walker.play(GetParam()));
+    told.expectAsIn(GetParam(), GetParam().alertsWithoutPause.value_or(GetParam().alerts));
+    RecordProperty("alerts", int(told.alerts.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, LeftBehindWalkWithoutPause, ::testing::ValuesIn(everyDayWalks()),
+                         LabelName());
+
+INSTANTIATE_TEST_SUITE_P(Safeguarded, LeftBehindWalkWithoutPause,
+                         ::testing::ValuesIn(safeguardedWalks()), LabelName());
+
+INSTANTIATE_TEST_SUITE_P(AnsweredOnTheNotification, LeftBehindWalkWithoutPause,
                          ::testing::ValuesIn(answeredOnTheNotification()), LabelName());
 
 /// Walking pace, in metres a second.
