@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include <QColor>
 #include <QImage>
@@ -50,26 +52,36 @@ inline double share(const QImage& shot, const QRectF& area, const QColor& colour
 
 /// The share of the opaque pixels of `picture`, drawn with its top left corner at `origin`, that
 /// the window shows as the picture has them, within `tolerance`. Edges, where smoothing blends a
-/// picture with what lies beneath, are left out.
+/// picture with what lies beneath, are left out, but for a picture of thin lines, which is all
+/// edges.
 inline double pictureShown(const QImage& shot, QPointF origin, const QImage& picture, int tolerance)
 {
     const QImage reference = picture.convertToFormat(QImage::Format_ARGB32);
     const qreal ratio = reference.devicePixelRatio();
-    qsizetype opaque = 0;
-    qsizetype shown = 0;
-    for (int y = 1; y + 1 < reference.height(); ++y) {
-        for (int x = 1; x + 1 < reference.width(); ++x) {
-            const auto solid = [&](int px, int py) {
-                return qAlpha(reference.pixel(px, py)) == 255;
-            };
-            if (!solid(x, y) || !solid(x - 1, y) || !solid(x + 1, y) || !solid(x, y - 1) ||
-                !solid(x, y + 1)) {
-                continue;
+    const auto solid = [&](int x, int y) {
+        return reference.rect().contains(x, y) && qAlpha(reference.pixel(x, y)) == 255;
+    };
+    const auto measure = [&](bool inside) {
+        qsizetype opaque = 0;
+        qsizetype shown = 0;
+        for (int y = 0; y < reference.height(); ++y) {
+            for (int x = 0; x < reference.width(); ++x) {
+                if (!solid(x, y) || (inside && !(solid(x - 1, y) && solid(x + 1, y) &&
+                                                 solid(x, y - 1) && solid(x, y + 1)))) {
+                    continue;
+                }
+                ++opaque;
+                const QColor drawn = at(shot, origin + QPointF(x, y) / ratio);
+                shown +=
+                    drawn.isValid() && distance(drawn, reference.pixelColor(x, y)) <= tolerance;
             }
-            ++opaque;
-            const QColor drawn = at(shot, origin + QPointF(x, y) / ratio);
-            shown += drawn.isValid() && distance(drawn, reference.pixelColor(x, y)) <= tolerance;
         }
+        return std::pair(opaque, shown);
+    };
+    constexpr qsizetype enoughInside = 16;
+    auto [opaque, shown] = measure(true);
+    if (opaque < enoughInside) {
+        std::tie(opaque, shown) = measure(false);
     }
     return opaque == 0 ? 0 : static_cast<double>(shown) / static_cast<double>(opaque);
 }

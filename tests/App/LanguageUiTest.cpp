@@ -245,12 +245,9 @@ protected:
         for (const char* name : pins) {
             const QQuickItem* pin = item(name);
             ASSERT_NE(pin, nullptr) << name;
-            const auto children = pin->childItems();
-            const auto picture =
-                std::find_if(children.begin(), children.end(),
-                             [](QQuickItem* child) { return child->inherits("QQuickImage"); });
-            ASSERT_NE(picture, children.end()) << name;
-            EXPECT_GE(imageShown(shot, *picture), 0.9) << GetParam() << ": " << name;
+            const QQuickItem* picture = imageIn(pin);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_GE(imageShown(shot, picture), 0.9) << GetParam() << ": " << name;
         }
     }
 

@@ -107,17 +107,6 @@ protected:
         return checked;
     }
 
-    /// The Image item inside `item`.
-    static const QQuickItem* imageIn(const QQuickItem* item)
-    {
-        for (const QQuickItem* child : item->childItems()) {
-            if (child->inherits("QQuickImage")) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
-
     /// Checks that the user's dot, the pins named and the scale bar are drawn.
     void expectMarksDrawn(const QImage& shot, std::initializer_list<const char*> pins)
     {

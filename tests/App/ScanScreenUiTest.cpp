@@ -55,13 +55,9 @@ protected:
             }
             if (inside->objectName() == QLatin1String("deviceNameLabel")) {
                 const QQuickItem* card = inside->parentItem();
-                const auto& drawn = card->childItems();
-                const auto icon =
-                    std::find_if(drawn.begin(), drawn.end(), [](const QQuickItem* child) {
-                        return child->inherits("QQuickImage");
-                    });
-                if (icon != drawn.end() && shown.contains(sceneRect(card))) {
-                    rows.push_back({card, *icon});
+                const QQuickItem* icon = imageIn(card);
+                if (icon != nullptr && shown.contains(sceneRect(card))) {
+                    rows.push_back({card, icon});
                 }
             }
             for (const QQuickItem* child : inside->childItems()) {

@@ -5,6 +5,7 @@
 #include "DrawnPixels.h"
 #include "LoopbackHttpServer.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QDir>
@@ -135,6 +136,16 @@ protected:
         QDir().mkpath(folder);
         EXPECT_TRUE(image.save(QStringLiteral("%1/%2.png").arg(folder, QString::fromLatin1(name))));
         return image;
+    }
+
+    /// The first Image item inside `item`; null when it has none.
+    static const QQuickItem* imageIn(const QQuickItem* item)
+    {
+        const QList<QQuickItem*> inside = item->childItems();
+        const auto image = std::find_if(inside.begin(), inside.end(), [](const QQuickItem* child) {
+            return child->inherits("QQuickImage");
+        });
+        return image == inside.end() ? nullptr : *image;
     }
 
     /// Where `item` lies in the window.

@@ -19,16 +19,6 @@
 
 namespace {
 
-/// The first Image item inside `item`.
-const QQuickItem* imageIn(const QQuickItem* item)
-{
-    const QList<QQuickItem*> inside = item->childItems();
-    const auto image = std::find_if(inside.begin(), inside.end(), [](const QQuickItem* child) {
-        return child->inherits("QQuickImage");
-    });
-    return image == inside.end() ? nullptr : *image;
-}
-
 TEST_F(ShellUi, DrawsLoadingEveryOnboardingSlideAndTheTabBar)
 {
     QQuickItem* animation = item("loadingAnimation");
@@ -69,7 +59,12 @@ TEST_F(ShellUi, DrawsLoadingEveryOnboardingSlideAndTheTabBar)
     for (const char* title : {"Scan", "Map", "Test Device", "Settings"}) {
         EXPECT_TRUE(showsText(QString::fromLatin1(title))) << title;
     }
-    screenshot("3-tab-bar");
+    const QImage tabs = screenshot("3-tab-bar");
+    for (const char* tab : {"tabItem0", "tabItem1", "tabItem2", "tabItem3"}) {
+        const QQuickItem* icon = imageIn(item(tab));
+        ASSERT_NE(icon, nullptr) << tab;
+        EXPECT_GE(imageShown(tabs, icon, 12), 0.9) << tab;
+    }
 }
 
 /// A screen pushed inside a tab that takes the whole height: its title in the navigation bar,
