@@ -60,14 +60,19 @@ constexpr char walk[] = R"({
 })";
 
 /// Bursts of 0.5 s every 1.5 s, so that a walk of seconds sees the radio look.
-void scanBriefly(const QString& dataDir)
+void scanInBursts(const QString& dataDir, double length, double period)
 {
     ASSERT_TRUE(QDir().mkpath(dataDir));
     QSettings settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")),
                        QSettings::IniFormat);
-    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), 0.5);
-    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), 1.5);
+    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), length);
+    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), period);
     settings.sync();
+}
+
+void scanBriefly(const QString& dataDir)
+{
+    scanInBursts(dataDir, 0.5, 1.5);
 }
 
 /// The watcher as a login session starts it: no window, the desktop's notification service (the
@@ -93,6 +98,25 @@ protected:
                           more);
     }
 
+    /// What a watcher says over `scenario` played to its end: what it does on standard output,
+    /// what is wrong on standard error. It must end cleanly.
+    struct Said
+    {
+        QString told;
+        QString errors;
+    };
+    Said runToEnd(const QString& scenario)
+    {
+        QProcess watcher;
+        start(watcher, scenario, {QStringLiteral("--exit-when-scenario-ends")});
+        EXPECT_TRUE(watcher.waitForFinished(120000));
+        const Said said{QString::fromUtf8(watcher.readAllStandardOutput()),
+                        QString::fromUtf8(watcher.readAllStandardError())};
+        EXPECT_EQ(watcher.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(watcher.exitCode(), 0) << said.errors.toStdString();
+        return said;
+    }
+
     PrivateBus bus;
     NotificationMock notifications{bus,
                                    {QStringLiteral("actions"), QStringLiteral("body"),
@@ -102,12 +126,7 @@ protected:
 TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
 {
     scanBriefly(dataDir);
-    QProcess watcher;
-    start(watcher, writeScenario(walk), {QStringLiteral("--exit-when-scenario-ends")});
-    ASSERT_TRUE(watcher.waitForFinished(120000));
-    const QString errors = QString::fromUtf8(watcher.readAllStandardError());
-    ASSERT_EQ(watcher.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
+    const QString errors = runToEnd(writeScenario(walk)).errors;
 
     // Away and confirmed, back (re-armed), away and confirmed again: two notifications, the
     // second one posted after the scenario's last event.
@@ -280,12 +299,7 @@ TEST_F(BackgroundWatcher, NotifiesOncePerDepartureWhileScanningInBursts)
       ]
     })");
 
-    QProcess watcher;
-    start(watcher, scenario, {QStringLiteral("--exit-when-scenario-ends")});
-    ASSERT_TRUE(watcher.waitForFinished(120000));
-    const QString errors = QString::fromUtf8(watcher.readAllStandardError());
-    ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
-    const QString told = QString::fromUtf8(watcher.readAllStandardOutput());
+    const auto [told, errors] = runToEnd(scenario);
     EXPECT_TRUE(told.contains(QStringLiteral("Scanning for 0.5 s every 1.5 s.")))
         << told.toStdString();
 
@@ -299,12 +313,8 @@ TEST_F(BackgroundWatcher, ADeviceLeftAtHomeIsNotifiedWhileAnotherOneIsHeardThrou
 {
     // Scanning without pause. "Ear Pods" advertises for two seconds at home and falls silent;
     // the television is heard every second throughout, while the user walks 600 m away.
-    ASSERT_TRUE(QDir().mkpath(dataDir));
-    QSettings settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")),
-                       QSettings::IniFormat);
-    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), 60);
-    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), 60);
-    settings.sync();
+    // Bursts as long as their period.
+    scanInBursts(dataDir, 60, 60);
     const QString scenario = writeScenario(R"({
       "initial": {
         "savedDevices": [{"id": "6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B", "name": "Ear Pods",
@@ -324,12 +334,7 @@ TEST_F(BackgroundWatcher, ADeviceLeftAtHomeIsNotifiedWhileAnotherOneIsHeardThrou
       ]
     })");
 
-    QProcess watcher;
-    start(watcher, scenario, {QStringLiteral("--exit-when-scenario-ends")});
-    ASSERT_TRUE(watcher.waitForFinished(120000));
-    const QString errors = QString::fromUtf8(watcher.readAllStandardError());
-    ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
-    const QString told = QString::fromUtf8(watcher.readAllStandardOutput());
+    const auto [told, errors] = runToEnd(scenario);
     EXPECT_TRUE(told.contains(QStringLiteral("Scanning without pause."))) << told.toStdString();
 
     const QList<NotificationMock::Notification> shown = notifications.notifications();
