@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The application's images, by the names the code asks for. Icons are drawn from the Material
 # Design Icons set (installed by scripts/setup) into small templates; the rest are drawn by hand
 # in drawn/. The result is the resource folder /images: ":/images/<name>.svg".

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes findSound.mp3, the sound that a lost headset or speaker plays to be found: four pairs of
 # rising chirps, a lower and a higher one, then a short rest, about 1.4 s, normalised to -1 dBFS
 # (the decoder's overshoot stays below full scale). Without dither (-D) it comes out the same

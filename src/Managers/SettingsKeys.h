@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 /// Every key the application reads or writes in the settings store. The texts are those of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsStore.h"
 
 // A file-backed store may hand every value back as text (INI keeps no types), so the typed reads

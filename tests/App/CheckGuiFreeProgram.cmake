@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the program that runs the terminal view and the watcher needs a GUI library, itself
 # or through the libraries it needs: its static libraries' links end up in its own.
 #   cmake -DPROGRAM=... -P CheckGuiFreeProgram.cmake

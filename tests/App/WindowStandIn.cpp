@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the window program in the tests of the hand-over: writes its process number and
 // the arguments it was given, first included, each ended by a null character, to the file that
 // WENDLEBROOK_STAND_IN_LOG names.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder, as a package build would, and checks that a desktop
 # finds the application, that it runs there and finds the window program it hands over to, its
 # icon, the watcher's autostart entry and user unit, and the software

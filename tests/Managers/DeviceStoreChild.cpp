@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adds, updates and removes saved devices at random until it is killed, in the way the
 // application does: through the process's shared store. Before each operation it prints
 // "begin <operation>", after it "done <result>", each line flushed, so that whoever kills it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks through the simulated radio and positions, in virtual time, with the real managers of the
 // device pipeline scanning in the default bursts (10 s in every 60 s), or without pause: what a
 // person is told, and when. No walk is quiet: at home, on the street, on the bus and at the office

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The left-behind safeguards as the settings file keeps them: what the user set reads back, and
 // whatever else the file holds reads as nothing or as the default.
 

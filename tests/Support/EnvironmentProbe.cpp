@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program under test: every time the program sets PULSE_PROP_media.role, a line
 // goes to the file named by WENDLEBROOK_ENVIRONMENT_PROBE with how many threads the process had
 // then and whether its QCoreApplication existed: "threads=1 application=0".

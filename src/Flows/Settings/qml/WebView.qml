@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wendlebrook developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 // The module's own type description draws a warning of the lint that is not ours to mend.
 // qmllint disable import
