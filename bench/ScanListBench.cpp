@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/Application.h"
 #include "Flows/Scan/DeviceScannerViewModel.h"
+#include "Managers/AppSettings.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceManager.h"
@@ -74,7 +75,8 @@ struct ScanList
     BluetoothManager scanner{world.makeCentralManager(), time};
     DeviceManager manager{scanner, std::make_unique<LocationManager>(world.makeLocationManager()),
                           std::make_unique<DeviceRepository>(store), time, time};
-    InMemorySettingsStore settings;
+    InMemorySettingsStore file;
+    const AppSettings settings{file};
     DeviceScannerViewModel viewModel{manager, time, time, settings};
     Sections sections;
     DeviceManager::DeviceList list;

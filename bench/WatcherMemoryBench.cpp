@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wendlebrook developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/BackgroundWatcher.h"
+#include "Managers/AppSettings.h"
 #include "Managers/DeviceDatabase.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/ScanSchedule.h"
@@ -45,10 +46,11 @@ double playCrowd(int identifiers)
     QTemporaryDir folder;
     VirtualTime time;
     SimulatedWorld world{time};
-    InMemorySettingsStore settings;
+    InMemorySettingsStore file;
+    AppSettings settings{file};
     // The watcher's bursts, as long as their period: every advertisement is heard.
-    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), 60);
-    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), 60);
+    settings.setBackgroundScanLengthMs(60'000);
+    settings.setBackgroundScanPeriodMs(60'000);
     InMemoryNotificationCenter notifications(time);
     DevicePipeline devices({
         .scheduler = time,

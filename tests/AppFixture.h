@@ -5,6 +5,7 @@
 #include "App/AppDelegate.h"
 #include "Flows/Loading/LoadingViewController.h"
 #include "Flows/Map/MapServices.h"
+#include "Managers/AppSettings.h"
 #include "Managers/DevicePipeline.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Simulated/CannedGeocoder.h"
@@ -35,10 +36,10 @@ struct AppFixture
 
     explicit AppFixture(Sheet sheet = Sheet::recording)
     {
-        AppAddresses addresses = AppAddresses::fromSettings(defaults);
+        AppAddresses addresses = AppAddresses::fromSettings(settings);
         addresses.reviewPage = QUrl(QStringLiteral("appstream://example.wendlebrook.wendlebrook"));
         delegate = std::make_unique<AppDelegate>(AppDelegate::Platform{
-            defaults, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
+            settings, time, urlOpener, mailComposer, remoteConfig, system, audioSession,
             audioPlayers, notificationCenter, addresses, devices, audioUnits, &map,
             sheet == Sheet::recording ? &shareSheet : nullptr});
     }
@@ -59,7 +60,9 @@ struct AppFixture
         return qobject_cast<Controller*>(rootStack().topController());
     }
 
+    /// The settings file, as a test writes it.
     InMemorySettingsStore defaults;
+    AppSettings settings{defaults};
     VirtualTime time;
     RecordingUrlOpener urlOpener;
     InMemoryMailComposer mailComposer;
@@ -77,7 +80,7 @@ struct AppFixture
     DevicePipeline devices{{
         .scheduler = time,
         .clock = time,
-        .settings = defaults,
+        .settings = settings,
         .store = DeviceDatabase(dataFolder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
         .radio = {.makeCentralManager =
                       [this] { return makeRadio ? makeRadio() : world.makeCentralManager(); },

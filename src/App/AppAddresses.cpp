@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppAddresses.h"
 
-#include "Managers/SettingsKeys.h"
+#include "Managers/AppSettings.h"
 #include "Platform/Linux/HttpGet.h"
-#include "Platform/SettingsStore.h"
+#include "Platform/Logging.h"
 
 namespace {
 
@@ -13,38 +13,39 @@ namespace {
 // are written too.
 const auto defaultStorePage = QStringLiteral("appstream://" WENDLEBROOK_APP_ID);
 
-QString textOr(const SettingsStore& settings, const char* key, const QString& fallback)
+/// `stored`, the settings' trimmed text, unless it is empty.
+QString textOr(const QString& stored, const QString& fallback)
 {
-    const std::optional<QString> stored = settings.string(QString::fromLatin1(key));
-    return stored && !stored->trimmed().isEmpty() ? stored->trimmed() : fallback;
+    return stored.isEmpty() ? fallback : stored;
 }
 
-QUrl urlOr(const SettingsStore& settings, const char* key, const QString& fallback)
+QUrl urlOr(const QString& stored, const QString& fallback)
 {
-    return QUrl(textOr(settings, key, fallback), QUrl::StrictMode);
+    return QUrl(textOr(stored, fallback), QUrl::StrictMode);
 }
 
 } // namespace
 
-AppAddresses AppAddresses::fromSettings(const SettingsStore& settings)
+AppAddresses AppAddresses::fromSettings(const AppSettings& settings)
 {
     AppAddresses addresses;
     addresses.supportMail =
-        textOr(settings, supportMailKey, QStringLiteral("support@wendlebrook.example"));
-    addresses.storePage = urlOr(settings, storePageKey, defaultStorePage);
-    addresses.reviewPage = urlOr(settings, reviewPageKey, defaultStorePage);
-    addresses.privacyPolicy =
-        urlOr(settings, privacyPolicyKey, QStringLiteral("https://wendlebrook.example/privacy"));
+        textOr(settings.supportMailAddress(), QStringLiteral("support@wendlebrook.example"));
+    addresses.storePage = urlOr(settings.storePageAddress(), defaultStorePage);
+    addresses.reviewPage = urlOr(settings.reviewPageAddress(), defaultStorePage);
+    addresses.privacyPolicy = urlOr(settings.privacyPolicyAddress(),
+                                    QStringLiteral("https://wendlebrook.example/privacy"));
     addresses.termsOfUse =
-        urlOr(settings, termsOfUseKey, QStringLiteral("https://wendlebrook.example/terms"));
-    addresses.remoteConfig = urlOr(settings, remoteConfigKey, QString());
-    addresses.mapTiles = textOr(settings, mapTilesKey,
+        urlOr(settings.termsOfUseAddress(), QStringLiteral("https://wendlebrook.example/terms"));
+    addresses.remoteConfig = urlOr(settings.remoteConfigAddress(), QString());
+    addresses.mapTiles = textOr(settings.mapTileAddress(),
                                 QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"));
-    addresses.mapTilesFile = textOr(settings, mapTilesFileKey, QString());
-    addresses.geocoder =
-        urlOr(settings, geocoderKey, QStringLiteral("https://nominatim.openstreetmap.org/reverse"));
-    addresses.mapShare = urlOr(settings, mapShareKey, QStringLiteral("https://maps.google.com"));
-    addresses.webContact = textOr(settings, SettingsKeys::webContact, defaultWebContact());
+    addresses.mapTilesFile = settings.mapTilesFile();
+    addresses.geocoder = urlOr(settings.geocoderAddress(),
+                               QStringLiteral("https://nominatim.openstreetmap.org/reverse"));
+    addresses.mapShare =
+        urlOr(settings.mapShareAddress(), QStringLiteral("https://maps.google.com"));
+    addresses.webContact = textOr(settings.webContactAddress(), defaultWebContact());
     return addresses;
 }
 
@@ -56,8 +57,9 @@ QString AppAddresses::defaultWebContact()
 void AppAddresses::sendWebContact() const
 {
     if (!HttpGet::setContact(webContact)) {
-        qWarning("The settings file's %s is no web or mail address; %s is sent instead.",
-                 SettingsKeys::webContact, qPrintable(defaultWebContact()));
+        qCWarning(lcSettings,
+                  "The settings file's %s is no web or mail address; %s is sent instead.",
+                  AppSettings::webContactKey(), qPrintable(defaultWebContact()));
         HttpGet::setContact(defaultWebContact());
     }
 }

@@ -5,25 +5,14 @@
 #include <QString>
 #include <QUrl>
 
-class SettingsStore;
+class AppSettings;
 
 /// The addresses the application opens or sends to. Each has a default here and can be
-/// overridden in the settings file under its key.
+/// overridden in the settings file (`AppSettings`).
 struct AppAddresses
 {
-    static constexpr auto supportMailKey = "supportMailAddress";
-    static constexpr auto storePageKey = "storePageAddress";
-    static constexpr auto reviewPageKey = "reviewPageAddress";
-    static constexpr auto privacyPolicyKey = "privacyPolicyAddress";
-    static constexpr auto termsOfUseKey = "termsOfUseAddress";
-    static constexpr auto remoteConfigKey = "remoteConfigAddress";
-    static constexpr auto mapTilesKey = "mapTileAddress";
-    static constexpr auto mapTilesFileKey = "mapTilesFile";
-    static constexpr auto geocoderKey = "geocoderAddress";
-    static constexpr auto mapShareKey = "mapShareAddress";
-
     /// The defaults, overridden by the values the settings hold.
-    static AppAddresses fromSettings(const SettingsStore& settings);
+    static AppAddresses fromSettings(const AppSettings& settings);
 
     QString supportMail;
     QUrl storePage;

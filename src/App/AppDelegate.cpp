@@ -11,6 +11,7 @@
 #include "Managers/LeftBehindResponses.h"
 #include "Managers/NotificationManager.h"
 #include "Platform/AudioSession.h"
+#include "Platform/Logging.h"
 
 #include <algorithm>
 
@@ -34,9 +35,9 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
     , m_mailManager(m_platform.mailComposer, m_platform.system, m_platform.addresses.supportMail)
     , m_alertManager(m_platform.urlOpener, m_platform.scheduler, m_mailManager,
                      m_platform.addresses.reviewPage)
-    , m_remoteSettingsManager(m_platform.remoteConfig, m_platform.defaults, m_platform.scheduler)
+    , m_remoteSettingsManager(m_platform.remoteConfig, m_platform.settings, m_platform.scheduler)
     , m_inAppShareSheet({m_navigation, m_platform.mailComposer, m_platform.urlOpener})
-    , m_services{m_platform.defaults,
+    , m_services{m_platform.settings,
                  m_platform.scheduler,
                  m_navigation,
                  m_alertManager,
@@ -99,7 +100,7 @@ void AppDelegate::applyNavigationBarStyle()
 void AppDelegate::applicationDidBecomeActive()
 {
     if (!m_platform.audioSession.prepareForPlayback()) {
-        qWarning("Could not set up the audio output for playback");
+        qCWarning(lcAudio, "Could not set up the audio output for playback");
     }
 }
 

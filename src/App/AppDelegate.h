@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
+class AppSettings;
 class AudioFilePlayerFactory;
 class AudioOutputUnitFactory;
 class AudioSession;
@@ -30,7 +31,6 @@ class DevicePipeline;
 class MailComposer;
 class RemoteConfig;
 class Scheduler;
-class SettingsStore;
 class SystemInfo;
 class UrlOpener;
 
@@ -58,7 +58,7 @@ public:
 
     struct Platform
     {
-        SettingsStore& defaults;
+        AppSettings& settings;
         Scheduler& scheduler;
         UrlOpener& urlOpener;
         MailComposer& mailComposer;

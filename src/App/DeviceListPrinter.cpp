@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeviceListPrinter.h"
 
-#include "Managers/SettingsFileManager.h"
+#include "Managers/AppSettings.h"
 #include "Models/DistanceText.h"
 #include "Models/LastSeenText.h"
 #include "Models/Localizable.h"
 #include "Platform/Clock.h"
-#include "Platform/SettingsStore.h"
 #include "Platform/Throttle.h"
 
 #include <QJsonArray>
@@ -16,7 +15,7 @@
 
 DeviceListPrinter::DeviceListPrinter(Subject<DeviceManager::DeviceList>& lists,
                                      Scheduler& scheduler, const Clock& clock,
-                                     SettingsStore& settings, Format format, std::FILE* output)
+                                     const AppSettings& settings, Format format, std::FILE* output)
     : m_clock(clock)
     , m_settings(settings)
     , m_format(format)
@@ -38,10 +37,9 @@ void DeviceListPrinter::flush()
 void DeviceListPrinter::print(const DeviceManager::DeviceList& list)
 {
     m_waiting.reset();
-    const QByteArray bytes =
-        m_format == Format::json
-            ? json(list) + '\n'
-            : text(list, m_clock.now(), SettingsFileManager::distanceType(m_settings)).toUtf8();
+    const QByteArray bytes = m_format == Format::json
+                                 ? json(list) + '\n'
+                                 : text(list, m_clock.now(), m_settings.distanceUnit()).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), m_output);
     std::fflush(m_output);
 }

@@ -13,7 +13,7 @@
 
 class Clock;
 class Scheduler;
-class SettingsStore;
+class AppSettings;
 
 /// The device list in a terminal: each published list, at most once a second, as text (saved
 /// devices under "Your Devices", then "Other Devices") or as one line of JSON.
@@ -26,7 +26,7 @@ public:
     };
 
     DeviceListPrinter(Subject<DeviceManager::DeviceList>& lists, Scheduler& scheduler,
-                      const Clock& clock, SettingsStore& settings, Format format,
+                      const Clock& clock, const AppSettings& settings, Format format,
                       std::FILE* output);
 
     /// Prints the newest list if it is still waiting for its second.
@@ -43,7 +43,7 @@ private:
     void print(const DeviceManager::DeviceList& list);
 
     const Clock& m_clock;
-    SettingsStore& m_settings;
+    const AppSettings& m_settings;
     Format m_format;
     std::FILE* m_output;
     std::optional<DeviceManager::DeviceList> m_waiting;

@@ -5,6 +5,7 @@
 #include "BackgroundWatcher.h"
 #include "DeviceListPrinter.h"
 #include "FindSignalPrinter.h"
+#include "Managers/AppSettings.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
 #include "Models/Localizable.h"
@@ -91,6 +92,7 @@ std::optional<QString> Session::prepare(Window window)
         return Localizable::text("launch.cannotOpenStore").arg(m_paths.databasePath(), *storeError);
     }
     m_settings = std::make_unique<IniSettingsStore>(m_paths.settingsPath());
+    m_appSettings = std::make_unique<AppSettings>(*m_settings);
 
     // The terminal view notifies nothing, so it does without the session bus.
     if (!m_options.list) {
@@ -103,7 +105,7 @@ std::optional<QString> Session::prepare(Window window)
     m_devices = std::make_unique<DevicePipeline>(DevicePipeline::Ports{
         .scheduler = m_scheduler,
         .clock = m_clock,
-        .settings = *m_settings,
+        .settings = *m_appSettings,
         .store = store,
         .radio = std::move(radio),
         .notificationCenter = m_notificationCenter.get(),
@@ -135,7 +137,7 @@ std::optional<QString> Session::prepare(Window window)
             stdout);
     } else if (m_options.list) {
         m_printer = std::make_unique<DeviceListPrinter>(
-            devices.deviceManager().allDevices, m_scheduler, m_clock, *m_settings,
+            devices.deviceManager().allDevices, m_scheduler, m_clock, *m_appSettings,
             m_options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,
             stdout);
     } else if (m_watcher) {

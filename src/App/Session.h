@@ -21,6 +21,7 @@ class DeviceListPrinter;
 class DevicePipeline;
 class FindSignalPrinter;
 class FreedesktopNotificationCenter;
+class AppSettings;
 class IniSettingsStore;
 class LogindSleep;
 class NotificationCenter;
@@ -55,7 +56,7 @@ public:
 
     Scheduler& scheduler() { return m_scheduler; }
     Clock& clock() { return m_clock; }
-    IniSettingsStore& settings() { return *m_settings; }
+    AppSettings& settings() { return *m_appSettings; }
     const AppPaths& paths() const { return m_paths; }
     DevicePipeline& devices() { return *m_devices; }
     /// None in the terminal view, which notifies nothing.
@@ -77,6 +78,7 @@ private:
     AppPaths m_paths;
     std::unique_ptr<BackgroundWatcher> m_watcher;
     std::unique_ptr<IniSettingsStore> m_settings;
+    std::unique_ptr<AppSettings> m_appSettings;
     std::unique_ptr<FreedesktopNotificationCenter> m_notificationCenter;
     std::unique_ptr<DevicePipeline> m_devices;
     std::unique_ptr<LogindSleep> m_systemSleep;

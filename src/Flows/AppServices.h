@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class AlertManager;
+class AppSettings;
 class AudioFilePlayerFactory;
 class AudioOutputUnitFactory;
 class AudioSession;
@@ -15,14 +16,13 @@ class MailManager;
 class Navigation;
 struct MapServices;
 class Scheduler;
-class SettingsStore;
 class ShareSheet;
 class UrlOpener;
 
 /// The shared services that screens are made with. They live as long as the application.
 struct AppServices
 {
-    SettingsStore& defaults;
+    AppSettings& settings;
     Scheduler& scheduler;
     Navigation& navigation;
     AlertManager& alerts;

@@ -2,20 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AlertSnoozes.h"
 
-#include "Platform/SettingsStore.h"
-#include "SettingsKeys.h"
+#include "AppSettings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-
-QString key()
-{
-    return QString::fromLatin1(SettingsKeys::snoozedAlerts);
-}
-
-} // namespace
 
 void AlertSnoozes::snoozeUntil(const QUuid& device, const QDateTime& until)
 {
@@ -59,7 +49,7 @@ std::optional<QDateTime> AlertSnoozes::nextEnd(const QDateTime& now) const
 QList<AlertSnoozes::Snooze> AlertSnoozes::list() const
 {
     QList<Snooze> snoozes;
-    for (const QString& text : m_settings.stringList(key())) {
+    for (const QString& text : m_settings.snoozedAlerts()) {
         const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
         Snooze snooze{QUuid::fromString(object.value(QLatin1String("device")).toString()), {}};
         const QJsonValue until = object.value(QLatin1String("until"));
@@ -89,7 +79,7 @@ void AlertSnoozes::save(const QList<Snooze>& snoozes)
         }
         texts.append(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
     }
-    m_settings.setStringList(key(), texts);
+    m_settings.setSnoozedAlerts(texts);
 }
 
 void AlertSnoozes::replace(Snooze snooze)

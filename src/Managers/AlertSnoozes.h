@@ -8,15 +8,15 @@
 #include <QList>
 #include <QUuid>
 
-class SettingsStore;
+class AppSettings;
 
-/// Left-behind alerts the user put off, kept in the settings store as a list of texts, one JSON
+/// Left-behind alerts the user put off, kept in the settings as a list of texts, one JSON
 /// object each: a device's alert waits until a time, or until the device is heard again. An entry
 /// the application did not write reads as no snooze.
 class AlertSnoozes
 {
 public:
-    explicit AlertSnoozes(SettingsStore& settings)
+    explicit AlertSnoozes(AppSettings& settings)
         : m_settings(settings)
     {}
 
@@ -43,5 +43,5 @@ private:
     void save(const QList<Snooze>& snoozes);
     void replace(Snooze snooze);
 
-    SettingsStore& m_settings;
+    AppSettings& m_settings;
 };

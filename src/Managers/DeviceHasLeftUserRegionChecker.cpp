@@ -3,6 +3,7 @@
 #include "DeviceHasLeftUserRegionChecker.h"
 
 #include "AlertSnoozes.h"
+#include "AppSettings.h"
 #include "BluetoothManager.h"
 #include "Models/Localizable.h"
 #include "NotificationSaveDeviceManager.h"
@@ -12,7 +13,6 @@
 #include "QuietHours.h"
 #include "SafePlaces.h"
 #include "ScanSchedule.h"
-#include "SettingsFileManager.h"
 
 DeviceHasLeftUserRegionChecker::DeviceHasLeftUserRegionChecker(
     std::unique_ptr<LocationManager> locationManager,
@@ -187,7 +187,7 @@ void DeviceHasLeftUserRegionChecker::judge(const QList<DevicePtr>& devices)
     const SeparationPolicy::Time now = m_radio.scheduler.uptime();
     const QDateTime wallClock = m_radio.clock.now();
     const QStringList sentList = m_lists.sentList();
-    const std::optional<QuietHours> quietHours = QuietHours::read(m_lists.defaults);
+    const std::optional<QuietHours> quietHours = QuietHours::read(m_lists.settings);
     const bool quiet = quietHours && quietHours->contains(wallClock);
     bool wouldBeLeftBehind = false;
     bool waits = false;
@@ -211,7 +211,7 @@ void DeviceHasLeftUserRegionChecker::judge(const QList<DevicePtr>& devices)
             .device = device->id,
             .name = *device->newName,
             .metres = verdict.distance,
-            .unit = SettingsFileManager::distanceType(m_lists.defaults),
+            .unit = m_lists.settings.distanceUnit(),
             .since = m_radio.clock.now().addMSecs(-(now - verdict.since).count()),
         });
     }

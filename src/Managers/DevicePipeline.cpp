@@ -3,6 +3,7 @@
 #include "DevicePipeline.h"
 
 #include "AlertSnoozes.h"
+#include "AppSettings.h"
 #include "BluetoothManager.h"
 #include "DeviceHasLeftUserRegionChecker.h"
 #include "DeviceManager.h"
@@ -13,15 +14,14 @@
 #include "RadioRange.h"
 #include "SafePlaces.h"
 #include "SavedDevicesManager.h"
-#include "SettingsFileManager.h"
 
 #include <QtGlobal>
 
-SeparationPolicy::Rules DevicePipeline::leftBehindRules(const SettingsStore& settings,
+SeparationPolicy::Rules DevicePipeline::leftBehindRules(const AppSettings& settings,
                                                         const ScanBursts& bursts)
 {
     SeparationPolicy::Rules rules;
-    rules.radius = SettingsFileManager::leftBehindRadius(settings);
+    rules.radius = settings.leftBehindRadius();
     rules.lookLength = RadioRange::lookLength(bursts);
     return rules;
 }
@@ -107,9 +107,8 @@ DeviceHasLeftUserRegionChecker& DevicePipeline::leftBehindChecker()
             DeviceHasLeftUserRegionChecker::Safeguards{safePlaces(), snoozes()},
             leftBehindRules(m_ports.settings, m_scanSchedule.bursts()));
         m_leftBehindChecker->standDownWhile(m_watchedElsewhere);
-        m_leftBehindChecker->followRadius([&settings = m_ports.settings] {
-            return SettingsFileManager::leftBehindRadius(settings);
-        });
+        m_leftBehindChecker->followRadius(
+            [&settings = m_ports.settings] { return settings.leftBehindRadius(); });
     }
     return *m_leftBehindChecker;
 }

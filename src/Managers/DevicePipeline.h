@@ -11,6 +11,7 @@
 #include <optional>
 
 class AlertSnoozes;
+class AppSettings;
 class BluetoothManager;
 class CentralManager;
 class Clock;
@@ -26,7 +27,6 @@ class PlatformLocationManager;
 class SafePlaces;
 class SavedDevicesManager;
 class Scheduler;
-class SettingsStore;
 
 /// Where the device pipeline's radio and positions come from.
 struct RadioAndPositions
@@ -49,7 +49,7 @@ public:
     {
         Scheduler& scheduler;
         Clock& clock;
-        SettingsStore& settings;
+        AppSettings& settings;
         /// The saved devices.
         DeviceDatabase store;
         RadioAndPositions radio;
@@ -59,7 +59,7 @@ public:
 
     explicit DevicePipeline(Ports ports);
     /// The left-behind rules: the settings' radius, and the look of `RadioRange`.
-    static SeparationPolicy::Rules leftBehindRules(const SettingsStore& settings,
+    static SeparationPolicy::Rules leftBehindRules(const AppSettings& settings,
                                                    const ScanBursts& bursts);
     ~DevicePipeline();
     DevicePipeline(const DevicePipeline&) = delete;

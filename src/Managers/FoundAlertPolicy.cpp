@@ -3,33 +3,22 @@
 #include "FoundAlertPolicy.h"
 
 #include "AlertManager.h"
+#include "AppSettings.h"
 #include "Platform/Scheduler.h"
-#include "Platform/SettingsStore.h"
-#include "SettingsKeys.h"
-
-namespace {
-
-QString key(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
-} // namespace
 
 FoundAlertPolicy::FoundAlertPolicy(Services services)
     : m_services(std::move(services))
-    , m_rateUsValue(m_services.settings.string(key(SettingsKeys::rateUs)))
-    , m_countFoundClick(m_services.settings.integer(key(SettingsKeys::foundClickCount)))
+    , m_rateUsValue(m_services.settings.rateUs())
+    , m_countFoundClick(m_services.settings.foundClickCount())
 {}
 
 FoundAlertPolicy::~FoundAlertPolicy() = default;
 
 void FoundAlertPolicy::foundTapped()
 {
-    const QString foundClick = key(SettingsKeys::foundClickCount);
-    m_services.settings.setInteger(foundClick, m_countFoundClick);
+    m_services.settings.setFoundClickCount(m_countFoundClick);
     const std::weak_ptr<int> alive = m_alive;
-    if (m_services.settings.integer(foundClick) < 1) {
+    if (m_services.settings.foundClickCount() < 1) {
         // Stored at the next tap: a second tap in this visit ends the rating requests.
         ++m_countFoundClick;
         m_services.scheduler.post([this, alive] {

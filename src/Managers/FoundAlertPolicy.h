@@ -11,8 +11,8 @@
 
 class AlertManager;
 class AlertPresenter;
+class AppSettings;
 class Scheduler;
-class SettingsStore;
 
 /// What "I found it!" on the find screen brings up. The first tap of a visit asks for a rating:
 /// the rating question when the remote value "rateUs" is "1", otherwise the platform's review
@@ -25,7 +25,7 @@ class FoundAlertPolicy
 public:
     struct Services
     {
-        SettingsStore& settings;
+        AppSettings& settings;
         Scheduler& scheduler;
         AlertManager& alerts;
         /// What the alerts are shown over.
@@ -48,7 +48,7 @@ private:
 
     Services m_services;
     /// "rateUs" as the settings held it when the visit began.
-    const std::optional<QString> m_rateUsValue;
+    const QString m_rateUsValue;
     /// The found taps as this visit counts them; written to the settings at the next tap.
     qint64 m_countFoundClick = 0;
     /// Told to the work this policy posts, which finds it gone with the policy.

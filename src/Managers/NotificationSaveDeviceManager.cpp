@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NotificationSaveDeviceManager.h"
 
-#include "Platform/SettingsStore.h"
-#include "SettingsKeys.h"
+#include "AppSettings.h"
 
 QString NotificationSaveDeviceManager::identifier(const QUuid& id)
 {
@@ -12,49 +11,49 @@ QString NotificationSaveDeviceManager::identifier(const QUuid& id)
 
 QStringList NotificationSaveDeviceManager::notifyList() const
 {
-    return defaults.stringList(QString::fromLatin1(SettingsKeys::watchedDevices));
+    return settings.watchedDevices();
 }
 
 void NotificationSaveDeviceManager::addNotify(const QString& id)
 {
-    add(SettingsKeys::watchedDevices, id);
+    add(&AppSettings::watchedDevices, &AppSettings::setWatchedDevices, id);
 }
 
 void NotificationSaveDeviceManager::removeNotify(const QString& id)
 {
-    remove(SettingsKeys::watchedDevices, id);
+    remove(&AppSettings::watchedDevices, &AppSettings::setWatchedDevices, id);
 }
 
 QStringList NotificationSaveDeviceManager::sentList() const
 {
-    return defaults.stringList(QString::fromLatin1(SettingsKeys::notifiedDevices));
+    return settings.notifiedDevices();
 }
 
 void NotificationSaveDeviceManager::addSent(const QString& id)
 {
-    add(SettingsKeys::notifiedDevices, id);
+    add(&AppSettings::notifiedDevices, &AppSettings::setNotifiedDevices, id);
 }
 
 void NotificationSaveDeviceManager::removeSent(const QString& id)
 {
-    remove(SettingsKeys::notifiedDevices, id);
+    remove(&AppSettings::notifiedDevices, &AppSettings::setNotifiedDevices, id);
 }
 
 // A list holding an identifier twice made one "off" leave the device watched; a list is kept
 // free of repeats, and removal clears every occurrence, so lists written with repeats behave too.
-void NotificationSaveDeviceManager::add(const char* key, const QString& id)
+void NotificationSaveDeviceManager::add(List read, SetList write, const QString& id)
 {
-    QStringList list = defaults.stringList(QString::fromLatin1(key));
+    QStringList list = (settings.*read)();
     if (!list.contains(id)) {
         list.append(id);
-        defaults.setStringList(QString::fromLatin1(key), list);
+        (settings.*write)(list);
     }
 }
 
-void NotificationSaveDeviceManager::remove(const char* key, const QString& id)
+void NotificationSaveDeviceManager::remove(List read, SetList write, const QString& id)
 {
-    QStringList list = defaults.stringList(QString::fromLatin1(key));
+    QStringList list = (settings.*read)();
     if (list.removeAll(id) > 0) {
-        defaults.setStringList(QString::fromLatin1(key), list);
+        (settings.*write)(list);
     }
 }

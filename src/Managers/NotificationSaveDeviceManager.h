@@ -6,16 +6,16 @@
 #include <QStringList>
 #include <QUuid>
 
-class SettingsStore;
+class AppSettings;
 
-/// The two lists behind "Notify When Lost", kept in the settings store: the devices being
+/// The two lists behind "Notify When Lost", kept in the settings: the devices being
 /// watched, and those already notified and not yet re-armed. Identifiers are the canonical
 /// upper-case text of the device's UUID.
 class NotificationSaveDeviceManager
 {
 public:
-    explicit NotificationSaveDeviceManager(SettingsStore& defaults)
-        : defaults(defaults)
+    explicit NotificationSaveDeviceManager(AppSettings& settings)
+        : settings(settings)
     {}
 
     static QString identifier(const QUuid& id);
@@ -32,9 +32,11 @@ public:
     /// Removes every occurrence of `id`; writes nothing when there is none.
     void removeSent(const QString& id);
 
-    SettingsStore& defaults;
+    AppSettings& settings;
 
 private:
-    void add(const char* key, const QString& id);
-    void remove(const char* key, const QString& id);
+    using List = QStringList (AppSettings::*)() const;
+    using SetList = void (AppSettings::*)(const QStringList&);
+    void add(List list, SetList setList, const QString& id);
+    void remove(List list, SetList setList, const QString& id);
 };

@@ -2,42 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuietHours.h"
 
-#include "Platform/SettingsStore.h"
-#include "SettingsKeys.h"
+#include "AppSettings.h"
 
-namespace {
-
-const QString format = QStringLiteral("HH:mm");
-
-QTime timeOfDay(const SettingsStore& settings, const char* key)
+std::optional<QuietHours> QuietHours::read(const AppSettings& settings)
 {
-    const std::optional<QString> text = settings.string(QString::fromLatin1(key));
-    return text ? QTime::fromString(text->trimmed(), format) : QTime();
-}
-
-} // namespace
-
-std::optional<QuietHours> QuietHours::read(const SettingsStore& settings)
-{
-    const QuietHours hours{timeOfDay(settings, SettingsKeys::quietHoursStart),
-                           timeOfDay(settings, SettingsKeys::quietHoursEnd)};
+    const QuietHours hours{settings.quietHoursStart(), settings.quietHoursEnd()};
     if (!hours.start.isValid() || !hours.end.isValid() || hours.start == hours.end) {
         return std::nullopt;
     }
     return hours;
 }
 
-void QuietHours::save(SettingsStore& settings, const std::optional<QuietHours>& hours)
+void QuietHours::save(AppSettings& settings, const std::optional<QuietHours>& hours)
 {
-    const QString start = QString::fromLatin1(SettingsKeys::quietHoursStart);
-    const QString end = QString::fromLatin1(SettingsKeys::quietHoursEnd);
-    if (!hours) {
-        settings.remove(start);
-        settings.remove(end);
-        return;
-    }
-    settings.setString(start, hours->start.toString(format));
-    settings.setString(end, hours->end.toString(format));
+    // Invalid times remove both.
+    settings.setQuietHoursStart(hours ? hours->start : QTime());
+    settings.setQuietHoursEnd(hours ? hours->end : QTime());
 }
 
 bool QuietHours::contains(const QDateTime& moment) const

@@ -2,16 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RemoteSettingsManager.h"
 
+#include "AppSettings.h"
 #include "Platform/Logging.h"
 #include "Platform/RemoteConfig.h"
 #include "Platform/Scheduler.h"
-#include "Platform/SettingsStore.h"
-#include "SettingsKeys.h"
 
-RemoteSettingsManager::RemoteSettingsManager(RemoteConfig& service, SettingsStore& defaults,
+RemoteSettingsManager::RemoteSettingsManager(RemoteConfig& service, AppSettings& settings,
                                              Scheduler& scheduler)
     : m_service(service)
-    , m_defaults(defaults)
+    , m_settings(settings)
     , m_scheduler(scheduler)
     , m_self(std::make_shared<RemoteSettingsManager*>(this))
 {}
@@ -29,8 +28,7 @@ void RemoteSettingsManager::fetch()
             // The values only tune a prompt: without them its default holds.
             qCDebug(lcRemoteConfig, "Remote values not fetched: %s",
                     qUtf8Printable(error.value_or(QStringLiteral("no reason given"))));
-            manager.m_defaults.setString(QString::fromLatin1(SettingsKeys::rateUs),
-                                         QStringLiteral("0"));
+            manager.m_settings.setRateUs(QStringLiteral("0"));
             return;
         }
         manager.m_service.activate([weak] {
@@ -44,8 +42,8 @@ void RemoteSettingsManager::fetch()
                     return;
                 }
                 RemoteSettingsManager& manager = **self;
-                const QString key = QString::fromLatin1(SettingsKeys::rateUs);
-                manager.m_defaults.setString(key, manager.m_service.stringValue(key));
+                manager.m_settings.setRateUs(
+                    manager.m_service.stringValue(QStringLiteral("rateUs")));
             });
         });
     });

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafePlaces.h"
 
+#include "AppSettings.h"
 #include "Platform/PlatformLocationManager.h"
-#include "Platform/SettingsStore.h"
-#include "SettingsKeys.h"
 
 #include <cmath>
 
@@ -12,11 +11,6 @@
 #include <QJsonObject>
 
 namespace {
-
-QString key()
-{
-    return QString::fromLatin1(SettingsKeys::safePlaces);
-}
 
 std::optional<double> number(const QJsonObject& object, const char* name, double low, double high)
 {
@@ -80,7 +74,7 @@ QString encode(const SafePlace& place)
 QList<SafePlace> SafePlaces::list() const
 {
     QList<SafePlace> places;
-    for (const QString& text : m_settings.stringList(key())) {
+    for (const QString& text : m_settings.safePlaces()) {
         if (std::optional<SafePlace> place = decode(text)) {
             places.append(std::move(*place));
         }
@@ -135,6 +129,6 @@ void SafePlaces::save(const QList<SafePlace>& places)
     for (const SafePlace& place : places) {
         texts.append(encode(place));
     }
-    m_settings.setStringList(key(), texts);
+    m_settings.setSafePlaces(texts);
     emit changed();
 }

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QUuid>
 
-class SettingsStore;
+class AppSettings;
 
 /// A place where a watched device may stay without the user being told it was left behind.
 struct SafePlace
@@ -31,7 +31,7 @@ struct SafePlace
     friend bool operator==(const SafePlace&, const SafePlace&) = default;
 };
 
-/// The user's safe places, kept in the settings store as a list of texts, one JSON object each.
+/// The user's safe places, kept in the settings as a list of texts, one JSON object each.
 /// An entry the application did not write (no valid identifier, a position off the globe, a
 /// device that is no identifier) reads as no place at all; a radius out of range reads as the
 /// default.
@@ -40,7 +40,7 @@ class SafePlaces : public QObject
     Q_OBJECT
 
 public:
-    explicit SafePlaces(SettingsStore& settings)
+    explicit SafePlaces(AppSettings& settings)
         : m_settings(settings)
     {}
 
@@ -63,5 +63,5 @@ signals:
 private:
     void save(const QList<SafePlace>& places);
 
-    SettingsStore& m_settings;
+    AppSettings& m_settings;
 };

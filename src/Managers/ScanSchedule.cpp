@@ -2,47 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScanSchedule.h"
 
+#include "AppSettings.h"
 #include "BluetoothManager.h"
 #include "Platform/Scheduler.h"
-#include "Platform/SettingsStore.h"
-
-#include <cmath>
 
 #include <QtGlobal>
 
-namespace {
-
 using std::chrono::milliseconds;
 
-/// Shorter bursts than this would only make the radio start and stop.
-constexpr milliseconds shortest{100};
-constexpr milliseconds longest = std::chrono::hours(24);
-
-milliseconds secondsOr(const SettingsStore& settings, const char* key, milliseconds fallback)
-{
-    const QVariant stored = settings.value(QString::fromLatin1(key));
-    if (!stored.isValid()) {
-        return fallback;
-    }
-    bool ok = false;
-    const double seconds = stored.toDouble(&ok);
-    if (!ok || !std::isfinite(seconds) || seconds * 1000 < double(shortest.count()) ||
-        seconds * 1000 > double(longest.count())) {
-        qWarning("The settings file's %s is not a number of seconds from 0.1 to 86400; %lld is "
-                 "used.",
-                 key, static_cast<long long>(fallback.count() / 1000));
-        return fallback;
-    }
-    return milliseconds(std::llround(seconds * 1000));
-}
-
-} // namespace
-
-ScanBursts ScanBursts::fromSettings(const SettingsStore& settings)
+ScanBursts ScanBursts::fromSettings(const AppSettings& settings)
 {
     ScanBursts bursts;
-    bursts.length = secondsOr(settings, lengthKey, bursts.length);
-    bursts.period = secondsOr(settings, periodKey, bursts.period);
+    bursts.length = settings.backgroundScanLength();
+    bursts.period = settings.backgroundScanPeriod();
     return bursts;
 }
 

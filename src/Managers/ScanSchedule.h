@@ -9,18 +9,14 @@
 
 class BluetoothManager;
 class Scheduler;
-class SettingsStore;
+class AppSettings;
 
 /// How the radio scans while nobody looks at live devices: for `length` at the start of every
 /// `period`. A length that fills the period scans without pause.
 struct ScanBursts
 {
-    /// Settings-file keys, in seconds.
-    static constexpr auto lengthKey = "backgroundScanSeconds";
-    static constexpr auto periodKey = "backgroundScanPeriodSeconds";
-
     /// The defaults, overridden by the settings file where it holds sensible values.
-    static ScanBursts fromSettings(const SettingsStore& settings);
+    static ScanBursts fromSettings(const AppSettings& settings);
 
     std::chrono::milliseconds length = std::chrono::seconds(10);
     std::chrono::milliseconds period = std::chrono::seconds(60);

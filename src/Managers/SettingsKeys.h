@@ -3,7 +3,8 @@
 #pragma once
 
 /// Every key the application reads or writes in the settings store. The texts are those of
-/// settings files already written: a key is renamed here in C++ only, never in the file.
+/// settings files already written: a key is renamed here in C++ only, never in the file. Only
+/// `AppSettings` reads and writes them; tests write them to play a settings file.
 namespace SettingsKeys {
 
 /// The distance unit, as the unit's raw value.
@@ -35,5 +36,21 @@ inline constexpr auto quietHoursEnd = "quietHoursEnd";
 /// Where the operators of the web services the application asks can reach its user: an http(s)
 /// or mail address, sent in the user agent of every request.
 inline constexpr auto webContact = "webContactAddress";
+
+/// How long a background scan burst lasts, and how often one starts, in seconds.
+inline constexpr auto backgroundScanLength = "backgroundScanSeconds";
+inline constexpr auto backgroundScanPeriod = "backgroundScanPeriodSeconds";
+
+/// Addresses the application opens or sends to, overriding its own.
+inline constexpr auto supportMail = "supportMailAddress";
+inline constexpr auto storePage = "storePageAddress";
+inline constexpr auto reviewPage = "reviewPageAddress";
+inline constexpr auto privacyPolicy = "privacyPolicyAddress";
+inline constexpr auto termsOfUse = "termsOfUseAddress";
+inline constexpr auto remoteConfig = "remoteConfigAddress";
+inline constexpr auto mapTiles = "mapTileAddress";
+inline constexpr auto mapTilesFile = "mapTilesFile";
+inline constexpr auto geocoder = "geocoderAddress";
+inline constexpr auto mapShare = "mapShareAddress";
 
 } // namespace SettingsKeys

@@ -4,6 +4,7 @@
 
 #include "ConsoleCapture.h"
 #include "LoopbackHttpServer.h"
+#include "Managers/AppSettings.h"
 #include "Platform/Linux/HttpRemoteConfig.h"
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Simulated/VirtualTime.h"
@@ -37,7 +38,8 @@ TEST_P(WebContact, ComesFromTheSettingsFileIntoEveryRequest)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(GetParam().file);
     file.close();
-    IniSettingsStore settings(path);
+    IniSettingsStore store(path);
+    const AppSettings settings(store);
 
     ConsoleCapture console;
     AppAddresses::fromSettings(settings).sendWebContact();

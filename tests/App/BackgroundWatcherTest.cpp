@@ -4,9 +4,11 @@
 
 #include "ExecutableTest.h"
 #include "Managers/AlertSnoozes.h"
+#include "Managers/AppSettings.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/SafePlaces.h"
 #include "Managers/ScanSchedule.h"
+#include "Managers/SettingsKeys.h"
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Support/PrivateBus.h"
 #include "TestSupport.h"
@@ -67,8 +69,8 @@ void scanInBursts(const QString& dataDir, double length, double period)
     ASSERT_TRUE(QDir().mkpath(dataDir));
     QSettings settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")),
                        QSettings::IniFormat);
-    settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), length);
-    settings.setValue(QString::fromLatin1(ScanBursts::periodKey), period);
+    settings.setValue(QString::fromLatin1(SettingsKeys::backgroundScanLength), length);
+    settings.setValue(QString::fromLatin1(SettingsKeys::backgroundScanPeriod), period);
     settings.sync();
 }
 
@@ -156,7 +158,7 @@ struct AnswerCase
     /// The text of the action chosen on the first notification.
     const char* action;
     /// Checks what the watcher wrote to the settings file for "Buds".
-    void (*expect)(SettingsStore& settings);
+    void (*expect)(AppSettings& settings);
 };
 
 class BackgroundWatcherAnswer : public BackgroundWatcher,
@@ -183,7 +185,8 @@ TEST_P(BackgroundWatcherAnswer, AnActionOnTheFirstNotificationKeepsTheSecondBack
     const QString errors = QString::fromUtf8(watcher.readAllStandardError());
     ASSERT_EQ(watcher.exitCode(), 0) << errors.toStdString();
     EXPECT_EQ(notifications.notifications().size(), 1) << errors.toStdString();
-    IniSettingsStore settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")));
+    IniSettingsStore file(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")));
+    AppSettings settings(file);
     GetParam().expect(settings);
 }
 
@@ -250,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, BackgroundWatcherAnswer,
     ::testing::Values(
         AnswerCase{"Leave It Here", "Leave It Here",
-                   [](SettingsStore& settings) {
+                   [](AppSettings& settings) {
                        const QList<SafePlace> places = SafePlaces(settings).list();
                        ASSERT_EQ(places.size(), 1);
                        EXPECT_EQ(places[0].device, budsId);
@@ -259,14 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_NEAR(places[0].centre.longitude, 13.405, 1e-9);
                    }},
         AnswerCase{"Snooze 1 Hour", "Snooze 1 Hour",
-                   [](SettingsStore& settings) {
+                   [](AppSettings& settings) {
                        const QDateTime now = QDateTime::currentDateTimeUtc();
                        EXPECT_TRUE(AlertSnoozes(settings).snoozed(budsId, now.addSecs(50 * 60)));
                        EXPECT_FALSE(AlertSnoozes(settings).snoozed(budsId, now.addSecs(61 * 60)));
                        EXPECT_TRUE(SafePlaces(settings).list().isEmpty());
                    }},
         AnswerCase{"Until It Is Back", "Until It Is Back",
-                   [](SettingsStore& settings) {
+                   [](AppSettings& settings) {
                        EXPECT_TRUE(AlertSnoozes(settings).snoozed(
                            budsId, QDateTime::currentDateTimeUtc().addDays(2)));
                    }}),

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/DeviceListPrinter.h"
 
+#include "Managers/AppSettings.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
 #include "Platform/Simulated/VirtualTime.h"
 #include "TestSupport.h"
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeviceListPrinter, PrintsAtMostOnceASecondAndFlushesTheNewest)
 {
     VirtualTime time;
-    InMemorySettingsStore settings;
+    InMemorySettingsStore store;
+    const AppSettings settings(store);
     Subject<DeviceManager::DeviceList> lists;
     QTemporaryFile file;
     ASSERT_TRUE(file.open());

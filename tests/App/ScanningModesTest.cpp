@@ -124,8 +124,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(dataDir));
         QSettings settings(QDir(dataDir).filePath(QStringLiteral("Wendlebrook.conf")),
                            QSettings::IniFormat);
-        settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), burstSeconds);
-        settings.setValue(QString::fromLatin1(ScanBursts::periodKey), periodSeconds);
+        settings.setValue(QString::fromLatin1(SettingsKeys::backgroundScanLength), burstSeconds);
+        settings.setValue(QString::fromLatin1(SettingsKeys::backgroundScanPeriod), periodSeconds);
     }
 
     void start(QProcess& app, const QString& mode)

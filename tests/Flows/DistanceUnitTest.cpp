@@ -44,9 +44,9 @@ protected:
         std::map<std::string, QString> shown;
 
         shown["settings row"] =
-            settingsRowContent(Settings::distance, app.defaults).subtitle.value_or(QString());
+            settingsRowContent(Settings::distance, app.settings).subtitle.value_or(QString());
 
-        auto* distance = new DistanceViewController(app.defaults);
+        auto* distance = new DistanceViewController(app.settings);
         app.navigation().present(distance, false);
         shown["distance screen"] =
             name(distance->checkedRow() < 0

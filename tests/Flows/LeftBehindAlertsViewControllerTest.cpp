@@ -225,7 +225,7 @@ TEST_P(QuietSteps, StepAQuarterHourRoundTheClockAndNeverOntoTheOtherEnd)
     EXPECT_EQ(stored(SettingsKeys::quietHoursStart), QString::fromLatin1(c.startAfter));
     EXPECT_EQ(stored(SettingsKeys::quietHoursEnd), QString::fromLatin1(c.endAfter));
     // What was stored reads back as quiet hours: the switch tells the truth.
-    ASSERT_TRUE(QuietHours::read(app.defaults));
+    ASSERT_TRUE(QuietHours::read(app.settings));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,7 +256,7 @@ TEST_F(LeftBehindAlertsScreen, ListsThePlacesWithRadiusAndDevicesOrSaysThereAreN
     // Read again as the screen appears again, after the watcher, another program, answered
     // "Leave It Here" on alerts meanwhile: its places reach this one through the settings file.
     screen->disappear(false);
-    SafePlaces watchers(app.defaults);
+    SafePlaces watchers(app.settings);
     const Location centre(52.52, 13.405);
     watchers.add(SafePlace{{}, QStringLiteral("Home"), centre, 150, std::nullopt});
     watchers.add(SafePlace{{}, QStringLiteral("Desk\nat <b>work</b>"), centre, 40, pods});

@@ -4,6 +4,7 @@
 
 #include "Managers/Alert.h"
 #include "Managers/AlertManager.h"
+#include "Managers/AppSettings.h"
 #include "Managers/MailManager.h"
 #include "Managers/SettingsKeys.h"
 #include "Platform/Simulated/FixedSystemInfo.h"
@@ -56,7 +57,7 @@ protected:
     std::unique_ptr<FoundAlertPolicy> visit()
     {
         return std::make_unique<FoundAlertPolicy>(FoundAlertPolicy::Services{
-            settings, time, alerts, presenter, [this] { return inForeground; }});
+            appSettings, time, alerts, presenter, [this] { return inForeground; }});
     }
 
     /// Taps once and lets the answer come, in front or not as `inFrontAtAnswer` says.
@@ -94,6 +95,7 @@ protected:
     }
 
     InMemorySettingsStore settings;
+    AppSettings appSettings{settings};
     VirtualTime time;
     RecordingUrlOpener opener;
     InMemoryMailComposer composer;

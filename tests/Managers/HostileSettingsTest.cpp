@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wendlebrook developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConsoleCapture.h"
+#include "Managers/AppSettings.h"
 #include "Managers/ScanSchedule.h"
-#include "Managers/SettingsFileManager.h"
 #include "Managers/SettingsKeys.h"
 #include "Platform/Linux/IniSettingsStore.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
@@ -29,10 +29,17 @@ struct HostileCase
     QVariant stored;
 };
 
-const char* const keys[] = {
-    SettingsKeys::distance,        SettingsKeys::onboardingDone, SettingsKeys::proximityBeeps,
-    SettingsKeys::foundClickCount, SettingsKeys::rateUs,         SettingsKeys::watchedDevices,
-    ScanBursts::lengthKey,         ScanBursts::periodKey,        SettingsKeys::leftBehindRadius};
+const char* const keys[] = {SettingsKeys::distance,
+                            SettingsKeys::onboardingDone,
+                            SettingsKeys::proximityBeeps,
+                            SettingsKeys::foundClickCount,
+                            SettingsKeys::rateUs,
+                            SettingsKeys::watchedDevices,
+                            SettingsKeys::backgroundScanLength,
+                            SettingsKeys::backgroundScanPeriod,
+                            SettingsKeys::leftBehindRadius,
+                            SettingsKeys::quietHoursStart,
+                            SettingsKeys::mapTutorialDismissed};
 
 class HostileValue : public ::testing::TestWithParam<HostileCase>
 {
@@ -55,17 +62,20 @@ protected:
     std::optional<IniSettingsStore> store;
 };
 
-void expectDefaults(const SettingsStore& settings)
+void expectDefaults(SettingsStore& settings)
 {
     const auto key = [](const char* name) { return QString::fromLatin1(name); };
-    EXPECT_EQ(settings.integer(key(SettingsKeys::foundClickCount)), 0);
-    EXPECT_FALSE(settings.boolean(key(SettingsKeys::onboardingDone)));
-    EXPECT_FALSE(settings.boolean(key(SettingsKeys::proximityBeeps)));
-    EXPECT_EQ(SettingsFileManager::distanceType(settings), DistanceType::meter);
-    const ScanBursts bursts = ScanBursts::fromSettings(settings);
+    const AppSettings typed(settings);
+    EXPECT_EQ(typed.foundClickCount(), 0);
+    EXPECT_FALSE(typed.onboardingDone());
+    EXPECT_FALSE(typed.proximityBeeps());
+    EXPECT_FALSE(typed.mapTutorialDismissed());
+    EXPECT_EQ(typed.distanceUnit(), DistanceType::meter);
+    const ScanBursts bursts = ScanBursts::fromSettings(typed);
     EXPECT_EQ(bursts.length, ScanBursts().length);
     EXPECT_EQ(bursts.period, ScanBursts().period);
-    EXPECT_EQ(SettingsFileManager::leftBehindRadius(settings), 300);
+    EXPECT_EQ(typed.leftBehindRadius(), 300);
+    EXPECT_FALSE(typed.quietHoursStart().isValid());
     // Texts, numbers and lists read as what they are; anything else as no text and no list.
     const int type = settings.value(key(SettingsKeys::rateUs)).typeId();
     const bool textOrNumber = type == QMetaType::QString || type == QMetaType::Double ||
@@ -122,13 +132,14 @@ TEST(HostileRadius, ABadRadiusIsToldOnceNotAtEveryPositionFix)
     const ConsoleCapture console;
     const auto told = [&console, &key] { return console.lines().filter(key).size(); };
     settings.setValue(key, QStringLiteral("a long way"));
+    const AppSettings typed(settings);
     for (int fix = 0; fix < 3; ++fix) {
-        EXPECT_EQ(SettingsFileManager::leftBehindRadius(settings), 300);
+        EXPECT_EQ(typed.leftBehindRadius(), 300);
     }
     EXPECT_EQ(told(), 1);
     settings.setValue(key, 40);
     for (int fix = 0; fix < 3; ++fix) {
-        EXPECT_EQ(SettingsFileManager::leftBehindRadius(settings), 300);
+        EXPECT_EQ(typed.leftBehindRadius(), 300);
     }
     EXPECT_EQ(told(), 2) << "a new bad value is told again";
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wendlebrook developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Managers/AlertSnoozes.h"
+#include "Managers/AppSettings.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/DeviceDatabase.h"
 #include "Managers/DeviceHasLeftUserRegionChecker.h"
@@ -69,7 +70,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    IniSettingsStore settings{folder.filePath(QStringLiteral("Wendlebrook.conf"))};
+    IniSettingsStore settingsFile{folder.filePath(QStringLiteral("Wendlebrook.conf"))};
+    AppSettings settings{settingsFile};
     DeviceDatabase storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
     DeviceRepository store{storeManager};
     NotificationSaveDeviceManager lists{settings};
@@ -206,7 +208,7 @@ TEST_F(LeftBehind, NotificationSaysWhichDeviceHowFarAndSinceWhenInTheUsersUnit)
     EXPECT_EQ(request.delay, 1s);
     EXPECT_EQ(NotificationManager::deviceOf(request.identifier), uuid(1)) << "a tap leads there";
 
-    settings.setInteger(QStringLiteral("Distance"), 1);
+    settingsFile.setInteger(QStringLiteral("Distance"), 1);
     walkTo(home);
     walkTo(north(1000));
     ASSERT_EQ(center.delivered().size(), 2);
@@ -320,7 +322,8 @@ TEST_F(LeftBehind, ListsSurviveARestart)
     ASSERT_EQ(center.delivered().size(), 1);
 
     IniSettingsStore reopened(folder.filePath(QStringLiteral("Wendlebrook.conf")));
-    NotificationSaveDeviceManager afterRestart(reopened);
+    AppSettings reopenedSettings(reopened);
+    NotificationSaveDeviceManager afterRestart(reopenedSettings);
     // Canonical upper-case text, as other versions of the application write it.
     const QString id = QStringLiteral("00000001-1234-4ABC-8000-000000000001");
     EXPECT_EQ(afterRestart.notifyList(), QStringList{id});
@@ -342,7 +345,7 @@ TEST_F(LeftBehind, TurningTheSwitchOnTwiceThenOffOnceStopsWatching)
 TEST_F(LeftBehind, ADeviceListedTwiceIsNotifiedOnceAndRearmedOnce)
 {
     const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
-    settings.setStringList(QStringLiteral("saveNotification"), {id, id});
+    settingsFile.setStringList(QStringLiteral("saveNotification"), {id, id});
     save(1, QStringLiteral("Buds"));
     walkTo(north(5000));
     EXPECT_EQ(center.delivered().size(), 1);
@@ -355,8 +358,8 @@ TEST_F(LeftBehind, ADeviceListedTwiceIsNotifiedOnceAndRearmedOnce)
 TEST_F(LeftBehind, ListsWrittenWithRepeatsAreClearedWhole)
 {
     const QString id = NotificationSaveDeviceManager::identifier(uuid(1));
-    settings.setStringList(QStringLiteral("saveNotification"), {id, id});
-    settings.setStringList(QStringLiteral("saveSendNotification"), {id, id});
+    settingsFile.setStringList(QStringLiteral("saveNotification"), {id, id});
+    settingsFile.setStringList(QStringLiteral("saveSendNotification"), {id, id});
     save(1, QStringLiteral("Buds"));
     walkTo(north(5000));
     EXPECT_TRUE(center.delivered().isEmpty()) << "already on the sent list";

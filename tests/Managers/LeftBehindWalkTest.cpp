@@ -6,6 +6,7 @@
 // the radio hears other people's devices too, as it does everywhere.
 
 #include "Managers/AlertSnoozes.h"
+#include "Managers/AppSettings.h"
 #include "Managers/DeviceHasLeftUserRegionChecker.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
@@ -550,8 +551,8 @@ public:
                 choose(safeguards.chosen->second);
             }
             if (safeguards.radius && safeguards.radius->first == at + 1) {
-                settings.setValue(QString::fromLatin1(SettingsKeys::leftBehindRadius),
-                                  QString::number(safeguards.radius->second));
+                settingsFile.setValue(QString::fromLatin1(SettingsKeys::leftBehindRadius),
+                                      QString::number(safeguards.radius->second));
             }
         }
         return sent;
@@ -598,8 +599,8 @@ public:
     {
         if (scanning == Scanning::withoutPause) {
             const double period = std::chrono::duration<double>(ScanBursts().period).count();
-            settings.setValue(QString::fromLatin1(ScanBursts::lengthKey), period);
-            settings.setValue(QString::fromLatin1(ScanBursts::periodKey), period);
+            settings.setValue(QString::fromLatin1(SettingsKeys::backgroundScanLength), period);
+            settings.setValue(QString::fromLatin1(SettingsKeys::backgroundScanPeriod), period);
         }
         return true;
     }
@@ -607,8 +608,9 @@ public:
     Scanning m_scanning;
     VirtualTime time;
     SimulatedWorld world{time};
-    InMemorySettingsStore settings;
-    const bool m_scanningSet = setScanning(settings, m_scanning);
+    InMemorySettingsStore settingsFile;
+    const bool m_scanningSet = setScanning(settingsFile, m_scanning);
+    AppSettings settings{settingsFile};
     InMemoryNotificationCenter center{time};
     QTemporaryDir folder;
     DevicePipeline devices{{
@@ -891,7 +893,8 @@ class ForeignResponse : public ::testing::TestWithParam<ForeignResponseCase>
 TEST_P(ForeignResponse, ChangesNothing)
 {
     VirtualTime time;
-    InMemorySettingsStore settings;
+    InMemorySettingsStore settingsFile;
+    AppSettings settings{settingsFile};
     InMemoryNotificationCenter center{time};
     SimulatedWorld world{time};
     QTemporaryDir folder;

@@ -4,6 +4,7 @@
 
 #include "ConsoleCapture.h"
 #include "LoopbackHttpServer.h"
+#include "Managers/AppSettings.h"
 #include "Platform/Linux/HttpRemoteConfig.h"
 #include "Platform/Linux/QtScheduler.h"
 #include "Platform/Simulated/InMemoryRemoteConfig.h"
@@ -33,10 +34,11 @@ struct OverHttp
     }
 
     InMemorySettingsStore defaults;
+    AppSettings settings{defaults};
     QtScheduler scheduler;
     QNetworkAccessManager network;
     HttpRemoteConfig config;
-    RemoteSettingsManager manager{config, defaults, scheduler};
+    RemoteSettingsManager manager{config, settings, scheduler};
 };
 
 TEST(RemoteSettingsManager, StoresTheRemoteRatingSwitchAsText)
@@ -93,8 +95,9 @@ TEST(RemoteSettingsManager, AFailureWithoutReasonSaysSo)
         QString stringValue(const QString&) const override { return {}; }
     } service;
     InMemorySettingsStore defaults;
+    AppSettings settings(defaults);
     VirtualTime time;
-    RemoteSettingsManager manager(service, defaults, time);
+    RemoteSettingsManager manager(service, settings, time);
     const DebugMessagesOn developers("wendlebrook.remoteconfig");
     const ConsoleCapture console;
     manager.fetch();
@@ -106,17 +109,18 @@ TEST(RemoteSettingsManager, AFailureWithoutReasonSaysSo)
 TEST(RemoteSettingsManager, TheValueIsCopiedOnTheMainQueueAndOnlyWhileTheManagerLives)
 {
     InMemorySettingsStore defaults;
+    AppSettings settings(defaults);
     VirtualTime time;
     InMemoryRemoteConfig service(time);
     service.served.insert(rateUs, QStringLiteral("1"));
     {
-        RemoteSettingsManager manager(service, defaults, time);
+        RemoteSettingsManager manager(service, settings, time);
         manager.fetch();
     }
     time.runDue();
     EXPECT_EQ(defaults.string(rateUs), std::nullopt);
 
-    RemoteSettingsManager manager(service, defaults, time);
+    RemoteSettingsManager manager(service, settings, time);
     manager.fetch();
     EXPECT_EQ(defaults.string(rateUs), std::nullopt);
     time.runDue();

@@ -4,6 +4,7 @@
 // whatever else the file holds reads as nothing or as the default.
 
 #include "Managers/AlertSnoozes.h"
+#include "Managers/AppSettings.h"
 #include "Managers/QuietHours.h"
 #include "Managers/SafePlaces.h"
 #include "Managers/SettingsKeys.h"
@@ -38,7 +39,7 @@ class SettingsFile : public ::testing::Test
 {
 protected:
     /// The file as another program left it: `texts` under `key`.
-    IniSettingsStore& written(const char* key, const QStringList& texts)
+    AppSettings& written(const char* key, const QStringList& texts)
     {
         {
             QSettings writer(path, QSettings::IniFormat);
@@ -46,15 +47,18 @@ protected:
         }
         return reopened();
     }
-    IniSettingsStore& reopened()
+    AppSettings& reopened()
     {
+        settings.reset();
         store.emplace(path);
-        return *store;
+        settings.emplace(*store);
+        return *settings;
     }
 
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("Wendlebrook.conf"));
     std::optional<IniSettingsStore> store;
+    std::optional<AppSettings> settings;
 };
 
 TEST_F(SettingsFile, SafePlacesAreAddedRenamedAndRemovedAcrossRestarts)
@@ -72,11 +76,11 @@ TEST_F(SettingsFile, SafePlacesAreAddedRenamedAndRemovedAcrossRestarts)
                                   SafePlace::defaultRadius, buds}));
     EXPECT_EQ(read[1].name, QStringLiteral("Büro"));
 
-    SafePlaces again(*store);
+    SafePlaces again(*settings);
     EXPECT_TRUE(again.remove(kitchen));
     EXPECT_FALSE(again.remove(kitchen));
     ASSERT_EQ(SafePlaces(reopened()).list().size(), 1);
-    EXPECT_EQ(SafePlaces(*store).list()[0].id, office);
+    EXPECT_EQ(SafePlaces(*settings).list()[0].id, office);
 }
 
 struct CoverCase
@@ -207,13 +211,13 @@ class QuietHoursAt : public SettingsFile, public ::testing::WithParamInterface<Q
 TEST_P(QuietHoursAt, HoldFromStartUntilEnd)
 {
     const QuietCase& quiet = GetParam();
-    IniSettingsStore& settings = reopened();
-    settings.setString(QString::fromLatin1(SettingsKeys::quietHoursStart),
-                       QString::fromLatin1(quiet.start));
-    settings.setString(QString::fromLatin1(SettingsKeys::quietHoursEnd),
-                       QString::fromLatin1(quiet.end));
+    const AppSettings& hoursFile = reopened();
+    store->setString(QString::fromLatin1(SettingsKeys::quietHoursStart),
+                     QString::fromLatin1(quiet.start));
+    store->setString(QString::fromLatin1(SettingsKeys::quietHoursEnd),
+                     QString::fromLatin1(quiet.end));
     const QDateTime moment(QDate(2026, 3, 10), quiet.at, Qt::LocalTime);
-    const std::optional<QuietHours> hours = QuietHours::read(settings);
+    const std::optional<QuietHours> hours = QuietHours::read(hoursFile);
     EXPECT_EQ(hours && hours->contains(moment), quiet.quiet);
     if (quiet.endsAt) {
         ASSERT_TRUE(hours);

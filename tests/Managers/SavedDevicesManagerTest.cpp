@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Managers/SavedDevicesManager.h"
 
+#include "Managers/AppSettings.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/NotificationSaveDeviceManager.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
@@ -35,7 +36,8 @@ protected:
 
     QTemporaryDir folder;
     DeviceDatabase store{path()};
-    InMemorySettingsStore settings;
+    InMemorySettingsStore settingsFile;
+    AppSettings settings{settingsFile};
     NotificationSaveDeviceManager lists{settings};
     SavedDevicesManager manager{std::make_unique<DeviceRepository>(store), lists};
 };
@@ -196,7 +198,8 @@ TEST(SavedDevicesInAnUnusableStore, ChangeNothingSayNoAndKeepTheFileAndTheWatche
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(list);
     }
-    InMemorySettingsStore settings;
+    InMemorySettingsStore settingsFile;
+    AppSettings settings(settingsFile);
     NotificationSaveDeviceManager lists(settings);
     // Watched in an earlier run, when the store could be read.
     lists.addNotify(listed(numberedUuid(1)));

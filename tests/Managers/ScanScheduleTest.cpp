@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Managers/ScanSchedule.h"
 
+#include "Managers/AppSettings.h"
 #include "Managers/RadioRange.h"
+#include "Managers/SettingsKeys.h"
 #include "PipelineFixture.h"
 #include "Platform/Simulated/InMemorySettingsStore.h"
 #include "TestSupport.h"
@@ -177,14 +179,14 @@ TEST_P(ScanBurstsFromSettings, ReadsSecondsAndFallsBackOnNonsense)
 {
     InMemorySettingsStore settings;
     if (GetParam().length) {
-        settings.setValue(QString::fromLatin1(ScanBursts::lengthKey),
+        settings.setValue(QString::fromLatin1(SettingsKeys::backgroundScanLength),
                           QString::fromLatin1(GetParam().length));
     }
     if (GetParam().period) {
-        settings.setValue(QString::fromLatin1(ScanBursts::periodKey),
+        settings.setValue(QString::fromLatin1(SettingsKeys::backgroundScanPeriod),
                           QString::fromLatin1(GetParam().period));
     }
-    const ScanBursts bursts = ScanBursts::fromSettings(settings);
+    const ScanBursts bursts = ScanBursts::fromSettings(AppSettings(settings));
     EXPECT_EQ(bursts.length, GetParam().expectedLength);
     EXPECT_EQ(bursts.period, GetParam().expectedPeriod);
 }

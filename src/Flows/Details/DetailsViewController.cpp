@@ -6,30 +6,20 @@
 #include "BaseUi/Navigation.h"
 #include "BaseUi/NavigationStack.h"
 #include "Flows/AppServices.h"
+#include "Managers/AppSettings.h"
 #include "Managers/DeviceManager.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/LocationManager.h"
 #include "Managers/SavedDevicesManager.h"
-#include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
-#include "Platform/SettingsStore.h"
 
 #include <QPointer>
-
-namespace {
-
-QString key(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
-} // namespace
 
 DetailsViewController::DetailsViewController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
-    , m_foundAlerts({services.defaults, services.scheduler, services.alerts, services.navigation,
+    , m_foundAlerts({services.settings, services.scheduler, services.alerts, services.navigation,
                      services.isInForeground})
     , m_detailsViewModel(services.devices.deviceManager())
     , m_locationManager(services.devices.makeLocationManager())
@@ -40,7 +30,7 @@ DetailsViewController::DetailsViewController(AppServices& services, QObject* par
           },
           this))
     , m_beeper(services.audioUnits, services.scheduler)
-    , m_beepsOn(services.defaults.boolean(key(SettingsKeys::proximityBeeps)))
+    , m_beepsOn(services.settings.proximityBeeps())
 {
     setHidesTabBar(true);
     m_favouritesButton = new BarButtonItem(
@@ -234,7 +224,7 @@ void DetailsViewController::infoTapped()
 void DetailsViewController::beepsTapped()
 {
     m_beepsOn = !m_beepsOn;
-    m_services.defaults.setBoolean(key(SettingsKeys::proximityBeeps), m_beepsOn);
+    m_services.settings.setProximityBeeps(m_beepsOn);
     emit beepsOnChanged();
     m_beeper.setOn(m_beepsOn && m_shown);
 }

@@ -7,13 +7,11 @@
 #include "BaseUi/ShownName.h"
 #include "Flows/AppServices.h"
 #include "Flows/Settings/SettingsFontSizes.h"
+#include "Managers/AppSettings.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/SafePlaces.h"
-#include "Managers/SettingsFileManager.h"
-#include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
-#include "Platform/SettingsStore.h"
 #include "RadiusSteps.h"
 
 #include <algorithm>
@@ -52,7 +50,7 @@ LeftBehindAlertsViewController::LeftBehindAlertsViewController(AppServices& serv
     , m_services(services)
     , m_titleFontSize(SettingsFontSizes::pageTitle(Localizable::languageCode()))
     , m_rowFontSize(SettingsFontSizes::leftBehindRow(Localizable::languageCode()))
-    , m_quietHours(services.defaults)
+    , m_quietHours(services.settings)
 {
     // "Leave It Here" on an alert adds a place while the list may be showing.
     connect(&services.devices.safePlaces(), &SafePlaces::changed, this,
@@ -111,13 +109,13 @@ int LeftBehindAlertsViewController::radiusStepCount()
 
 int LeftBehindAlertsViewController::radiusStep() const
 {
-    return RadiusSteps::nearest(SettingsFileManager::leftBehindRadius(m_services.defaults));
+    return RadiusSteps::nearest(m_services.settings.leftBehindRadius());
 }
 
 QString LeftBehindAlertsViewController::radiusText() const
 {
-    return RadiusSteps::text(SettingsFileManager::leftBehindRadius(m_services.defaults),
-                             SettingsFileManager::distanceType(m_services.defaults));
+    return RadiusSteps::text(m_services.settings.leftBehindRadius(),
+                             m_services.settings.distanceUnit());
 }
 
 void LeftBehindAlertsViewController::setRadiusStep(int step)
@@ -126,11 +124,10 @@ void LeftBehindAlertsViewController::setRadiusStep(int step)
         return;
     }
     const double radius = RadiusSteps::metres[static_cast<std::size_t>(step)];
-    if (radius == SettingsFileManager::leftBehindRadius(m_services.defaults)) {
+    if (radius == m_services.settings.leftBehindRadius()) {
         return;
     }
-    m_services.defaults.setInteger(QString::fromLatin1(SettingsKeys::leftBehindRadius),
-                                   static_cast<qint64>(radius));
+    m_services.settings.setLeftBehindRadius(radius);
     emit radiusChanged();
 }
 
@@ -172,7 +169,7 @@ void LeftBehindAlertsViewController::stepQuietEnd(int direction)
 void LeftBehindAlertsViewController::reloadSafePlaces()
 {
     const bool had = hasSafePlaces();
-    const DistanceType unit = SettingsFileManager::distanceType(m_services.defaults);
+    const DistanceType unit = m_services.settings.distanceUnit();
     const QList<SafePlace> places = m_services.devices.safePlaces().list();
     const bool forOneDevice =
         std::any_of(places.cbegin(), places.cend(), [](const SafePlace& p) { return p.device; });

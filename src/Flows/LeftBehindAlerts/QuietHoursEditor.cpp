@@ -13,7 +13,7 @@ QuietHours offered()
 
 } // namespace
 
-QuietHoursEditor::QuietHoursEditor(SettingsStore& settings)
+QuietHoursEditor::QuietHoursEditor(AppSettings& settings)
     : m_settings(settings)
     , m_hours(offered())
 {

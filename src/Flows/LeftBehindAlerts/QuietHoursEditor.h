@@ -6,7 +6,7 @@
 
 #include <QTime>
 
-class SettingsStore;
+class AppSettings;
 
 /// The quiet hours as the settings edit them: on or off, and their start and end in steps of a
 /// quarter of an hour. Every change is saved at once. The two times never meet, since equal
@@ -16,7 +16,7 @@ class QuietHoursEditor
 public:
     static constexpr int minutesPerStep = 15;
 
-    explicit QuietHoursEditor(SettingsStore& settings);
+    explicit QuietHoursEditor(AppSettings& settings);
 
     /// Reads the stored hours again; while they are off, the times are those offered when they
     /// are switched on, 22:00 to 07:00.
@@ -37,7 +37,7 @@ private:
     static QTime stepped(QTime from, int direction, QTime other);
     void save();
 
-    SettingsStore& m_settings;
+    AppSettings& m_settings;
     bool m_on = false;
     QuietHours m_hours;
 };

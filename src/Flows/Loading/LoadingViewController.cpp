@@ -7,9 +7,8 @@
 #include "Flows/AppServices.h"
 #include "Flows/Onboarding/OnboardingViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
-#include "Managers/SettingsKeys.h"
+#include "Managers/AppSettings.h"
 #include "Platform/Scheduler.h"
-#include "Platform/SettingsStore.h"
 
 #include <QPointer>
 
@@ -46,7 +45,7 @@ void LoadingViewController::moveOn()
         return;
     }
     ViewController* next = nullptr;
-    if (m_services.defaults.boolean(QString::fromLatin1(SettingsKeys::onboardingDone))) {
+    if (m_services.settings.onboardingDone()) {
         next = new AppTabBarController(m_services);
     } else {
         next = new OnboardingViewController(m_services);

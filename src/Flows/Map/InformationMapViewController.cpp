@@ -4,8 +4,8 @@
 
 #include "BaseUi/Navigation.h"
 #include "Flows/AppServices.h"
+#include "Managers/AppSettings.h"
 #include "Managers/DevicePipeline.h"
-#include "Managers/SettingsFileManager.h"
 #include "MapServices.h"
 #include "Models/DistanceText.h"
 #include "Models/Localizable.h"
@@ -84,7 +84,7 @@ void InformationMapViewController::rebuildRows()
     const Device& device = *m_device;
     const QDateTime seen = device.lastScanned.value_or(m_services.devices.clock().now());
     const QString lastScannedString = Localizable::shortDateTime(seen.toLocalTime());
-    const DistanceType unit = SettingsFileManager::distanceType(m_services.defaults);
+    const DistanceType unit = m_services.settings.distanceUnit();
     const QString distaneString = cardDistanceText(device.distanceCoordinate.value_or(0), unit);
     std::optional<QString> location;
     if (device.cityName && device.streetName) {

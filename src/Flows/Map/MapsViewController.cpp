@@ -6,11 +6,9 @@
 #include "BaseUi/Resources.h"
 #include "Flows/AppServices.h"
 #include "Flows/Scan/DeviceScannerViewModel.h"
+#include "Managers/AppSettings.h"
 #include "Managers/DevicePipeline.h"
-#include "Managers/SettingsFileManager.h"
-#include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
-#include "Platform/SettingsStore.h"
 
 MapsViewController::MapsViewController(AppServices& services, MapServices& map, QObject* parent)
     : ViewController(parent)
@@ -20,7 +18,7 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
     , m_addresses(map.geocoder)
     , m_deviceManager(std::make_unique<DeviceScannerViewModel>(
           services.devices.deviceManager(), services.scheduler, services.devices.clock(),
-          services.defaults))
+          services.settings))
     , m_deviceButtonTitle(Localizable::text("action.select"))
 {
     m_locationManager->delegate = this;
@@ -82,7 +80,7 @@ void MapsViewController::viewDidLoad()
 {
     centerOnUser();
     setTitle(Localizable::text("tabBar.map"));
-    if (m_services.defaults.boolean(QString::fromLatin1(SettingsKeys::mapTutorialDismissed))) {
+    if (m_services.settings.mapTutorialDismissed()) {
         m_tutorialShown = false;
         emit tutorialShownChanged();
     }
@@ -93,7 +91,7 @@ void MapsViewController::viewWillAppear(bool /*animated*/)
     m_liveScan = m_services.devices.scanSchedule().showLiveDevices();
     m_locationManager->viewControllerToShow = this;
     m_locationManager->checkLocationAuthorization();
-    m_feet = SettingsFileManager::distanceType(m_services.defaults) == DistanceType::feet;
+    m_feet = m_services.settings.distanceUnit() == DistanceType::feet;
     listSavedDevices();
 }
 
@@ -154,7 +152,7 @@ void MapsViewController::deviceButtonTapped()
 
 void MapsViewController::imageViewTapped()
 {
-    m_services.defaults.setBoolean(QString::fromLatin1(SettingsKeys::mapTutorialDismissed), true);
+    m_services.settings.setMapTutorialDismissed(true);
     if (m_tutorialShown) {
         m_tutorialShown = false;
         emit tutorialShownChanged();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeviceScannerViewModel.h"
 
-#include "Managers/SettingsFileManager.h"
+#include "Managers/AppSettings.h"
 #include "Models/Localizable.h"
 #include "Platform/Clock.h"
 #include "Platform/Throttle.h"
@@ -10,7 +10,7 @@
 #include <utility>
 
 DeviceScannerViewModel::DeviceScannerViewModel(DeviceManager& deviceManager, Scheduler& scheduler,
-                                               const Clock& clock, SettingsStore& settings,
+                                               const Clock& clock, const AppSettings& settings,
                                                QObject* parent)
     : QObject(parent)
     , m_clock(clock)
@@ -42,7 +42,7 @@ void DeviceScannerViewModel::update(const DeviceManager::DeviceList& list)
         m_waiting = list;
         return;
     }
-    const DistanceType unit = SettingsFileManager::distanceType(m_settings);
+    const DistanceType unit = m_settings.distanceUnit();
     const QDateTime now = m_clock.now();
     DeviceManager::DeviceList saved;
     DeviceManager::DeviceList others;

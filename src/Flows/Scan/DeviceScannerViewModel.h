@@ -14,7 +14,7 @@
 
 class Clock;
 class Scheduler;
-class SettingsStore;
+class AppSettings;
 
 /// The screen that shows a view model's sections.
 class DeviceScannerViewModelDelegate
@@ -42,7 +42,7 @@ public:
     static constexpr std::chrono::seconds interval{1};
 
     DeviceScannerViewModel(DeviceManager& deviceManager, Scheduler& scheduler, const Clock& clock,
-                           SettingsStore& settings, QObject* parent = nullptr);
+                           const AppSettings& settings, QObject* parent = nullptr);
 
     /// The saved devices of the latest list, in store order; the map reads them too.
     DeviceRowModel* myDevices() { return &m_myDevices; }
@@ -65,7 +65,7 @@ private:
     void update(const DeviceManager::DeviceList& list);
 
     const Clock& m_clock;
-    SettingsStore& m_settings;
+    const AppSettings& m_settings;
     DeviceRowModel m_myDevices;
     DeviceRowModel m_otherDevices;
     bool m_hasFavorite = false;

@@ -6,13 +6,12 @@
 #include "BaseUi/NavigationStack.h"
 #include "Flows/AppServices.h"
 #include "Flows/Details/DetailsViewController.h"
+#include "Managers/AppSettings.h"
 #include "Managers/BluetoothManager.h"
 #include "Managers/DevicePipeline.h"
 #include "Managers/LocationManager.h"
-#include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
-#include "Platform/SettingsStore.h"
 
 #include <QPointer>
 
@@ -68,7 +67,7 @@ void ScansViewController::viewDidLoad()
 {
     setTitle(Localizable::text("tabBar.scanner"));
     // Reaching the list ends the first launch: later launches skip the onboarding.
-    m_services.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
+    m_services.settings.setOnboardingDone(true);
     m_locationManager->viewControllerToShow = this;
     m_locationManager->checkLocationAuthorization();
 }
@@ -81,7 +80,7 @@ void ScansViewController::viewWillAppear(bool /*animated*/)
     if (!m_viewModel) {
         m_viewModel = std::make_unique<DeviceScannerViewModel>(
             m_services.devices.deviceManager(), m_services.scheduler, m_services.devices.clock(),
-            m_services.defaults);
+            m_services.settings);
         emit viewModelChanged();
         connect(&m_services.navigation, &Navigation::windowShownChanged, m_viewModel.get(),
                 [this] { updatePause(); });

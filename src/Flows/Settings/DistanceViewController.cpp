@@ -3,14 +3,14 @@
 #include "DistanceViewController.h"
 
 #include "BaseUi/Resources.h"
-#include "Managers/SettingsFileManager.h"
+#include "Managers/AppSettings.h"
 #include "Models/Localizable.h"
 
 #include <algorithm>
 
-DistanceViewController::DistanceViewController(SettingsStore& defaults, QObject* parent)
+DistanceViewController::DistanceViewController(AppSettings& settings, QObject* parent)
     : SettingsPageViewController(parent)
-    , m_defaults(defaults)
+    , m_settings(settings)
 {}
 
 DistanceViewController::~DistanceViewController() = default;
@@ -41,13 +41,12 @@ QUrl DistanceViewController::checkmarkImage()
 
 void DistanceViewController::viewDidLoad()
 {
-    m_localSettings = std::make_unique<SettingsFileManager>(m_defaults);
+    m_loaded = true;
 }
 
 void DistanceViewController::viewDidAppear(bool /*animated*/)
 {
-    const auto* found =
-        std::find(distances.cbegin(), distances.cend(), m_localSettings->distanceType());
+    const auto* found = std::find(distances.cbegin(), distances.cend(), m_settings.distanceUnit());
     setCheckedRow(found != distances.cend() ? static_cast<int>(found - distances.cbegin()) : -1);
 }
 
@@ -57,8 +56,8 @@ void DistanceViewController::selectRow(int row)
         return;
     }
     setCheckedRow(row);
-    if (m_localSettings) {
-        m_localSettings->saveDistanceType(distances[static_cast<std::size_t>(row)]);
+    if (m_loaded) {
+        m_settings.setDistanceUnit(distances[static_cast<std::size_t>(row)]);
     }
 }
 

@@ -2,15 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Managers/DistanceTypeSaveManager.h"
 #include "Models/DistanceType.h"
 #include "SettingsPageViewController.h"
 
-#include <memory>
-
 #include <QStringList>
 
-class SettingsStore;
+class AppSettings;
 
 /// The choice of the unit in which distances are shown: metres or feet, the stored one checked.
 class DistanceViewController : public SettingsPageViewController
@@ -29,7 +26,7 @@ public:
     /// The units offered, in order.
     static constexpr std::array distances = allDistanceTypes;
 
-    explicit DistanceViewController(SettingsStore& defaults, QObject* parent = nullptr);
+    explicit DistanceViewController(AppSettings& settings, QObject* parent = nullptr);
     ~DistanceViewController() override;
 
     QUrl viewUrl() const override;
@@ -52,8 +49,8 @@ protected:
 private:
     void setCheckedRow(int row);
 
-    SettingsStore& m_defaults;
-    /// The stored unit; none until the view has loaded.
-    std::unique_ptr<DistanceTypeSaveManager> m_localSettings;
+    AppSettings& m_settings;
+    /// The unit is stored once the view has loaded.
+    bool m_loaded = false;
     int m_checkedRow = -1;
 };

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Settings.h"
 
-#include "Managers/SettingsFileManager.h"
-#include "Managers/SettingsKeys.h"
+#include "Managers/AppSettings.h"
 #include "Models/DistanceType.h"
 #include "Models/Localizable.h"
-#include "Platform/SettingsStore.h"
 
 namespace {
 
@@ -41,14 +39,14 @@ RowLook look(Settings row)
 
 } // namespace
 
-SettingsRowContent settingsRowContent(Settings row, const SettingsStore& defaults)
+SettingsRowContent settingsRowContent(Settings row, const AppSettings& settings)
 {
     const RowLook rowLook = look(row);
     SettingsRowContent content{QString::fromLatin1(rowLook.image),
                                Localizable::text(rowLook.titleKey), std::nullopt,
                                QStringLiteral("Settings/chevron")};
     if (row == Settings::distance) {
-        content.subtitle = displayName(SettingsFileManager::distanceType(defaults));
+        content.subtitle = displayName(settings.distanceUnit());
     }
     return content;
 }

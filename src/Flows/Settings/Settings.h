@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class SettingsStore;
+class AppSettings;
 
 /// The rows of the settings list.
 enum class Settings {
@@ -33,4 +33,4 @@ struct SettingsRowContent
 
 /// The content of `row`. The distance row's subtitle names the unit stored in `defaults`, or the
 /// default unit when none that can be read is stored.
-SettingsRowContent settingsRowContent(Settings row, const SettingsStore& defaults);
+SettingsRowContent settingsRowContent(Settings row, const AppSettings& settings);

@@ -7,14 +7,14 @@
 #include <QLocale>
 
 void SettingsListModel::setSections(const QList<SettingsSections>& sections,
-                                    const SettingsStore& defaults)
+                                    const AppSettings& appSettings)
 {
     QList<Row> rows;
     for (const SettingsSections section : sections) {
         const std::span<const Settings> settings = ::rows(section);
         const QString sectionTitle = QLocale().toUpper(title(section));
         for (std::size_t i = 0; i < settings.size(); ++i) {
-            rows.append(Row{settings[i], sectionTitle, settingsRowContent(settings[i], defaults),
+            rows.append(Row{settings[i], sectionTitle, settingsRowContent(settings[i], appSettings),
                             i == 0, i + 1 == settings.size()});
         }
     }

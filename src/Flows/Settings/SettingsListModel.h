@@ -9,7 +9,7 @@
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
-class SettingsStore;
+class AppSettings;
 
 /// The settings list as rows in section order, each row knowing its section. Rebuilding with
 /// the same sections changes the rows in place (a `dataChanged` for what changed), so a list on
@@ -36,8 +36,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    /// The rows of `sections`, with the contents as `defaults` make them now.
-    void setSections(const QList<SettingsSections>& sections, const SettingsStore& defaults);
+    /// The rows of `sections`, with the contents as `settings` make them now.
+    void setSections(const QList<SettingsSections>& sections, const AppSettings& settings);
 
     /// The setting shown in `row`; none outside the list.
     std::optional<Settings> setting(int row) const;

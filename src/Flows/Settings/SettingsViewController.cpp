@@ -10,11 +10,10 @@
 #include "Flows/AppServices.h"
 #include "Flows/LeftBehindAlerts/LeftBehindAlertsViewController.h"
 #include "Managers/AlertManager.h"
+#include "Managers/AppSettings.h"
 #include "Managers/MailManager.h"
-#include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
-#include "Platform/SettingsStore.h"
 #include "Platform/ShareSheet.h"
 #include "SettingsFontSizes.h"
 #include "WebViewController.h"
@@ -24,7 +23,7 @@
 SettingsViewController::SettingsViewController(AppServices& services, QObject* parent)
     : ViewController(parent)
     , m_services(services)
-    , m_rateUsValue(services.defaults.string(QString::fromLatin1(SettingsKeys::rateUs)))
+    , m_rateUsValue(services.settings.rateUs())
     , m_titleFontSize(SettingsFontSizes::rowTitle(Localizable::languageCode()))
     , m_subtitleFontSize(SettingsFontSizes::rowSubtitle(Localizable::languageCode()))
 {
@@ -56,7 +55,7 @@ void SettingsViewController::viewDidDisappear(bool /*animated*/)
 
 void SettingsViewController::reloadData()
 {
-    m_sectionsModel.setSections(m_sections, m_services.defaults);
+    m_sectionsModel.setSections(m_sections, m_services.settings);
 }
 
 QString SettingsViewController::shareText() const
@@ -98,7 +97,7 @@ void SettingsViewController::didSelect(Settings setting)
         m_services.shareSheet.share(shareText(), m_services.storePageAddress);
         break;
     case Settings::distance:
-        push(new DistanceViewController(m_services.defaults));
+        push(new DistanceViewController(m_services.settings));
         break;
     case Settings::leftBehind:
         push(new LeftBehindAlertsViewController(m_services));

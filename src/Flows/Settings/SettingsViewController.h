@@ -32,7 +32,7 @@ public:
     QUrl viewUrl() const override;
 
     /// "rateUs" as the settings held it when the screen was made.
-    const std::optional<QString>& rateUsValue() const { return m_rateUsValue; }
+    const QString& rateUsValue() const { return m_rateUsValue; }
     /// As built before the last appearance.
     QList<SettingsSections> sections() const { return m_sections; }
     SettingsListModel* sectionsModel() { return &m_sectionsModel; }
@@ -63,7 +63,7 @@ private:
     void rateUs();
 
     AppServices& m_services;
-    const std::optional<QString> m_rateUsValue;
+    const QString m_rateUsValue;
     const qreal m_titleFontSize;
     const qreal m_subtitleFontSize;
     QList<SettingsSections> m_sections;
