@@ -7,6 +7,7 @@
 #include "Platform/Linux/MbTilesTileSource.h"
 #include "Platform/Linux/NominatimGeocoder.h"
 #include "Platform/Linux/PrivateDiskCache.h"
+#include "Platform/Logging.h"
 #include "Platform/Simulated/CannedGeocoder.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ MapPlatform::MapPlatform(QNetworkAccessManager& network, Scheduler& scheduler,
     if (!file.isEmpty()) {
         auto mbtiles = std::make_unique<MbTilesTileSource>(file);
         if (!mbtiles->isAvailable()) {
-            qWarning("The map tiles cannot be read: %s", qUtf8Printable(mbtiles->error()));
+            qCWarning(lcMap, "The map tiles cannot be read: %s", qUtf8Printable(mbtiles->error()));
         }
         m_tiles = std::move(mbtiles);
     } else {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowInstance.h"
 
+#include "Platform/Logging.h"
+
 #include <QDir>
 #include <QLocalSocket>
 
@@ -71,8 +73,9 @@ WindowInstance::WindowInstance(const QString& folder)
         QLocalServer::removeServer(path);
         if (!m_server.listen(path)) {
             // A socket's path has room for about a hundred bytes: a deep data folder has none.
-            qWarning("Later starts cannot hand over to this window, which cannot listen on %s: %s",
-                     qUtf8Printable(path), qUtf8Printable(m_server.errorString()));
+            qCWarning(lcWindow,
+                      "Later starts cannot hand over to this window, which cannot listen on %s: %s",
+                      qUtf8Printable(path), qUtf8Printable(m_server.errorString()));
         }
     }
     connect(&m_server, &QLocalServer::newConnection, this, &WindowInstance::answer);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeviceRepository.h"
 
+#include "Platform/Logging.h"
 #include "StoreContext.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void DeviceRepository::saveContext()
         return;
     }
     if (const std::optional<QString> error = store->save()) {
-        qWarning().noquote() << "Error saving context" << *error;
+        qCWarning(lcStore).noquote() << "Error saving context" << *error;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Alert.h"
 #include "Models/Localizable.h"
+#include "Platform/Logging.h"
 #include "Platform/MailComposer.h"
 #include "Platform/SystemInfo.h"
 
@@ -55,7 +56,8 @@ void MailManager::sendSupportMail(AlertPresenter& presenter,
                 MailAttachment{file.readAll(), QStringLiteral("application/octet-stream"),
                                QFileInfo(*attachmentPath).fileName()};
         } else {
-            qWarning("%s: %s", qPrintable(*attachmentPath), qPrintable(file.errorString()));
+            qCWarning(lcMail, "%s: %s", qPrintable(*attachmentPath),
+                      qPrintable(file.errorString()));
         }
     }
     m_composer.compose(draft, [&presenter](bool opened) {

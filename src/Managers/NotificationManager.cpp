@@ -4,6 +4,7 @@
 
 #include "Models/DistanceText.h"
 #include "Models/Localizable.h"
+#include "Platform/Logging.h"
 #include "Platform/NotificationCenter.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,7 @@ void NotificationManager::post(const QString& identifier, const QString& subtitl
     request.actions = actions;
     m_center.add(request, [](const QString& error) {
         if (!error.isEmpty()) {
-            qWarning().noquote() << error;
+            qCWarning(lcNotifications).noquote() << error;
         }
     });
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Localizable.h"
 
+#include "Platform/Logging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -31,7 +33,8 @@ void install()
     if (developmentTexts->load(QStringLiteral(":/i18n/Localizable_en.qm"))) {
         QCoreApplication::installTranslator(developmentTexts);
     } else {
-        qWarning("The string table could not be loaded; keys are shown instead of texts.");
+        qCWarning(lcStrings,
+                  "The string table could not be loaded; keys are shown instead of texts.");
     }
     const QLocale system = QLocale::system();
     const QString chosen = chooseLanguage(system.uiLanguages(), shippedLanguages());

@@ -6,6 +6,7 @@
 #include "Flows/AppServices.h"
 #include "Models/Localizable.h"
 #include "Platform/AudioSession.h"
+#include "Platform/Logging.h"
 
 #include <algorithm>
 
@@ -211,7 +212,7 @@ void TestsViewController::chooseOutput(int row)
         m_chosenOutput = description;
         m_myUnit.routeChanged();
     } else {
-        qWarning("Could not choose the audio output: %s", qUtf8Printable(error));
+        qCWarning(lcAudio, "Could not choose the audio output: %s", qUtf8Printable(error));
     }
     closeOutputPicker();
 }

@@ -5,6 +5,7 @@
 #include "BluezDiscovery.h"
 #include "BluezObjects.h"
 #include "DBusAnswer.h"
+#include "Platform/Logging.h"
 #include "device1_interface.h"
 
 #include <algorithm>
@@ -455,7 +456,7 @@ void BluezCentralManager::updateState()
     if (m_ownerKnown) {
         // Said once per change, for whoever reads the console.
         if (text != m_saidState && !text.isEmpty()) {
-            qWarning("Bluetooth: %s", qPrintable(text));
+            qCWarning(lcRadio, "Bluetooth: %s", qPrintable(text));
         }
         m_saidState = text;
     }

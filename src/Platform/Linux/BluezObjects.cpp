@@ -3,6 +3,7 @@
 #include "BluezObjects.h"
 
 #include "DBusAnswer.h"
+#include "Platform/Logging.h"
 #include "objectmanager_interface.h"
 
 #include <QDBusPendingReply>
@@ -68,8 +69,8 @@ void BluezObjects::subscribe(bool on)
                                  const char* slot) {
         if (on) {
             if (!m_bus.connect(m_owner, path, interface, name, this, slot)) {
-                qWarning("Bluetooth: cannot follow %s.%s: %s", qPrintable(interface),
-                         qPrintable(name), qPrintable(m_bus.lastError().message()));
+                qCWarning(lcRadio, "Bluetooth: cannot follow %s.%s: %s", qPrintable(interface),
+                          qPrintable(name), qPrintable(m_bus.lastError().message()));
             }
         } else {
             m_bus.disconnect(m_owner, path, interface, name, this, slot);
@@ -100,8 +101,8 @@ void BluezObjects::refresh()
                      } else if (isAccessDenied(reply.error())) {
                          emit accessDenied();
                      } else {
-                         qWarning("Bluetooth: bluetoothd did not list its objects: %s",
-                                  qPrintable(reply.error().message()));
+                         qCWarning(lcRadio, "Bluetooth: bluetoothd did not list its objects: %s",
+                                   qPrintable(reply.error().message()));
                      }
                  });
 }

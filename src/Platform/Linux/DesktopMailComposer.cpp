@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopMailComposer.h"
 
+#include "Platform/Logging.h"
+
 #include <memory>
 
 #include <QDesktopServices>
@@ -39,8 +41,8 @@ QUrl DesktopMailComposer::mailtoUrl(const MailDraft& draft)
 void DesktopMailComposer::compose(const MailDraft& draft, Completion completion)
 {
     if (draft.attachment) {
-        qWarning("Mail links cannot carry files; %s is left out of the message.",
-                 qPrintable(draft.attachment->fileName));
+        qCWarning(lcMail, "Mail links cannot carry files; %s is left out of the message.",
+                  qPrintable(draft.attachment->fileName));
     }
     const QUrl link = mailtoUrl(draft);
     auto* query = new QProcess(&m_context);

@@ -3,6 +3,7 @@
 #include "FreedesktopNotificationCenter.h"
 
 #include "DBusAnswer.h"
+#include "Platform/Logging.h"
 #include "Platform/Scheduler.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr qsizetype shownKept = 64;
 
 void reportFailure(const QDBusError& error)
 {
-    qWarning().noquote() << "Could not show the notification:" << error.message();
+    qCWarning(lcNotifications).noquote() << "Could not show the notification:" << error.message();
 }
 
 } // namespace

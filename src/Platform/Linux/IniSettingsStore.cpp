@@ -3,6 +3,7 @@
 #include "IniSettingsStore.h"
 
 #include "OwnerOnlyUmask.h"
+#include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
 
 #include <QDateTime>
@@ -40,12 +41,14 @@ IniSettingsStore::IniSettingsStore(const QString& path)
     if (QFile::rename(path, aside)) {
         m_setAsidePath = aside;
         PrivateFiles::tightenFile(aside);
-        qWarning("The settings file %s could not be read; it was kept as %s and settings start "
-                 "empty.",
-                 qPrintable(path), qPrintable(aside));
+        qCWarning(lcSettings,
+                  "The settings file %s could not be read; it was kept as %s and settings start "
+                  "empty.",
+                  qPrintable(path), qPrintable(aside));
     } else {
-        qWarning("The settings file %s could not be read nor moved aside; settings start empty.",
-                 qPrintable(path));
+        qCWarning(lcSettings,
+                  "The settings file %s could not be read nor moved aside; settings start empty.",
+                  qPrintable(path));
     }
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
@@ -81,6 +84,7 @@ void IniSettingsStore::syncAndReport() const
     const OwnerOnlyUmask privateFiles;
     m_settings->sync();
     if (m_settings->status() == QSettings::AccessError) {
-        qWarning("Settings could not be written to %s", qPrintable(m_settings->fileName()));
+        qCWarning(lcSettings, "Settings could not be written to %s",
+                  qPrintable(m_settings->fileName()));
     }
 }

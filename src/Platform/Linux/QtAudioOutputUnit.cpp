@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtAudioOutputUnit.h"
 
+#include "Platform/Logging.h"
 #include "PulseAudioSession.h"
 
 #include <cmath>
@@ -98,7 +99,8 @@ void QtAudioOutputUnit::routeChanged()
     }
     closeSink();
     if (const QString error = openSink(); !error.isEmpty()) {
-        qWarning("Could not move the tone to the chosen output: %s", qUtf8Printable(error));
+        qCWarning(lcAudio, "Could not move the tone to the chosen output: %s",
+                  qUtf8Printable(error));
     }
 }
 

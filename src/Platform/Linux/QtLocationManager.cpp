@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtLocationManager.h"
 
+#include "Platform/Logging.h"
+
 #include <cmath>
 #include <utility>
 
@@ -78,7 +80,8 @@ void QtLocationManager::refused()
     m_updating = false;
     static bool said = false;
     if (!std::exchange(said, true)) {
-        qWarning("Location: the positioning service refused access; positions are not used.");
+        qCWarning(lcPositions,
+                  "Location: the positioning service refused access; positions are not used.");
     }
     m_source->stopUpdates();
     if (delegate()) {
