@@ -61,8 +61,8 @@ struct Pipeline
             manager.allDevices, time, std::chrono::seconds(1),
             [](const auto& list) { benchmark::DoNotOptimize(list.constFirst().device); });
 
-        world.setBluetoothState(CentralManagerState::poweredOn);
-        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        world.setBluetoothState(RadioState::on);
+        world.setPositionsPermission(PositionsPermission::permitted);
         world.updatePositions({Location{52.52, 13.405}});
         time.runDue();
         for (int n = 0; n < peripheralCount; ++n) {
@@ -93,7 +93,8 @@ struct Pipeline
     SimulatedWorld world{time};
     DeviceDatabase store{path};
     BluetoothManager scanner{world.makeCentralManager(), time};
-    DeviceManager manager{scanner, std::make_unique<LocationManager>(world.makeLocationManager()),
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    DeviceManager manager{scanner, std::make_unique<LocationManager>(*positions),
                           std::make_unique<DeviceRepository>(store), time, time};
     Subscription subscriptions[3];
     qint64 received = 0;

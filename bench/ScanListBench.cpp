@@ -72,7 +72,8 @@ struct ScanList
     SimulatedWorld world{time};
     DeviceDatabase store{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
     BluetoothManager scanner{world.makeCentralManager(), time};
-    DeviceManager manager{scanner, std::make_unique<LocationManager>(world.makeLocationManager()),
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    DeviceManager manager{scanner, std::make_unique<LocationManager>(*positions),
                           std::make_unique<DeviceRepository>(store), time, time};
     InMemorySettingsStore settings;
     DeviceScannerViewModel viewModel{manager, time, time, settings};

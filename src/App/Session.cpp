@@ -61,7 +61,7 @@ std::optional<QString> Session::prepare(Window window)
         }
         SimulatedWorld& world = m_simulation->world();
         radio.makeCentralManager = [&world] { return world.makeCentralManager(); };
-        radio.makeLocationManager = [&world] { return world.makeLocationManager(); };
+        radio.makePositions = [&world] { return world.makeLocationManager(); };
     } else {
         QString error;
         std::optional<RadioAndPositions> real =

@@ -13,31 +13,25 @@ BluetoothManager::BluetoothManager(std::unique_ptr<CentralManager> centralManage
     , m_scheduler(scheduler)
     , m_alerts(alerts)
 {
-    if (this->centralManager) {
-        this->centralManager->setDelegate(this);
+    if (CentralManager* const radio = this->centralManager.get()) {
+        connect(radio, &CentralManager::stateChanged, this, &BluetoothManager::radioStateChanged);
+        connect(radio, &CentralManager::discoveringChanged, this,
+                &BluetoothManager::tellRadioStatus);
+        connect(radio, &CentralManager::peripheralDiscovered, this,
+                &BluetoothManager::didDiscoverPeripheral);
     }
 }
 
-BluetoothManager::~BluetoothManager()
-{
-    if (centralManager) {
-        centralManager->setDelegate(nullptr);
-    }
-}
+BluetoothManager::~BluetoothManager() = default;
 
 void BluetoothManager::checkBluetoothAccess(QObject* screen)
 {
     viewControllerToShow = screen;
-    const CentralManagerState state =
-        centralManager ? centralManager->state() : CentralManagerState::unknown;
-    const RadioAbsence absence = centralManager ? centralManager->absence() : RadioAbsence::none;
+    const RadioState state = centralManager ? centralManager->state() : RadioState::unknown;
     // A radio that has not answered yet is not called missing: that would greet every launch
     // with an alert.
-    m_checkWaiting = viewControllerToShow && centralManager &&
-                     state == CentralManagerState::unknown && absence == RadioAbsence::none;
-    const bool unusable = state == CentralManagerState::unauthorized ||
-                          state == CentralManagerState::poweredOff ||
-                          (state == CentralManagerState::unknown && absence != RadioAbsence::none);
+    m_checkWaiting = viewControllerToShow && centralManager && state == RadioState::unknown;
+    const bool unusable = state != RadioState::unknown && state != RadioState::on;
     if (!viewControllerToShow || !unusable) {
         return;
     }
@@ -45,7 +39,7 @@ void BluetoothManager::checkBluetoothAccess(QObject* screen)
         delegate->didChangeBluetoothAvailability(false);
     }
     if (m_alerts) {
-        m_alerts->showBluetoothAlert(viewControllerToShow, absence);
+        m_alerts->showBluetoothAlert(viewControllerToShow, state);
     }
 }
 
@@ -80,7 +74,7 @@ void BluetoothManager::setScanning(bool scanning)
     }
     if (!scanning) {
         centralManager->stopScan();
-    } else if (centralManager->state() == CentralManagerState::poweredOn) {
+    } else if (centralManager->state() == RadioState::on) {
         centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
     }
     tellRadioStatus();
@@ -92,7 +86,6 @@ RadioStatus BluetoothManager::radioStatus() const
         return RadioStatus{.scanning = m_scanning};
     }
     return RadioStatus{.state = centralManager->state(),
-                       .absence = centralManager->absence(),
                        .scanning = m_scanning,
                        .discovering = m_scanning && centralManager->isDiscovering()};
 }
@@ -105,15 +98,10 @@ void BluetoothManager::tellRadioStatus()
     }
 }
 
-void BluetoothManager::centralManagerDidUpdateDiscovering()
+void BluetoothManager::radioStateChanged()
 {
     tellRadioStatus();
-}
-
-void BluetoothManager::centralManagerDidUpdateState()
-{
-    tellRadioStatus();
-    if (centralManager->state() != CentralManagerState::poweredOn) {
+    if (centralManager->state() != RadioState::on) {
         if (std::exchange(m_checkWaiting, false)) {
             checkBluetoothAccess(viewControllerToShow);
         }

@@ -40,16 +40,14 @@ public:
 /// What the radio does, for whoever judges whether it has looked for a device.
 struct RadioStatus
 {
-    CentralManagerState state = CentralManagerState::unknown;
-    /// What is missing while the state is unknown.
-    RadioAbsence absence = RadioAbsence::none;
+    RadioState state = RadioState::unknown;
     /// The scanner is asked to scan.
     bool scanning = false;
     /// The radio says that it discovers.
     bool discovering = false;
 
     /// Bluetooth is on, with an adapter and its service: scanning hears what is around.
-    bool canLook() const { return state == CentralManagerState::poweredOn; }
+    bool canLook() const { return state == RadioState::on; }
 
     friend bool operator==(const RadioStatus&, const RadioStatus&) = default;
 };
@@ -58,8 +56,10 @@ struct RadioStatus
 /// first discovery, and tells its listener of every discovery. What one discovery costs does not
 /// grow with the number of peripherals around. Peripherals that `UnheardDevicePolicy` picks are
 /// forgotten here, by the radio and by the listener; the listener's saved devices never are.
-class BluetoothManager final : public CentralManagerDelegate
+class BluetoothManager final : public QObject
 {
+    Q_OBJECT
+
 public:
     BluetoothManager(std::unique_ptr<CentralManager> centralManager, Scheduler& scheduler,
                      PermissionAlerts* alerts = nullptr);
@@ -99,11 +99,10 @@ public:
     const std::unique_ptr<CentralManager> centralManager;
 
 private:
-    void centralManagerDidUpdateState() override;
-    void centralManagerDidUpdateDiscovering() override;
+    void radioStateChanged();
     void tellRadioStatus();
     void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
-                               int rssi) override;
+                               int rssi);
 
     void postTell();
     void tellHeard();

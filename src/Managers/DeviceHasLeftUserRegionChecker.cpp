@@ -28,7 +28,9 @@ DeviceHasLeftUserRegionChecker::DeviceHasLeftUserRegionChecker(
     , m_distance(std::move(distance))
     , m_policy(rules)
 {
-    locationManage->delegate = this;
+    QObject::connect(locationManage.get(), &LocationManager::userLocationUpdated,
+                     locationManage.get(),
+                     [this](const Location& location) { userLocationDidUpdate(location); });
     m_statusSubscription = m_radio.scanner.radioStatusChanged.subscribe(
         [this](const RadioStatus& status) { radioChanged(status); });
     m_reportSubscription =
@@ -36,10 +38,7 @@ DeviceHasLeftUserRegionChecker::DeviceHasLeftUserRegionChecker(
     radioChanged(m_radio.scanner.radioStatus());
 }
 
-DeviceHasLeftUserRegionChecker::~DeviceHasLeftUserRegionChecker()
-{
-    locationManage->delegate = nullptr;
-}
+DeviceHasLeftUserRegionChecker::~DeviceHasLeftUserRegionChecker() = default;
 
 QList<DevicePtr> DeviceHasLeftUserRegionChecker::watchedDevices()
 {
@@ -284,24 +283,16 @@ std::optional<WatchPause> DeviceHasLeftUserRegionChecker::pause() const
     }
     const RadioStatus status = m_radio.scanner.radioStatus();
     switch (status.state) {
-    case CentralManagerState::poweredOn:
-    case CentralManagerState::resetting:
-        return std::nullopt;
-    case CentralManagerState::poweredOff:
+    case RadioState::off:
         return WatchPause::bluetoothOff;
-    case CentralManagerState::unauthorized:
+    case RadioState::notPermitted:
         return WatchPause::notPermitted;
-    case CentralManagerState::unsupported:
+    case RadioState::noAdapter:
         return WatchPause::noAdapter;
-    case CentralManagerState::unknown:
-        break;
-    }
-    switch (status.absence) {
-    case RadioAbsence::noAdapter:
-        return WatchPause::noAdapter;
-    case RadioAbsence::noService:
+    case RadioState::noService:
         return WatchPause::noService;
-    case RadioAbsence::none:
+    case RadioState::on:
+    case RadioState::unknown:
         // Still finding out: no reason to give yet.
         break;
     }

@@ -35,7 +35,7 @@ struct RadioStatus;
 /// that watching is paused. What the user set keeps alerts back: a device whose last-heard place
 /// is in a safe place for it is not left behind, a snoozed device is not told of until its snooze
 /// ends, and in quiet hours alerts wait for their end.
-class DeviceHasLeftUserRegionChecker final : public LocationManagerDelegate
+class DeviceHasLeftUserRegionChecker final
 {
 public:
     /// Metres between the user and a device's last position.
@@ -63,7 +63,7 @@ public:
                                    NotificationManager& notifications, Radio radio,
                                    Safeguards safeguards, SeparationPolicy::Rules rules,
                                    Distance distance = distanceBetween);
-    ~DeviceHasLeftUserRegionChecker() override;
+    ~DeviceHasLeftUserRegionChecker();
     DeviceHasLeftUserRegionChecker(const DeviceHasLeftUserRegionChecker&) = delete;
     DeviceHasLeftUserRegionChecker& operator=(const DeviceHasLeftUserRegionChecker&) = delete;
 
@@ -80,7 +80,8 @@ public:
     /// The saved devices on the watch list, in its order.
     QList<DevicePtr> watchedDevices();
 
-    void userLocationDidUpdate(const Location& location) override;
+    /// Judges the watched devices against the user's new position.
+    void userLocationDidUpdate(const Location& location);
 
     /// Makes the place where `device` was last heard a safe place for it; whether the device is
     /// watched and has a place.

@@ -41,7 +41,7 @@ DeviceManager::~DeviceManager()
 void DeviceManager::didDiscover(const Advertisement& advertisement)
 {
     // Where the user is as it is heard: a later fix is where the user went, not where it was.
-    if (const std::optional<Location> position = locationManager->locationManager->location()) {
+    if (const std::optional<Location> position = locationManager->locationManager.location()) {
         m_heardSinceList.insert(advertisement.id, Sighting{*position, m_clock.now()});
     }
     advertisements.send(advertisement);
@@ -134,7 +134,6 @@ DeviceManager::DeviceList DeviceManager::joinedList(bool withUnsaved)
 
     DeviceList savedRows;
     savedRows.reserve(saved.size());
-    m_askedForPositions = false;
     for (const DevicePtr& device : saved) {
         savedRows.append(DeviceTrackedModel{savedEntry(block, device, now), true});
     }
@@ -191,7 +190,6 @@ DevicePtr DeviceManager::savedEntry(const std::shared_ptr<std::vector<Device>>& 
     if (inRange) {
         device = &Device::appendScanned(*block, *scanned);
         device->name = saved->newName;
-        askForBestPositions();
     } else {
         device = &block->emplace_back(*saved);
     }
@@ -203,16 +201,6 @@ DevicePtr DeviceManager::savedEntry(const std::shared_ptr<std::vector<Device>>& 
         device->lastScanned = saved->lastScanned;
     }
     return DevicePtr(block, device);
-}
-
-void DeviceManager::askForBestPositions()
-{
-    if (std::exchange(m_askedForPositions, true)) {
-        return;
-    }
-    PlatformLocationManager& platform = *locationManager->locationManager;
-    platform.requestWhenInUseAuthorization();
-    platform.setDesiredAccuracy(PlatformLocationManager::Accuracy::best);
 }
 
 void DeviceManager::stamp(const QUuid& id, const Sighting& sighting)

@@ -97,8 +97,6 @@ private:
     /// The entry of saved device `saved`: merged with what the radio heard while it is in range.
     DevicePtr savedEntry(const std::shared_ptr<std::vector<Device>>& block, const DevicePtr& saved,
                          RadioRange::Time now);
-    /// Asks for permission and the best positions, once per list with a saved device in range.
-    void askForBestPositions();
     /// Queues the place and time where a saved device was heard for the store.
     void stamp(const QUuid& id, const Sighting& sighting);
     void waitForInterval(qsizetype listed);
@@ -110,7 +108,6 @@ private:
     /// advertisements; those of saved devices become their stamps.
     QHash<QUuid, Sighting> m_heardSinceList;
     QHash<QUuid, Sighting> m_pendingWrites;
-    bool m_askedForPositions = false;
     /// A list was published less than its interval ago.
     bool m_quiet = false;
     /// A change waits for the end of the quiet interval.

@@ -40,7 +40,7 @@ protected:
 
     void givePosition(Location where)
     {
-        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        world.setPositionsPermission(PositionsPermission::permitted);
         world.updatePositions({where});
     }
 
@@ -70,8 +70,8 @@ protected:
     DeviceDatabase storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
     DeviceRepository store{storeManager};
     BluetoothManager scanner{world.makeCentralManager(), time, &alerts};
-    DeviceManager manager{scanner,
-                          std::make_unique<LocationManager>(world.makeLocationManager(), &alerts),
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    DeviceManager manager{scanner, std::make_unique<LocationManager>(*positions, &alerts),
                           std::make_unique<DeviceRepository>(storeManager), time, time};
     QList<DeviceManager::DeviceList> lists;
     Subscription subscription;
@@ -141,7 +141,7 @@ TEST_F(DeviceManagerTest, SavedDeviceInRangeIsStampedWithPositionAndTimeAndStore
 TEST_F(DeviceManagerTest, WithoutPositionSavedDeviceInRangeIsNeitherStampedNorStored)
 {
     save(4, QStringLiteral("My buds"), Location{1, 1});
-    world.setAuthorization(AuthorizationStatus::denied);
+    world.setPositionsPermission(PositionsPermission::refused);
     world.updatePositions({Location{52.52, 13.405}});
     hear(4, QStringLiteral("Buds"), -58);
     time.runDue();
@@ -238,7 +238,7 @@ TEST_F(DeviceManagerTest, SavedRecordWithoutNameInRangeHasNoName)
 TEST_F(DeviceManagerTest, BurstOfAdvertisementsStoresTheNewestPositionOnce)
 {
     save(4, QStringLiteral("Buds"));
-    world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    world.setPositionsPermission(PositionsPermission::permitted);
     for (int i = 0; i < 5; ++i) {
         world.updatePositions({Location{10.0 + i, 20}});
         hear(4, QStringLiteral("Buds"), -60);
@@ -254,8 +254,7 @@ TEST_F(DeviceManagerTest, PendingPositionsAreWrittenWhenTheManagerGoesAway)
     save(4, QStringLiteral("Buds"));
     {
         BluetoothManager otherScanner(world.makeCentralManager(), time, &alerts);
-        DeviceManager shortLived(otherScanner,
-                                 std::make_unique<LocationManager>(world.makeLocationManager()),
+        DeviceManager shortLived(otherScanner, std::make_unique<LocationManager>(*positions),
                                  std::make_unique<DeviceRepository>(storeManager), time, time);
         givePosition(Location{3, 4});
         time.runDue();
@@ -303,16 +302,16 @@ TEST_F(DeviceManagerTest, PublishesAvailabilityToEveryScreenThatListens)
         manager.bluetoothAvailability.subscribe([&](bool available) { scan.push_back(available); });
     const Subscription mapSubscription =
         manager.bluetoothAvailability.subscribe([&](bool available) { map.push_back(available); });
-    world.setBluetoothState(CentralManagerState::poweredOff);
+    world.setBluetoothState(RadioState::off);
     QObject screen;
     scanner.checkBluetoothAccess(&screen);
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::on);
     EXPECT_EQ(scan, (std::vector<bool>{false, true}));
     EXPECT_EQ(map, (std::vector<bool>{false, true}));
 
     scanSubscription.cancel();
-    world.setBluetoothState(CentralManagerState::poweredOff);
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::off);
+    world.setBluetoothState(RadioState::on);
     EXPECT_EQ(scan.size(), 2u);
     EXPECT_EQ(map, (std::vector<bool>{false, true, true}));
 }

@@ -38,7 +38,7 @@ class LeftBehind : public SimulatedWorldTest
 protected:
     LeftBehind()
     {
-        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        world.setPositionsPermission(PositionsPermission::permitted);
         schedule.drive(scanner);
         powerOn();
     }
@@ -82,14 +82,14 @@ protected:
     SafePlaces safePlaces{settings};
     AlertSnoozes snoozes{settings};
     DeviceHasLeftUserRegionChecker::Safeguards safeguards{safePlaces, snoozes};
-    DeviceHasLeftUserRegionChecker checker{
-        std::make_unique<LocationManager>(world.makeLocationManager()),
-        std::make_unique<DeviceRepository>(storeManager),
-        lists,
-        notifications,
-        radio,
-        safeguards,
-        SeparationPolicy::Rules()};
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    DeviceHasLeftUserRegionChecker checker{std::make_unique<LocationManager>(*positions),
+                                           std::make_unique<DeviceRepository>(storeManager),
+                                           lists,
+                                           notifications,
+                                           radio,
+                                           safeguards,
+                                           SeparationPolicy::Rules()};
 };
 
 struct DistanceCase
@@ -126,7 +126,7 @@ TEST_F(LeftBehind, ExactlyTheRadiusRearmsAndNeverNotifiesJustBeyondNotifiesOnce)
     double distance = 300.0;
     checker.standDownWhile([] { return true; });
     DeviceHasLeftUserRegionChecker measured(
-        std::make_unique<LocationManager>(world.makeLocationManager()),
+        std::make_unique<LocationManager>(*positions),
         std::make_unique<DeviceRepository>(storeManager), lists, notifications, radio, safeguards,
         SeparationPolicy::Rules(), [&](const Location&, const Location&) { return distance; });
     save(1, QStringLiteral("Buds"));
@@ -232,8 +232,7 @@ TEST_F(LeftBehind, WhileTheRadioCannotLookOneNoticeSaysWhyThenTheRuleResumes)
     struct Pause
     {
         const char* label;
-        CentralManagerState state;
-        RadioAbsence absence;
+        RadioState state;
         const char* notice;
     };
     save(1, QStringLiteral("Buds"));
@@ -241,18 +240,18 @@ TEST_F(LeftBehind, WhileTheRadioCannotLookOneNoticeSaysWhyThenTheRuleResumes)
     watch(1);
     watch(2);
     for (const Pause& pause : {
-             Pause{"off", CentralManagerState::poweredOff, RadioAbsence::none,
+             Pause{"off", RadioState::off,
                    "Bluetooth is off: Wendlebrook cannot tell whether you left something behind."},
-             Pause{"no adapter", CentralManagerState::unknown, RadioAbsence::noAdapter,
+             Pause{"no adapter", RadioState::noAdapter,
                    "No Bluetooth adapter was found: Wendlebrook cannot tell whether you left "
                    "something behind."},
-             Pause{"no bluetoothd", CentralManagerState::unknown, RadioAbsence::noService,
+             Pause{"no bluetoothd", RadioState::noService,
                    "The system's Bluetooth service (bluetoothd) is not running: Wendlebrook "
                    "cannot tell whether you left something behind."},
          }) {
         SCOPED_TRACE(pause.label);
         const qsizetype before = center.delivered().size();
-        world.setBluetoothState(pause.state, pause.absence);
+        world.setBluetoothState(pause.state);
         walkTo(north(600));
         walkTo(north(900));
         ASSERT_EQ(center.delivered().size(), before + 1) << "one notice for both devices";
@@ -307,7 +306,7 @@ TEST_F(LeftBehind, WithoutLocationPermissionNothingIsChecked)
 {
     save(1, QStringLiteral("Buds"));
     watch(1);
-    world.setAuthorization(AuthorizationStatus::denied);
+    world.setPositionsPermission(PositionsPermission::refused);
     walkTo(north(5000));
     EXPECT_TRUE(center.delivered().isEmpty());
 }

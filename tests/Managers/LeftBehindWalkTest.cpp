@@ -617,7 +617,7 @@ public:
         .settings = settings,
         .store = DeviceDatabase(folder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
         .radio = {.makeCentralManager = [this] { return world.makeCentralManager(); },
-                  .makeLocationManager = [this] { return world.makeLocationManager(); }},
+                  .makePositions = [this] { return world.makeLocationManager(); }},
         .notificationCenter = &center,
     }};
     DeviceManager::DeviceList m_lastList;
@@ -901,7 +901,7 @@ TEST_P(ForeignResponse, ChangesNothing)
         .settings = settings,
         .store = DeviceDatabase(folder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
         .radio = {.makeCentralManager = [&world] { return world.makeCentralManager(); },
-                  .makeLocationManager = [&world] { return world.makeLocationManager(); }},
+                  .makePositions = [&world] { return world.makeLocationManager(); }},
         .notificationCenter = &center,
     }};
     ASSERT_FALSE(devices.openStore());

@@ -18,15 +18,15 @@
 struct RecordedAlerts : PermissionAlerts
 {
     void showLocationPermissionAlert(QObject* screen) override { locationAlerts.append(screen); }
-    void showBluetoothAlert(QObject* screen, RadioAbsence absence) override
+    void showBluetoothAlert(QObject* screen, RadioState state) override
     {
         bluetoothAlerts.append(screen);
-        bluetoothAbsences.append(absence);
+        bluetoothStates.append(state);
     }
 
     QList<QObject*> locationAlerts;
     QList<QObject*> bluetoothAlerts;
-    QList<RadioAbsence> bluetoothAbsences;
+    QList<RadioState> bluetoothStates;
 };
 
 /// Records what the scanner tells its listener: at each discovery, the scanner's list as it is
@@ -56,7 +56,7 @@ protected:
 
     void powerOn()
     {
-        world.setBluetoothState(CentralManagerState::poweredOn);
+        world.setBluetoothState(RadioState::on);
         time.runDue();
     }
 

@@ -153,9 +153,9 @@ TEST_F(ScanScheduleTest, SleepStopsAtOnceAndWakingScansAsBefore)
 
 TEST_F(ScanScheduleTest, BluetoothSwitchedOnInAPauseWaitsForTheNextBurst)
 {
-    world.setBluetoothState(CentralManagerState::poweredOff);
+    world.setBluetoothState(RadioState::off);
     time.advance(20s);
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::on);
     time.runDue();
     EXPECT_FALSE(radioScans());
     time.advance(40s);
@@ -202,7 +202,7 @@ TEST(ScanScheduleSettings, ABurstAsLongAsItsPeriodScansWithoutPause)
     VirtualTime time;
     SimulatedWorld world{time};
     BluetoothManager scanner{world.makeCentralManager(), time};
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::on);
     ScanSchedule schedule{time, ScanBursts{60s, 60s}};
     schedule.drive(scanner);
     time.runDue();

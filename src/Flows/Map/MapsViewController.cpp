@@ -23,7 +23,8 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
           services.defaults))
     , m_deviceButtonTitle(Localizable::text("action.select"))
 {
-    m_locationManager->delegate = this;
+    connect(m_locationManager.get(), &LocationManager::userLocationUpdated, this,
+            &MapsViewController::userLocationDidUpdate);
     m_chooseDeviceList.delegate = this;
     // Opened for a device before the saved devices' first list came (at launch): shown with it.
     connect(m_deviceManager.get(), &DeviceScannerViewModel::hasFavoriteChanged, this, [this] {
@@ -34,10 +35,7 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
     });
 }
 
-MapsViewController::~MapsViewController()
-{
-    m_locationManager->delegate = nullptr;
-}
+MapsViewController::~MapsViewController() = default;
 
 QUrl MapsViewController::viewUrl() const
 {
@@ -267,7 +265,7 @@ void MapsViewController::centerOn(const Location& center)
 
 void MapsViewController::centerOnUser()
 {
-    if (const std::optional<Location> user = m_locationManager->locationManager->location()) {
+    if (const std::optional<Location> user = m_locationManager->locationManager.location()) {
         userLocationDidUpdate(*user);
         centerOn(*user);
     }

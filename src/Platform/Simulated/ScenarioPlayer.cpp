@@ -79,7 +79,9 @@ void ScenarioPlayer::apply(const Scenario::Change& change, Milliseconds at)
     std::visit(
         Overloaded{
             [this](const Scenario::BluetoothChange& c) { m_world.setBluetoothState(c.state); },
-            [this](const Scenario::AuthorizationChange& c) { m_world.setAuthorization(c.status); },
+            [this](const Scenario::PermissionChange& c) {
+                m_world.setPositionsPermission(c.permission);
+            },
             [this](const Scenario::PositionChange& c) { m_world.updatePositions({c.position}); },
             [this, at](const Scenario::Advertisement& c) {
                 m_repeating.remove(c.id);
