@@ -57,7 +57,7 @@ struct ScanList
         for (qsizetype n = 0; n < list.size(); ++n) {
             list[n].device->rssi = -50 - static_cast<int>((n + round) % 45);
         }
-        manager.allDevices.send(list);
+        emit manager.scanListChanged(list);
         time.advance(std::chrono::seconds(1));
     }
 
@@ -76,7 +76,7 @@ struct ScanList
     DeviceManager manager{scanner, std::make_unique<LocationManager>(*positions),
                           std::make_unique<DeviceRepository>(store), time, time};
     InMemorySettingsStore settings;
-    DeviceScannerViewModel viewModel{manager, time, time, settings};
+    DeviceScannerViewModel viewModel{manager, time, settings};
     Sections sections;
     DeviceManager::DeviceList list;
     int round = 0;

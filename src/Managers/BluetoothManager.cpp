@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include <QMetaMethod>
+
 BluetoothManager::BluetoothManager(std::unique_ptr<CentralManager> centralManager,
                                    Scheduler& scheduler, PermissionAlerts* alerts)
     : centralManager(std::move(centralManager))
@@ -35,9 +37,7 @@ void BluetoothManager::checkBluetoothAccess(QObject* screen)
     if (!viewControllerToShow || !unusable) {
         return;
     }
-    if (delegate) {
-        delegate->didChangeBluetoothAvailability(false);
-    }
+    emit bluetoothAvailabilityChanged(false);
     if (m_alerts) {
         m_alerts->showBluetoothAlert(viewControllerToShow, state);
     }
@@ -94,7 +94,7 @@ void BluetoothManager::tellRadioStatus()
 {
     const RadioStatus status = radioStatus();
     if (status != std::exchange(m_toldStatus, status)) {
-        radioStatusChanged.send(status);
+        emit radioStatusChanged(status);
     }
 }
 
@@ -108,9 +108,7 @@ void BluetoothManager::radioStateChanged()
         return;
     }
     m_checkWaiting = false;
-    if (delegate) {
-        delegate->didChangeBluetoothAvailability(true);
-    }
+    emit bluetoothAvailabilityChanged(true);
     if (m_scanning) {
         centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
     }
@@ -126,8 +124,9 @@ void BluetoothManager::didDiscoverPeripheral(
     }
     // Nameless ones are not listed, but the radio keeps them too.
     noteHeard(peripheral->identifier);
-    if (reports.hasSubscribers()) {
-        reports.send(peripheral->identifier);
+    static const QMetaMethod reportedSignal = QMetaMethod::fromSignal(&BluetoothManager::reported);
+    if (isSignalConnected(reportedSignal)) {
+        emit reported(peripheral->identifier);
     }
     if (!peripheral->name) {
         return;
@@ -152,11 +151,7 @@ void BluetoothManager::postTell()
     if (std::exchange(m_tellPosted, true)) {
         return;
     }
-    m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
-        if (!alive.expired()) {
-            tellHeard();
-        }
-    });
+    m_scheduler.post(this, [this] { tellHeard(); });
 }
 
 void BluetoothManager::tellHeard()
@@ -171,14 +166,10 @@ void BluetoothManager::tellHeard()
                 centralManager->forgetPeripheral(id);
             }
         }
-        if (delegate) {
-            delegate->didForget(forgotten);
-        }
+        emit peripheralsForgotten(forgotten);
     }
     for (const Advertisement& heard : std::exchange(m_heard, {})) {
-        if (delegate) {
-            delegate->didDiscover(heard);
-        }
+        emit advertisementHeard(heard);
         centralManager->connectPeripheral(heard.id);
     }
 }
@@ -190,7 +181,7 @@ void BluetoothManager::noteHeard(const QUuid& id)
     }
     postSweep();
     if (m_unheard.mayBeBeyondLimit()) {
-        forget(m_unheard.takeBeyondLimit(m_scheduler.uptime(), savedDevices()));
+        forget(m_unheard.takeBeyondLimit(m_scheduler.uptime(), devicesNeverForgotten()));
     }
 }
 
@@ -201,17 +192,15 @@ void BluetoothManager::postSweep()
     if (!due || std::exchange(m_sweepPosted, true)) {
         return;
     }
-    m_scheduler.postAfter(*due - now, [this, alive = std::weak_ptr<int>(m_lifetime)] {
-        if (!alive.expired()) {
-            m_sweepPosted = false;
-            sweep();
-        }
+    m_scheduler.postAfter(*due - now, this, [this] {
+        m_sweepPosted = false;
+        sweep();
     });
 }
 
 void BluetoothManager::sweep()
 {
-    forget(m_unheard.takeSilent(m_scheduler.uptime(), savedDevices()));
+    forget(m_unheard.takeSilent(m_scheduler.uptime(), devicesNeverForgotten()));
     // Nothing is swept while no peripheral is known: the next one heard starts it again.
     postSweep();
 }
@@ -236,9 +225,9 @@ void BluetoothManager::forget(const QList<QUuid>& ids)
     postTell();
 }
 
-QSet<QUuid> BluetoothManager::savedDevices() const
+QSet<QUuid> BluetoothManager::devicesNeverForgotten() const
 {
-    return delegate ? delegate->savedDevices() : QSet<QUuid>{};
+    return savedDevices ? savedDevices() : QSet<QUuid>{};
 }
 
 void BluetoothManager::compact() const

@@ -28,13 +28,12 @@ DeviceHasLeftUserRegionChecker::DeviceHasLeftUserRegionChecker(
     , m_distance(std::move(distance))
     , m_policy(rules)
 {
-    QObject::connect(locationManage.get(), &LocationManager::userLocationUpdated,
-                     locationManage.get(),
-                     [this](const Location& location) { userLocationDidUpdate(location); });
-    m_statusSubscription = m_radio.scanner.radioStatusChanged.subscribe(
-        [this](const RadioStatus& status) { radioChanged(status); });
-    m_reportSubscription =
-        m_radio.scanner.reports.subscribe([this](const QUuid& id) { reported(id); });
+    connect(locationManage.get(), &LocationManager::userLocationUpdated, this,
+            &DeviceHasLeftUserRegionChecker::userLocationDidUpdate);
+    connect(&m_radio.scanner, &BluetoothManager::radioStatusChanged, this,
+            &DeviceHasLeftUserRegionChecker::radioChanged);
+    connect(&m_radio.scanner, &BluetoothManager::reported, this,
+            &DeviceHasLeftUserRegionChecker::reported);
     radioChanged(m_radio.scanner.radioStatus());
 }
 
@@ -238,9 +237,9 @@ void DeviceHasLeftUserRegionChecker::judgeAt(const QDateTime& moment)
         return;
     }
     m_wakeDue = moment;
-    m_radio.scheduler.postAfter(std::chrono::milliseconds(now.msecsTo(moment)),
-                                [this, moment, alive = std::weak_ptr<int>(m_lifetime)] {
-                                    if (alive.expired() || m_wakeDue != moment) {
+    m_radio.scheduler.postAfter(std::chrono::milliseconds(now.msecsTo(moment)), this,
+                                [this, moment] {
+                                    if (m_wakeDue != moment) {
                                         return;
                                     }
                                     m_wakeDue.reset();
@@ -258,16 +257,15 @@ void DeviceHasLeftUserRegionChecker::judgeWhenLookCompletes()
         return;
     }
     m_judgementDue = next;
-    m_radio.scheduler.postAfter(*next - now,
-                                [this, due = *next, alive = std::weak_ptr<int>(m_lifetime)] {
-                                    if (alive.expired() || m_judgementDue != due) {
-                                        return;
-                                    }
-                                    m_judgementDue.reset();
-                                    if (!standsDown()) {
-                                        judge(judgeable());
-                                    }
-                                });
+    m_radio.scheduler.postAfter(*next - now, this, [this, due = *next] {
+        if (m_judgementDue != due) {
+            return;
+        }
+        m_judgementDue.reset();
+        if (!standsDown()) {
+            judge(judgeable());
+        }
+    });
 }
 
 bool DeviceHasLeftUserRegionChecker::radioCanLook() const

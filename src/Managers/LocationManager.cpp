@@ -16,10 +16,8 @@ LocationManager::LocationManager(PlatformLocationManager& positions, PermissionA
                     emit userLocationUpdated(locations.constLast());
                 }
             });
-    // A service made earlier for another owner has already told its permission.
-    if (locationManager.permission() == PositionsPermission::permitted) {
-        locationManager.startUpdatingLocation();
-    }
+    // Updates start on the service's first report of the permission, which comes once every
+    // owner made with it can hear it; they then flow to every owner.
 }
 
 LocationManager::~LocationManager() = default;

@@ -38,7 +38,7 @@ protected:
     std::unique_ptr<DeviceScannerViewModel> makeViewModel()
     {
         return std::make_unique<DeviceScannerViewModel>(app.devices.deviceManager(), app.time,
-                                                        app.time, app.defaults);
+                                                        app.defaults);
     }
 
     void powerOn()

@@ -10,8 +10,7 @@ class BluetoothManagerTest : public SimulatedWorldTest
 protected:
     BluetoothManagerTest()
     {
-        scanner.delegate = &listener;
-        listener.scanner = &scanner;
+        listener.listen(scanner);
         time.runDue();
     }
 
@@ -51,8 +50,7 @@ TEST_F(BluetoothManagerTest, RadioAlreadyOnWhenTheScannerIsMadeStartsScanning)
     powerOn();
     RecordedScans laterListener;
     BluetoothManager later(world.makeCentralManager(), time, &alerts);
-    later.delegate = &laterListener;
-    laterListener.scanner = &later;
+    laterListener.listen(later);
     time.runDue();
     EXPECT_EQ(laterListener.availability, std::vector<bool>{true});
 }

@@ -365,22 +365,30 @@ TEST_F(LeftBehind, ListsWrittenWithRepeatsAreClearedWhole)
     EXPECT_TRUE(lists.sentList().isEmpty());
 }
 
-struct RecordedPermission : NotificationManagerDelegate
+TEST_F(LeftBehind, PermissionAnswerReachesTheListenerUnlessTheManagerWent)
 {
-    void notificationAuthorizationDidFinish(bool granted) override { answers.push_back(granted); }
     std::vector<bool> answers;
-};
-
-TEST_F(LeftBehind, PermissionAnswerReachesTheDelegate)
-{
-    RecordedPermission delegate;
+    const auto record = [&answers](bool granted) { answers.push_back(granted); };
     InMemoryNotificationCenter refusing(time, false);
     NotificationManager manager(refusing);
-    manager.delegate = &delegate;
+    const auto listener = connected(&manager, &NotificationManager::authorizationAnswered, record);
     manager.requestAuthorization();
-    notifications.delegate = &delegate;
+    const auto listener2 =
+        connected(&notifications, &NotificationManager::authorizationAnswered, record);
     notifications.requestAuthorization();
-    EXPECT_EQ(delegate.answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+
+    // An answer that comes after its manager went is dropped.
+    InMemoryNotificationCenter later(time);
+    later.setAnswersLater(true);
+    std::unique_ptr<QObject> listener3;
+    {
+        NotificationManager shortLived(later);
+        listener3 = connected(&shortLived, &NotificationManager::authorizationAnswered, record);
+        shortLived.requestAuthorization();
+    }
+    later.answer();
+    EXPECT_EQ(answers.size(), 2u);
 }
 
 } // namespace

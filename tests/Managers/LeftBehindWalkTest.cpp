@@ -526,11 +526,12 @@ public:
         devices.leftBehindChecker();
         // The scan list on screen, as in the window: it takes every list, and the radio scans
         // without pause.
-        Subscription listed;
+        std::unique_ptr<QObject> listed;
         std::optional<ScanSchedule::LiveView> scanList;
         if (walk.windowOnTheScanList) {
-            listed = devices.deviceManager().allDevices.subscribe(
-                [this](const DeviceManager::DeviceList& list) { m_lastList = list; });
+            listed =
+                connected(&devices.deviceManager(), &DeviceManager::devicesChanged,
+                          [this](const DeviceManager::DeviceList& list) { m_lastList = list; });
             scanList.emplace(devices.scanSchedule().showLiveDevices());
         }
         ScenarioPlayer player(std::move(*parsed.scenario), world, time);

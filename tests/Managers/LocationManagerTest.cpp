@@ -41,6 +41,7 @@ TEST_F(LocationManagerTest, StartsUpdatesByItselfWhenPermissionIsAlreadyGiven)
     world.setPositionsPermission(PositionsPermission::permitted);
     const std::unique_ptr<PlatformLocationManager> fresh = world.makeLocationManager();
     LocationManager later(*fresh, &alerts);
+    time.runDue();
     EXPECT_TRUE(static_cast<const SimulatedLocationManager&>(*fresh).isUpdating());
 }
 
@@ -49,8 +50,9 @@ TEST_F(LocationManagerTest, AnotherOwnerOfTheSharedServiceNeedsNoNewAnswer)
     time.runDue();
     world.setPositionsPermission(PositionsPermission::permitted);
     EXPECT_TRUE(platform().isUpdating());
-    // Updates stop only with the service; another owner joins what flows.
+    // Another owner made later joins what flows, without a report of its own.
     LocationManager second(*positions, &alerts);
+    time.runDue();
     RecordedPositions listener;
     listener.listen(second);
     world.updatePositions({Location{4, 4}});

@@ -29,14 +29,16 @@ struct RecordedAlerts : PermissionAlerts
     QList<RadioState> bluetoothStates;
 };
 
-/// Records what the scanner tells its listener: at each discovery, the scanner's list as it is
-/// then.
-struct RecordedScans : BluetoothManagerDelegate
+/// Records what the scanner signals: at each discovery, the scanner's list as it is then.
+struct RecordedScans
 {
-    void didDiscover(const Advertisement&) override { updates.append(scanner->makeDevices()); }
-    void didChangeBluetoothAvailability(bool available) override
+    void listen(BluetoothManager& to)
     {
-        availability.push_back(available);
+        scanner = &to;
+        QObject::connect(&to, &BluetoothManager::advertisementHeard, &to,
+                         [this](const Advertisement&) { updates.append(scanner->makeDevices()); });
+        QObject::connect(&to, &BluetoothManager::bluetoothAvailabilityChanged, &to,
+                         [this](bool available) { availability.push_back(available); });
     }
 
     const BluetoothManager* scanner = nullptr;

@@ -20,8 +20,7 @@ class ScanScheduleTest : public SimulatedWorldTest
 protected:
     ScanScheduleTest()
     {
-        scanner.delegate = &listener;
-        listener.scanner = &scanner;
+        listener.listen(scanner);
         schedule.onModeChanged = [this](Mode mode) { modes.push_back(mode); };
         powerOn();
         schedule.drive(scanner);

@@ -53,7 +53,8 @@ protected:
         auto result = ScenarioParser::parse(json, QStringLiteral("test.json"));
         ASSERT_TRUE(result.scenario) << result.error.toStdString();
         player = std::make_unique<ScenarioPlayer>(*result.scenario, world, time);
-        player->onFinished = [this] { finishedAt = start.msecsTo(time.now()); };
+        QObject::connect(player.get(), &ScenarioPlayer::finished, player.get(),
+                         [this] { finishedAt = start.msecsTo(time.now()); });
         ears.listen(*radio);
         player->start();
         time.runDue();

@@ -19,8 +19,7 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
     , m_locationManager(services.devices.makeLocationManager())
     , m_addresses(map.geocoder)
     , m_deviceManager(std::make_unique<DeviceScannerViewModel>(
-          services.devices.deviceManager(), services.scheduler, services.devices.clock(),
-          services.defaults))
+          services.devices.deviceManager(), services.devices.clock(), services.defaults))
     , m_deviceButtonTitle(Localizable::text("action.select"))
 {
     connect(m_locationManager.get(), &LocationManager::userLocationUpdated, this,

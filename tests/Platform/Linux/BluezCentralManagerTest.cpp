@@ -23,10 +23,13 @@ const QString adapter1 = QStringLiteral("org.bluez.Adapter1");
 // The address the mock gives hci0.
 const QString hci0Address = QStringLiteral("00:01:02:03:04:05");
 
-struct Availability : BluetoothManagerDelegate
+struct Availability
 {
-    void didDiscover(const Advertisement&) override {}
-    void didChangeBluetoothAvailability(bool available) override { reports.append(available); }
+    void listen(BluetoothManager& scanner)
+    {
+        QObject::connect(&scanner, &BluetoothManager::bluetoothAvailabilityChanged, &scanner,
+                         [this](bool available) { reports.append(available); });
+    }
     QList<bool> reports;
 };
 
@@ -48,7 +51,7 @@ protected:
     {
         scanner = std::make_unique<BluetoothManager>(
             std::make_unique<BluezCentralManager>(bus.connect()), on);
-        scanner->delegate = &availability;
+        availability.listen(*scanner);
     }
     void startScanner() { startScanner(scheduler); }
 
