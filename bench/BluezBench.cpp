@@ -12,7 +12,7 @@
 
 // The D-Bus path of a signal-strength change: bluetoothd (python3-dbusmock's bluez5 template on a
 // private bus) sends one PropertiesChanged(RSSI) for each of 1,000 devices, and the BlueZ client
-// turns each into a discovery for its delegate. "EndToEnd" includes the mock's own time to send;
+// turns each into a discovery signal. "EndToEnd" includes the mock's own time to send;
 // "Client" lets the mock send the whole burst while the client's thread is blocked, and times
 // only the client's work from then on.
 
@@ -20,23 +20,21 @@ namespace {
 
 constexpr int deviceCount = 1000;
 
-struct Counter : CentralManagerDelegate
+struct Counter
 {
     explicit Counter(CentralManager& radio)
-        : radio(radio)
-    {}
-    void centralManagerDidUpdateState() override
     {
-        if (radio.state() == CentralManagerState::poweredOn) {
-            radio.scanForPeripherals(CentralManager::ScanOptions::none);
-        }
+        QObject::connect(&radio, &CentralManager::stateChanged, &radio, [&radio] {
+            if (radio.state() == RadioState::on) {
+                radio.scanForPeripherals(CentralManager::ScanOptions::none);
+            }
+        });
+        QObject::connect(&radio, &CentralManager::peripheralDiscovered, &radio,
+                         [this](const std::shared_ptr<const BluetoothPeripheral>&, int rssi) {
+                             ++discoveries;
+                             benchmark::DoNotOptimize(rssi);
+                         });
     }
-    void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>&, int rssi) override
-    {
-        ++discoveries;
-        benchmark::DoNotOptimize(rssi);
-    }
-    CentralManager& radio;
     qint64 discoveries = 0;
 };
 
@@ -57,7 +55,6 @@ for path, obj in list(objects.items()):
         obj.EmitSignal('org.freedesktop.DBus.Properties', 'PropertiesChanged', 'sa{sv}as',
                        ['org.bluez.Device1', {'RSSI': dbus.Int16(args[0], variant_level=1)}, []])
 )"));
-        radio.setDelegate(&counter);
         ready = waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") > 0; });
         for (int n = 0; ready && n < deviceCount; ++n) {
             mock.addDevice(QStringLiteral("AA:BB:CC:%1:%2:%3")

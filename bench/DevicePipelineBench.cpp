@@ -7,7 +7,6 @@
 #include "Managers/LocationManager.h"
 #include "Platform/Simulated/SimulatedWorld.h"
 #include "Platform/Simulated/VirtualTime.h"
-#include "Platform/Throttle.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,24 +44,27 @@ struct Pipeline
             seeds.add(Device(uuid(id), QStringLiteral("Saved %1").arg(i), std::nullopt,
                              Location{52.5, 13.4}));
         }
-        subscriptions[0] = manager.allDevices.subscribe([this](const auto& list) {
-            benchmark::DoNotOptimize(list.size());
-            ++received;
-        });
-        subscriptions[1] = manager.allDevices.subscribe([](const auto& list) {
-            for (const DeviceTrackedModel& row : list) {
-                if (row.isTracked) {
-                    benchmark::DoNotOptimize(row.device->rssi);
-                    break;
-                }
-            }
-        });
-        subscriptions[2] = subscribeThrottled<DeviceManager::DeviceList>(
-            manager.allDevices, time, std::chrono::seconds(1),
-            [](const auto& list) { benchmark::DoNotOptimize(list.constFirst().device); });
+        QObject::connect(&manager, &DeviceManager::devicesChanged, &receivers,
+                         [this](const DeviceManager::DeviceList& list) {
+                             benchmark::DoNotOptimize(list.size());
+                             ++received;
+                         });
+        QObject::connect(&manager, &DeviceManager::devicesChanged, &receivers,
+                         [](const DeviceManager::DeviceList& list) {
+                             for (const DeviceTrackedModel& row : list) {
+                                 if (row.isTracked) {
+                                     benchmark::DoNotOptimize(row.device->rssi);
+                                     break;
+                                 }
+                             }
+                         });
+        QObject::connect(&manager, &DeviceManager::scanListChanged, &receivers,
+                         [](const DeviceManager::DeviceList& list) {
+                             benchmark::DoNotOptimize(list.constFirst().device);
+                         });
 
-        world.setBluetoothState(CentralManagerState::poweredOn);
-        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        world.setBluetoothState(RadioState::on);
+        world.setPositionsPermission(PositionsPermission::permitted);
         world.updatePositions({Location{52.52, 13.405}});
         time.runDue();
         for (int n = 0; n < peripheralCount; ++n) {
@@ -93,9 +95,10 @@ struct Pipeline
     SimulatedWorld world{time};
     DeviceDatabase store{path};
     BluetoothManager scanner{world.makeCentralManager(), time};
-    DeviceManager manager{scanner, std::make_unique<LocationManager>(world.makeLocationManager()),
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    DeviceManager manager{scanner, std::make_unique<LocationManager>(*positions),
                           std::make_unique<DeviceRepository>(store), time, time};
-    Subscription subscriptions[3];
+    QObject receivers;
     qint64 received = 0;
     qint64 micros = 0;
 };

@@ -58,7 +58,7 @@ struct ScanList
         for (qsizetype n = 0; n < list.size(); ++n) {
             list[n].device->rssi = -50 - static_cast<int>((n + round) % 45);
         }
-        manager.allDevices.send(list);
+        emit manager.scanListChanged(list);
         time.advance(std::chrono::seconds(1));
     }
 
@@ -73,11 +73,12 @@ struct ScanList
     SimulatedWorld world{time};
     DeviceDatabase store{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
     BluetoothManager scanner{world.makeCentralManager(), time};
-    DeviceManager manager{scanner, std::make_unique<LocationManager>(world.makeLocationManager()),
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    DeviceManager manager{scanner, std::make_unique<LocationManager>(*positions),
                           std::make_unique<DeviceRepository>(store), time, time};
     InMemorySettingsStore file;
     const AppSettings settings{file};
-    DeviceScannerViewModel viewModel{manager, time, time, settings};
+    DeviceScannerViewModel viewModel{manager, time, settings};
     Sections sections;
     DeviceManager::DeviceList list;
     int round = 0;

@@ -58,7 +58,7 @@ double playCrowd(int identifiers)
         .settings = settings,
         .store = DeviceDatabase(folder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
         .radio = {.makeCentralManager = [&world] { return world.makeCentralManager(); },
-                  .makeLocationManager = [&world] { return world.makeLocationManager(); }},
+                  .makePositions = [&world] { return world.makeLocationManager(); }},
         .notificationCenter = &notifications,
     });
     QString error;
@@ -69,8 +69,8 @@ double playCrowd(int identifiers)
     }
     // Nothing taps a notification here.
     watcher->start(devices, notifications, [](const QUuid&) {});
-    world.setBluetoothState(CentralManagerState::poweredOn);
-    world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    world.setBluetoothState(RadioState::on);
+    world.setPositionsPermission(PositionsPermission::permitted);
     world.updatePositions({Location{52.52, 13.405}});
     time.runDue();
 

@@ -47,7 +47,7 @@ struct AppFixture
     /// Launches and lets the five seconds of the loading screen pass.
     void launchAndWaitForLoading()
     {
-        delegate->didFinishLaunching();
+        delegate->launch();
         time.advance(LoadingViewController::delay);
     }
 
@@ -84,7 +84,7 @@ struct AppFixture
         .store = DeviceDatabase(dataFolder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
         .radio = {.makeCentralManager =
                       [this] { return makeRadio ? makeRadio() : world.makeCentralManager(); },
-                  .makeLocationManager = [this] { return world.makeLocationManager(); }},
+                  .makePositions = [this] { return world.makeLocationManager(); }},
         .notificationCenter = &notificationCenter,
     }};
     CannedGeocoder geocoder{time};

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cctype>
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
@@ -16,6 +18,15 @@ inline QUuid numberedUuid(int n)
 {
     return QUuid(static_cast<uint>(n), 0x1234, 0x4abc, 0x80, 0, 0, 0, 0, 0, 0,
                  static_cast<uchar>(n));
+}
+
+/// Connects `signal` of `sender` to `receive` for as long as the returned object lives.
+template <typename Sender, typename Signal, typename Receive>
+std::unique_ptr<QObject> connected(Sender* sender, Signal signal, Receive receive)
+{
+    auto receiver = std::make_unique<QObject>();
+    QObject::connect(sender, signal, receiver.get(), std::move(receive));
+    return receiver;
 }
 
 /// Failures show texts as text rather than as bytes.

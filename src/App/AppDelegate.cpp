@@ -61,15 +61,12 @@ AppDelegate::AppDelegate(Platform platform, QObject* parent)
 AppDelegate::~AppDelegate()
 {
     m_platform.devices.setPermissionAlerts(nullptr);
-    if (m_platform.notificationCenter.delegate() == this) {
-        m_platform.notificationCenter.setDelegate(nullptr);
-    }
 }
 
-bool AppDelegate::didFinishLaunching()
+void AppDelegate::launch()
 {
     if (std::exchange(m_launched, true)) {
-        return true;
+        return;
     }
     m_navigation.setRootController(new LoadingViewController(m_services));
     // The tab bar comes after the loading screen, or the onboarding.
@@ -82,8 +79,8 @@ bool AppDelegate::didFinishLaunching()
                                                  *error);
     }
     m_remoteSettingsManager.fetch();
-    m_platform.notificationCenter.setDelegate(this);
-    return true;
+    connect(&m_platform.notificationCenter, &NotificationCenter::userResponded, this,
+            &AppDelegate::didReceiveNotificationResponse);
 }
 
 void AppDelegate::applyNavigationBarStyle()
@@ -109,11 +106,6 @@ void AppDelegate::applicationDidEnterBackground()
     if (m_lifecycleState == LifecycleState::background) {
         m_platform.devices.clearScannedPeripherals();
     }
-}
-
-NotificationPresentationOptions AppDelegate::willPresentNotification(const QString& /*identifier*/)
-{
-    return NotificationPresentationOption::banner;
 }
 
 void AppDelegate::didReceiveNotificationResponse(const NotificationResponse& response)

@@ -35,9 +35,9 @@ class SystemInfo;
 class UrlOpener;
 
 /// Starts the application and answers the system for it while it runs: the launch sequence,
-/// the audio output at every activation, the scanner's list emptied in the background, the
-/// portrait lock and how notifications show in the foreground.
-class AppDelegate : public QObject, public NotificationCenterDelegate
+/// the audio output at every activation, the scanner's list emptied in the background, and the
+/// user's answers to notifications.
+class AppDelegate : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -75,21 +75,17 @@ public:
         ShareSheet* shareSheet = nullptr;
     };
 
-    static constexpr Qt::ScreenOrientations orientationLock = Qt::PortraitOrientation;
-
     explicit AppDelegate(Platform platform, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     /// The launch sequence, which also tells the user when the saved devices cannot be opened;
     /// runs once.
-    bool didFinishLaunching();
+    void launch();
     void applicationDidBecomeActive();
     void applicationDidEnterBackground();
-    Qt::ScreenOrientations supportedInterfaceOrientations() const { return orientationLock; }
 
-    NotificationPresentationOptions willPresentNotification(const QString& identifier) override;
     /// A tap on a left-behind notification shows its device on the map; its actions are done.
-    void didReceiveNotificationResponse(const NotificationResponse& response) override;
+    void didReceiveNotificationResponse(const NotificationResponse& response);
     /// Shows the map tab with the saved device `device` chosen, over whatever shows, once the
     /// tab bar is there (after the loading screen and the onboarding). A device that is not saved
     /// changes nothing.

@@ -165,7 +165,7 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         session->settings(), session->scheduler(), urlOpener, mailComposer, remoteConfig, system,
         audioSession, audioPlayers, *session->notifications(), addresses, devices, audioUnits,
         &map.services()});
-    appDelegate.didFinishLaunching();
+    appDelegate.launch();
     if (options.mapDevice) {
         appDelegate.showDeviceOnMap(*options.mapDevice);
     }

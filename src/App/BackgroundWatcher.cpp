@@ -106,7 +106,8 @@ void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notif
     m_openMap = std::move(openMap);
     devices.deviceManager();
     devices.leftBehindChecker();
-    notifications.setDelegate(this);
+    connect(&notifications, &NotificationCenter::userResponded, this,
+            &BackgroundWatcher::didReceiveNotificationResponse);
     notifications.requestAuthorization([](bool granted) {
         if (!granted) {
             warn(Localizable::text("watcher.noNotifications"));
@@ -130,14 +131,6 @@ void BackgroundWatcher::start(DevicePipeline& devices, NotificationCenter& notif
             tell(Localizable::text("watcher.woke"));
         }
     };
-}
-
-NotificationPresentationOptions
-BackgroundWatcher::willPresentNotification(const QString& /*identifier*/)
-{
-    // No window is ever in front of it: shown as anywhere else.
-    return NotificationPresentationOption::banner | NotificationPresentationOption::sound |
-           NotificationPresentationOption::list;
 }
 
 void BackgroundWatcher::didReceiveNotificationResponse(const NotificationResponse& response)

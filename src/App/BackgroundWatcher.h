@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QLockFile>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
@@ -16,8 +17,10 @@ class DevicePipeline;
 /// Scanning and the left-behind check with no window, for a login session's autostart. One per
 /// data folder: two would notify every device left behind twice. It answers its own
 /// notifications: the service tells only the process that sent one what the user did with it.
-class BackgroundWatcher : public NotificationCenterDelegate
+class BackgroundWatcher : public QObject
 {
+    Q_OBJECT
+
 public:
     /// Opens the window on the map of a device, as a tap on its notification asks.
     using OpenMap = std::function<void(const QUuid& device)>;
@@ -37,8 +40,7 @@ public:
     /// `openMap` with its device, and its actions are done here.
     void start(DevicePipeline& devices, NotificationCenter& notifications, OpenMap openMap);
 
-    NotificationPresentationOptions willPresentNotification(const QString& identifier) override;
-    void didReceiveNotificationResponse(const NotificationResponse& response) override;
+    void didReceiveNotificationResponse(const NotificationResponse& response);
 
 private:
     explicit BackgroundWatcher(const QString& dataFolder);

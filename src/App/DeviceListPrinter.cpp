@@ -7,24 +7,24 @@
 #include "Models/LastSeenText.h"
 #include "Models/Localizable.h"
 #include "Platform/Clock.h"
-#include "Platform/Throttle.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-DeviceListPrinter::DeviceListPrinter(Subject<DeviceManager::DeviceList>& lists,
-                                     Scheduler& scheduler, const Clock& clock,
-                                     const AppSettings& settings, Format format, std::FILE* output)
+DeviceListPrinter::DeviceListPrinter(const Clock& clock, const AppSettings& settings, Format format,
+                                     std::FILE* output)
     : m_clock(clock)
     , m_settings(settings)
     , m_format(format)
     , m_output(output)
+{}
+
+void DeviceListPrinter::follow(DeviceManager& devices)
 {
-    m_newest = lists.subscribe([this](const DeviceManager::DeviceList& list) { m_waiting = list; });
-    m_throttled = subscribeThrottled<DeviceManager::DeviceList>(
-        lists, scheduler, std::chrono::seconds(1),
-        [this](const DeviceManager::DeviceList& list) { print(list); });
+    // Every list is kept before the scan list of the same moment prints it.
+    connect(&devices, &DeviceManager::devicesChanged, this, &DeviceListPrinter::keep);
+    connect(&devices, &DeviceManager::scanListChanged, this, &DeviceListPrinter::print);
 }
 
 void DeviceListPrinter::flush()

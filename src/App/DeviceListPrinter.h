@@ -4,31 +4,36 @@
 
 #include "Managers/DeviceManager.h"
 #include "Models/DistanceType.h"
-#include "Platform/Subscription.h"
 
 #include <cstdio>
 #include <optional>
 
+#include <QObject>
 #include <QString>
 
 class Clock;
-class Scheduler;
 class AppSettings;
 
 /// The device list in a terminal: each published list, at most once a second, as text (saved
 /// devices under "Your Devices", then "Other Devices") or as one line of JSON.
-class DeviceListPrinter
+class DeviceListPrinter : public QObject
 {
+    Q_OBJECT
+
 public:
     enum class Format {
         text,
         json,
     };
 
-    DeviceListPrinter(Subject<DeviceManager::DeviceList>& lists, Scheduler& scheduler,
-                      const Clock& clock, const AppSettings& settings, Format format,
+    DeviceListPrinter(const Clock& clock, const AppSettings& settings, Format format,
                       std::FILE* output);
 
+    /// Prints `devices`' scan lists, once a second, and keeps the newest list for `flush`.
+    void follow(DeviceManager& devices);
+    /// Keeps `list` as the newest, to be printed by `flush` unless a scan list comes first.
+    void keep(const DeviceManager::DeviceList& list) { m_waiting = list; }
+    void print(const DeviceManager::DeviceList& list);
     /// Prints the newest list if it is still waiting for its second.
     void flush();
 
@@ -40,13 +45,9 @@ public:
     static QString terminalSafe(const QString& text);
 
 private:
-    void print(const DeviceManager::DeviceList& list);
-
     const Clock& m_clock;
     const AppSettings& m_settings;
     Format m_format;
     std::FILE* m_output;
     std::optional<DeviceManager::DeviceList> m_waiting;
-    Subscription m_newest;
-    Subscription m_throttled;
 };

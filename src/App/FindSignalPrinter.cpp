@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindSignalPrinter.h"
 
+#include "Managers/DeviceManager.h"
 #include "Models/Localizable.h"
 #include "Platform/Scheduler.h"
 
@@ -43,23 +44,19 @@ QString directionKey(SignalTrend::Direction direction)
 
 } // namespace
 
-FindSignalPrinter::FindSignalPrinter(Subject<Advertisement>& advertisements, QUuid device,
-                                     Scheduler& scheduler, Format format, std::FILE* output)
+FindSignalPrinter::FindSignalPrinter(DeviceManager& devices, QUuid device, Scheduler& scheduler,
+                                     Format format, std::FILE* output)
     : m_device(device)
     , m_scheduler(scheduler)
     , m_format(format)
     , m_output(output)
 {
-    m_heard = advertisements.subscribe([this](const Advertisement& heard) {
+    connect(&devices, &DeviceManager::advertisementHeard, this, [this](const Advertisement& heard) {
         if (heard.id == m_device) {
             m_follower.hear(now(), heard.rssi);
         }
     });
-    m_scheduler.postAfter(std::chrono::seconds(1), [this, alive = std::weak_ptr(m_lifetime)] {
-        if (!alive.expired()) {
-            printEverySecond();
-        }
-    });
+    m_scheduler.postAfter(std::chrono::seconds(1), this, [this] { printEverySecond(); });
 }
 
 FindSignalPrinter::~FindSignalPrinter() = default;
@@ -84,11 +81,7 @@ void FindSignalPrinter::printEverySecond()
     m_scheduler.postAfter(std::max(std::chrono::milliseconds(0),
                                    std::chrono::duration_cast<std::chrono::milliseconds>(next) -
                                        m_scheduler.uptime()),
-                          [this, alive = std::weak_ptr(m_lifetime)] {
-                              if (!alive.expired()) {
-                                  printEverySecond();
-                              }
-                          });
+                          this, [this] { printEverySecond(); });
 }
 
 QString FindSignalPrinter::text(const Reading& reading)

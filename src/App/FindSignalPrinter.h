@@ -4,23 +4,25 @@
 
 #include "Models/Peripheral.h"
 #include "Models/SignalFollower.h"
-#include "Platform/Subject.h"
-#include "Platform/Subscription.h"
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include <QByteArray>
+#include <QObject>
 #include <QUuid>
 
+class DeviceManager;
 class Scheduler;
 
 /// The find screen's guide in a terminal: once a second, the followed device's latest and
 /// smoothed signal and the trend, as text or as one line of JSON. A recorded walk can be checked
 /// with it without a window.
-class FindSignalPrinter
+class FindSignalPrinter : public QObject
 {
+    Q_OBJECT
+
 public:
     enum class Format {
         text,
@@ -36,9 +38,9 @@ public:
         SignalTrend::Direction direction = SignalTrend::Direction::holdStill;
     };
 
-    FindSignalPrinter(Subject<Advertisement>& advertisements, QUuid device, Scheduler& scheduler,
-                      Format format, std::FILE* output);
-    ~FindSignalPrinter();
+    FindSignalPrinter(DeviceManager& devices, QUuid device, Scheduler& scheduler, Format format,
+                      std::FILE* output);
+    ~FindSignalPrinter() override;
     FindSignalPrinter(const FindSignalPrinter&) = delete;
     FindSignalPrinter& operator=(const FindSignalPrinter&) = delete;
 
@@ -54,6 +56,4 @@ private:
     Format m_format;
     std::FILE* m_output;
     SignalFollower m_follower;
-    Subscription m_heard;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

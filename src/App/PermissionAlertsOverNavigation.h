@@ -24,10 +24,10 @@ public:
             m_alerts.showLocationPermissionAlert(m_navigation);
         }
     }
-    void showBluetoothAlert(QObject* screen, RadioAbsence absence) override
+    void showBluetoothAlert(QObject* screen, RadioState state) override
     {
         if (screen) {
-            m_alerts.showBluetoothAlert(m_navigation, absence);
+            m_alerts.showBluetoothAlert(m_navigation, state);
         }
     }
 

@@ -18,7 +18,7 @@ std::optional<RadioAndPositions> radioAndPositions(const QString& nmeaPath, QStr
         return std::make_unique<BluezCentralManager>(QDBusConnection::systemBus());
     };
     if (nmeaPath.isEmpty()) {
-        ports.makeLocationManager = [] {
+        ports.makePositions = [] {
             return std::make_unique<QtLocationManager>(PositionSources::system());
         };
         return ports;
@@ -29,7 +29,7 @@ std::optional<RadioAndPositions> radioAndPositions(const QString& nmeaPath, QStr
         return std::nullopt;
     }
     delete probe;
-    ports.makeLocationManager = [nmeaPath] {
+    ports.makePositions = [nmeaPath] {
         return std::make_unique<QtLocationManager>(PositionSources::nmeaTrack(nmeaPath, nullptr));
     };
     return ports;

@@ -62,7 +62,7 @@ std::optional<QString> Session::prepare(Window window)
         }
         SimulatedWorld& world = m_simulation->world();
         radio.makeCentralManager = [&world] { return world.makeCentralManager(); };
-        radio.makeLocationManager = [&world] { return world.makeLocationManager(); };
+        radio.makePositions = [&world] { return world.makeLocationManager(); };
     } else {
         QString error;
         std::optional<RadioAndPositions> real =
@@ -132,14 +132,15 @@ std::optional<QString> Session::prepare(Window window)
     }
     if (m_options.findDevice) {
         m_findPrinter = std::make_unique<FindSignalPrinter>(
-            devices.deviceManager().advertisements, *m_options.findDevice, m_scheduler,
+            devices.deviceManager(), *m_options.findDevice, m_scheduler,
             m_options.json ? FindSignalPrinter::Format::json : FindSignalPrinter::Format::text,
             stdout);
     } else if (m_options.list) {
         m_printer = std::make_unique<DeviceListPrinter>(
-            devices.deviceManager().allDevices, m_scheduler, m_clock, *m_appSettings,
+            m_clock, *m_appSettings,
             m_options.json ? DeviceListPrinter::Format::json : DeviceListPrinter::Format::text,
             stdout);
+        m_printer->follow(devices.deviceManager());
     } else if (m_watcher) {
         // Apart from the watcher: the window lives on when the watcher stops, and the other way
         // round.
@@ -161,7 +162,9 @@ int Session::exec()
     if (m_simulation) {
         if (m_options.exitWhenScenarioEnds) {
             // Queued behind the last event's own work, so its list is still printed.
-            m_simulation->player().onFinished = [this] { m_scheduler.post(*m_quit); };
+            ScenarioPlayer& player = m_simulation->player();
+            QObject::connect(&player, &ScenarioPlayer::finished, &player,
+                             [this] { m_scheduler.post(*m_quit); });
         }
         m_simulation->player().start();
     }

@@ -53,17 +53,20 @@ void AlertManager::showNotificationPermissionAlert(AlertPresenter& presenter)
     showPermissionAlert(presenter, "alert.notificationTitle", "alert.notificationPermission");
 }
 
-void AlertManager::showBluetoothAlert(AlertPresenter& presenter, RadioAbsence absence)
+void AlertManager::showBluetoothAlert(AlertPresenter& presenter, RadioState state)
 {
-    switch (absence) {
-    case RadioAbsence::none:
-        showPermissionAlert(presenter, "alert.bluetooth", "alert.toUseBluetooth");
-        return;
-    case RadioAbsence::noService:
+    switch (state) {
+    case RadioState::noService:
         showPermissionAlert(presenter, "alert.bluetoothMissing", "alert.noBluetoothService");
         return;
-    case RadioAbsence::noAdapter:
+    case RadioState::noAdapter:
         showPermissionAlert(presenter, "alert.bluetoothMissing", "alert.noBluetoothAdapter");
+        return;
+    case RadioState::unknown:
+    case RadioState::on:
+    case RadioState::off:
+    case RadioState::notPermitted:
+        showPermissionAlert(presenter, "alert.bluetooth", "alert.toUseBluetooth");
         return;
     }
 }

@@ -29,8 +29,9 @@ public:
 
     void showLocationPermissionAlert(AlertPresenter& presenter);
     void showNotificationPermissionAlert(AlertPresenter& presenter);
-    /// With something missing, the alert names it instead of asking to switch Bluetooth on.
-    void showBluetoothAlert(AlertPresenter& presenter, RadioAbsence absence = RadioAbsence::none);
+    /// With the adapter or the service missing, the alert names it instead of asking to switch
+    /// Bluetooth on.
+    void showBluetoothAlert(AlertPresenter& presenter, RadioState state = RadioState::off);
     /// "No" starts the support mail over the same presenter.
     void showRatingQuestion(AlertPresenter& presenter, RatingVariant variant);
     void showFoundAlert(AlertPresenter& presenter);

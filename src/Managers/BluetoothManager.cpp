@@ -7,45 +7,39 @@
 
 #include <utility>
 
+#include <QMetaMethod>
+
 BluetoothManager::BluetoothManager(std::unique_ptr<CentralManager> centralManager,
                                    Scheduler& scheduler, PermissionAlerts* alerts)
     : centralManager(std::move(centralManager))
     , m_scheduler(scheduler)
     , m_alerts(alerts)
 {
-    if (this->centralManager) {
-        this->centralManager->setDelegate(this);
+    if (CentralManager* const radio = this->centralManager.get()) {
+        connect(radio, &CentralManager::stateChanged, this, &BluetoothManager::radioStateChanged);
+        connect(radio, &CentralManager::discoveringChanged, this,
+                &BluetoothManager::tellRadioStatus);
+        connect(radio, &CentralManager::peripheralDiscovered, this,
+                &BluetoothManager::didDiscoverPeripheral);
     }
 }
 
-BluetoothManager::~BluetoothManager()
-{
-    if (centralManager) {
-        centralManager->setDelegate(nullptr);
-    }
-}
+BluetoothManager::~BluetoothManager() = default;
 
 void BluetoothManager::checkBluetoothAccess(QObject* screen)
 {
     viewControllerToShow = screen;
-    const CentralManagerState state =
-        centralManager ? centralManager->state() : CentralManagerState::unknown;
-    const RadioAbsence absence = centralManager ? centralManager->absence() : RadioAbsence::none;
+    const RadioState state = centralManager ? centralManager->state() : RadioState::unknown;
     // A radio that has not answered yet is not called missing: that would greet every launch
     // with an alert.
-    m_checkWaiting = viewControllerToShow && centralManager &&
-                     state == CentralManagerState::unknown && absence == RadioAbsence::none;
-    const bool unusable = state == CentralManagerState::unauthorized ||
-                          state == CentralManagerState::poweredOff ||
-                          (state == CentralManagerState::unknown && absence != RadioAbsence::none);
+    m_checkWaiting = viewControllerToShow && centralManager && state == RadioState::unknown;
+    const bool unusable = state != RadioState::unknown && state != RadioState::on;
     if (!viewControllerToShow || !unusable) {
         return;
     }
-    if (delegate) {
-        delegate->didChangeBluetoothAvailability(false);
-    }
+    emit bluetoothAvailabilityChanged(false);
     if (m_alerts) {
-        m_alerts->showBluetoothAlert(viewControllerToShow, absence);
+        m_alerts->showBluetoothAlert(viewControllerToShow, state);
     }
 }
 
@@ -80,7 +74,7 @@ void BluetoothManager::setScanning(bool scanning)
     }
     if (!scanning) {
         centralManager->stopScan();
-    } else if (centralManager->state() == CentralManagerState::poweredOn) {
+    } else if (centralManager->state() == RadioState::on) {
         centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
     }
     tellRadioStatus();
@@ -92,7 +86,6 @@ RadioStatus BluetoothManager::radioStatus() const
         return RadioStatus{.scanning = m_scanning};
     }
     return RadioStatus{.state = centralManager->state(),
-                       .absence = centralManager->absence(),
                        .scanning = m_scanning,
                        .discovering = m_scanning && centralManager->isDiscovering()};
 }
@@ -101,28 +94,21 @@ void BluetoothManager::tellRadioStatus()
 {
     const RadioStatus status = radioStatus();
     if (status != std::exchange(m_toldStatus, status)) {
-        radioStatusChanged.send(status);
+        emit radioStatusChanged(status);
     }
 }
 
-void BluetoothManager::centralManagerDidUpdateDiscovering()
+void BluetoothManager::radioStateChanged()
 {
     tellRadioStatus();
-}
-
-void BluetoothManager::centralManagerDidUpdateState()
-{
-    tellRadioStatus();
-    if (centralManager->state() != CentralManagerState::poweredOn) {
+    if (centralManager->state() != RadioState::on) {
         if (std::exchange(m_checkWaiting, false)) {
             checkBluetoothAccess(viewControllerToShow);
         }
         return;
     }
     m_checkWaiting = false;
-    if (delegate) {
-        delegate->didChangeBluetoothAvailability(true);
-    }
+    emit bluetoothAvailabilityChanged(true);
     if (m_scanning) {
         centralManager->scanForPeripherals(CentralManager::ScanOptions::none);
     }
@@ -138,8 +124,9 @@ void BluetoothManager::didDiscoverPeripheral(
     }
     // Nameless ones are not listed, but the radio keeps them too.
     noteHeard(peripheral->identifier);
-    if (reports.hasSubscribers()) {
-        reports.send(peripheral->identifier);
+    static const QMetaMethod reportedSignal = QMetaMethod::fromSignal(&BluetoothManager::reported);
+    if (isSignalConnected(reportedSignal)) {
+        emit reported(peripheral->identifier);
     }
     if (!peripheral->name) {
         return;
@@ -164,11 +151,7 @@ void BluetoothManager::postTell()
     if (std::exchange(m_tellPosted, true)) {
         return;
     }
-    m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
-        if (!alive.expired()) {
-            tellHeard();
-        }
-    });
+    m_scheduler.post(this, [this] { tellHeard(); });
 }
 
 void BluetoothManager::tellHeard()
@@ -183,14 +166,10 @@ void BluetoothManager::tellHeard()
                 centralManager->forgetPeripheral(id);
             }
         }
-        if (delegate) {
-            delegate->didForget(forgotten);
-        }
+        emit peripheralsForgotten(forgotten);
     }
     for (const Advertisement& heard : std::exchange(m_heard, {})) {
-        if (delegate) {
-            delegate->didDiscover(heard);
-        }
+        emit advertisementHeard(heard);
         centralManager->connectPeripheral(heard.id);
     }
 }
@@ -202,7 +181,7 @@ void BluetoothManager::noteHeard(const QUuid& id)
     }
     postSweep();
     if (m_unheard.mayBeBeyondLimit()) {
-        forget(m_unheard.takeBeyondLimit(m_scheduler.uptime(), savedDevices()));
+        forget(m_unheard.takeBeyondLimit(m_scheduler.uptime(), devicesNeverForgotten()));
     }
 }
 
@@ -213,17 +192,15 @@ void BluetoothManager::postSweep()
     if (!due || std::exchange(m_sweepPosted, true)) {
         return;
     }
-    m_scheduler.postAfter(*due - now, [this, alive = std::weak_ptr<int>(m_lifetime)] {
-        if (!alive.expired()) {
-            m_sweepPosted = false;
-            sweep();
-        }
+    m_scheduler.postAfter(*due - now, this, [this] {
+        m_sweepPosted = false;
+        sweep();
     });
 }
 
 void BluetoothManager::sweep()
 {
-    forget(m_unheard.takeSilent(m_scheduler.uptime(), savedDevices()));
+    forget(m_unheard.takeSilent(m_scheduler.uptime(), devicesNeverForgotten()));
     // Nothing is swept while no peripheral is known: the next one heard starts it again.
     postSweep();
 }
@@ -248,9 +225,9 @@ void BluetoothManager::forget(const QList<QUuid>& ids)
     postTell();
 }
 
-QSet<QUuid> BluetoothManager::savedDevices() const
+QSet<QUuid> BluetoothManager::devicesNeverForgotten() const
 {
-    return delegate ? delegate->savedDevices() : QSet<QUuid>{};
+    return savedDevices ? savedDevices() : QSet<QUuid>{};
 }
 
 void BluetoothManager::compact() const

@@ -5,9 +5,9 @@
 #include "Models/Device.h"
 #include "Models/Peripheral.h"
 #include "Platform/CentralManager.h"
-#include "Platform/Subject.h"
 #include "UnheardDevicePolicy.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,46 +20,29 @@
 class PermissionAlerts;
 class Scheduler;
 
-/// Listener of the scanner: hears each accepted discovery, one peripheral at a time.
-class BluetoothManagerDelegate
-{
-public:
-    virtual ~BluetoothManagerDelegate() = default;
-    /// A named peripheral was heard. Told after the discovery, in order, so the scanner's list
-    /// (`peripherals()`) may already hold later ones.
-    virtual void didDiscover(const Advertisement& advertisement) = 0;
-    /// True when Bluetooth is usable; false when it is off or not permitted.
-    virtual void didChangeBluetoothAvailability(bool available) = 0;
-    /// The peripherals never to forget: the saved devices. Asked only when some are to be
-    /// forgotten.
-    virtual QSet<QUuid> savedDevices() { return {}; }
-    /// These peripherals were forgotten (`UnheardDevicePolicy`): what is kept of them goes too.
-    virtual void didForget(const QList<QUuid>& /*ids*/) {}
-};
-
 /// What the radio does, for whoever judges whether it has looked for a device.
 struct RadioStatus
 {
-    CentralManagerState state = CentralManagerState::unknown;
-    /// What is missing while the state is unknown.
-    RadioAbsence absence = RadioAbsence::none;
+    RadioState state = RadioState::unknown;
     /// The scanner is asked to scan.
     bool scanning = false;
     /// The radio says that it discovers.
     bool discovering = false;
 
     /// Bluetooth is on, with an adapter and its service: scanning hears what is around.
-    bool canLook() const { return state == CentralManagerState::poweredOn; }
+    bool canLook() const { return state == RadioState::on; }
 
     friend bool operator==(const RadioStatus&, const RadioStatus&) = default;
 };
 
 /// The Bluetooth scanner: keeps one entry per named peripheral the radio hears, in order of
-/// first discovery, and tells its listener of every discovery. What one discovery costs does not
-/// grow with the number of peripherals around. Peripherals that `UnheardDevicePolicy` picks are
-/// forgotten here, by the radio and by the listener; the listener's saved devices never are.
-class BluetoothManager final : public CentralManagerDelegate
+/// first discovery, and signals every discovery. What one discovery costs does not grow with the
+/// number of peripherals around. Peripherals that `UnheardDevicePolicy` picks are forgotten here,
+/// by the radio and by the receivers of `peripheralsForgotten`; the saved devices never are.
+class BluetoothManager final : public QObject
 {
+    Q_OBJECT
+
 public:
     BluetoothManager(std::unique_ptr<CentralManager> centralManager, Scheduler& scheduler,
                      PermissionAlerts* alerts = nullptr);
@@ -88,22 +71,32 @@ public:
     bool isScanning() const { return m_scanning; }
 
     RadioStatus radioStatus() const;
-    /// Every change of `radioStatus`.
-    Subject<RadioStatus> radioStatusChanged;
-    /// Every report of the radio, of any peripheral, named or not, as it comes.
-    Subject<QUuid> reports;
 
-    BluetoothManagerDelegate* delegate = nullptr;
+    /// The peripherals never to forget: the saved devices. Asked only when some are to be
+    /// forgotten, and answered at once: a query, not a notice.
+    std::function<QSet<QUuid>()> savedDevices;
     /// The screen the Bluetooth alert is shown over; forgotten when the screen goes away.
     QPointer<QObject> viewControllerToShow;
     const std::unique_ptr<CentralManager> centralManager;
 
+signals:
+    /// Every change of `radioStatus`.
+    void radioStatusChanged(const RadioStatus& status);
+    /// Every report of the radio, of any peripheral, named or not, as it comes.
+    void reported(const QUuid& id);
+    /// A named peripheral was heard. Sent after the discovery, in order, so the scanner's list
+    /// (`peripherals()`) may already hold later ones.
+    void advertisementHeard(const Advertisement& advertisement);
+    /// True when Bluetooth is usable; false when a screen finds it off, not permitted or missing.
+    void bluetoothAvailabilityChanged(bool available);
+    /// These peripherals were forgotten (`UnheardDevicePolicy`): what is kept of them goes too.
+    void peripheralsForgotten(const QList<QUuid>& ids);
+
 private:
-    void centralManagerDidUpdateState() override;
-    void centralManagerDidUpdateDiscovering() override;
+    void radioStateChanged();
     void tellRadioStatus();
     void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
-                               int rssi) override;
+                               int rssi);
 
     void postTell();
     void tellHeard();
@@ -114,7 +107,7 @@ private:
     /// Drops the peripherals from the list now; the radio and the listener hear of it with the
     /// next discoveries, outside the radio's call.
     void forget(const QList<QUuid>& ids);
-    QSet<QUuid> savedDevices() const;
+    QSet<QUuid> devicesNeverForgotten() const;
     /// Drops the empty entries of forgotten peripherals from the list.
     void compact() const;
 
@@ -137,6 +130,4 @@ private:
     /// Forgotten peripherals the radio and the listener have yet to be told of.
     QList<QUuid> m_forgotten;
     bool m_tellPosted = false;
-    // Queued steps check it so that none runs after the scanner is gone.
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

@@ -28,18 +28,16 @@ DeviceHasLeftUserRegionChecker::DeviceHasLeftUserRegionChecker(
     , m_distance(std::move(distance))
     , m_policy(rules)
 {
-    locationManage->delegate = this;
-    m_statusSubscription = m_radio.scanner.radioStatusChanged.subscribe(
-        [this](const RadioStatus& status) { radioChanged(status); });
-    m_reportSubscription =
-        m_radio.scanner.reports.subscribe([this](const QUuid& id) { reported(id); });
+    connect(locationManage.get(), &LocationManager::userLocationUpdated, this,
+            &DeviceHasLeftUserRegionChecker::userLocationDidUpdate);
+    connect(&m_radio.scanner, &BluetoothManager::radioStatusChanged, this,
+            &DeviceHasLeftUserRegionChecker::radioChanged);
+    connect(&m_radio.scanner, &BluetoothManager::reported, this,
+            &DeviceHasLeftUserRegionChecker::reported);
     radioChanged(m_radio.scanner.radioStatus());
 }
 
-DeviceHasLeftUserRegionChecker::~DeviceHasLeftUserRegionChecker()
-{
-    locationManage->delegate = nullptr;
-}
+DeviceHasLeftUserRegionChecker::~DeviceHasLeftUserRegionChecker() = default;
 
 QList<DevicePtr> DeviceHasLeftUserRegionChecker::watchedDevices()
 {
@@ -239,9 +237,9 @@ void DeviceHasLeftUserRegionChecker::judgeAt(const QDateTime& moment)
         return;
     }
     m_wakeDue = moment;
-    m_radio.scheduler.postAfter(std::chrono::milliseconds(now.msecsTo(moment)),
-                                [this, moment, alive = std::weak_ptr<int>(m_lifetime)] {
-                                    if (alive.expired() || m_wakeDue != moment) {
+    m_radio.scheduler.postAfter(std::chrono::milliseconds(now.msecsTo(moment)), this,
+                                [this, moment] {
+                                    if (m_wakeDue != moment) {
                                         return;
                                     }
                                     m_wakeDue.reset();
@@ -259,16 +257,15 @@ void DeviceHasLeftUserRegionChecker::judgeWhenLookCompletes()
         return;
     }
     m_judgementDue = next;
-    m_radio.scheduler.postAfter(*next - now,
-                                [this, due = *next, alive = std::weak_ptr<int>(m_lifetime)] {
-                                    if (alive.expired() || m_judgementDue != due) {
-                                        return;
-                                    }
-                                    m_judgementDue.reset();
-                                    if (!standsDown()) {
-                                        judge(judgeable());
-                                    }
-                                });
+    m_radio.scheduler.postAfter(*next - now, this, [this, due = *next] {
+        if (m_judgementDue != due) {
+            return;
+        }
+        m_judgementDue.reset();
+        if (!standsDown()) {
+            judge(judgeable());
+        }
+    });
 }
 
 bool DeviceHasLeftUserRegionChecker::radioCanLook() const
@@ -284,24 +281,16 @@ std::optional<WatchPause> DeviceHasLeftUserRegionChecker::pause() const
     }
     const RadioStatus status = m_radio.scanner.radioStatus();
     switch (status.state) {
-    case CentralManagerState::poweredOn:
-    case CentralManagerState::resetting:
-        return std::nullopt;
-    case CentralManagerState::poweredOff:
+    case RadioState::off:
         return WatchPause::bluetoothOff;
-    case CentralManagerState::unauthorized:
+    case RadioState::notPermitted:
         return WatchPause::notPermitted;
-    case CentralManagerState::unsupported:
+    case RadioState::noAdapter:
         return WatchPause::noAdapter;
-    case CentralManagerState::unknown:
-        break;
-    }
-    switch (status.absence) {
-    case RadioAbsence::noAdapter:
-        return WatchPause::noAdapter;
-    case RadioAbsence::noService:
+    case RadioState::noService:
         return WatchPause::noService;
-    case RadioAbsence::none:
+    case RadioState::on:
+    case RadioState::unknown:
         // Still finding out: no reason to give yet.
         break;
     }

@@ -6,7 +6,6 @@
 #include "Models/Device.h"
 #include "NotificationManager.h"
 #include "Platform/PlatformLocationManager.h"
-#include "Platform/Subscription.h"
 #include "Repository.h"
 #include "SeparationPolicy.h"
 
@@ -15,6 +14,7 @@
 #include <optional>
 
 #include <QHash>
+#include <QObject>
 #include <QSet>
 
 class AlertSnoozes;
@@ -35,8 +35,10 @@ struct RadioStatus;
 /// that watching is paused. What the user set keeps alerts back: a device whose last-heard place
 /// is in a safe place for it is not left behind, a snoozed device is not told of until its snooze
 /// ends, and in quiet hours alerts wait for their end.
-class DeviceHasLeftUserRegionChecker final : public LocationManagerDelegate
+class DeviceHasLeftUserRegionChecker final : public QObject
 {
+    Q_OBJECT
+
 public:
     /// Metres between the user and a device's last position.
     using Distance = std::function<double(const Location& user, const Location& device)>;
@@ -80,7 +82,8 @@ public:
     /// The saved devices on the watch list, in its order.
     QList<DevicePtr> watchedDevices();
 
-    void userLocationDidUpdate(const Location& location) override;
+    /// Judges the watched devices against the user's new position.
+    void userLocationDidUpdate(const Location& location);
 
     /// Makes the place where `device` was last heard a safe place for it; whether the device is
     /// watched and has a place.
@@ -138,7 +141,4 @@ private:
     bool m_pauseNoticed = false;
     std::optional<SeparationPolicy::Time> m_judgementDue;
     std::optional<QDateTime> m_wakeDue;
-    Subscription m_statusSubscription;
-    Subscription m_reportSubscription;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

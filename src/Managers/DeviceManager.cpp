@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <QMetaMethod>
 #include <QSet>
 
 DeviceManager::DeviceManager(BluetoothManager& bluetoothManager,
@@ -23,7 +24,13 @@ DeviceManager::DeviceManager(BluetoothManager& bluetoothManager,
     , m_scheduler(scheduler)
     , m_clock(clock)
 {
-    bluetoothManager.delegate = this;
+    connect(&bluetoothManager, &BluetoothManager::advertisementHeard, this,
+            &DeviceManager::didDiscover);
+    connect(&bluetoothManager, &BluetoothManager::bluetoothAvailabilityChanged, this,
+            &DeviceManager::bluetoothAvailabilityChanged);
+    connect(&bluetoothManager, &BluetoothManager::peripheralsForgotten, this,
+            &DeviceManager::didForget);
+    bluetoothManager.savedDevices = [this] { return savedDevices(); };
 }
 
 DeviceManager::~DeviceManager()
@@ -33,22 +40,20 @@ DeviceManager::~DeviceManager()
         joinedList(false);
     }
     writePendingPositions();
-    if (bluetoothManager.delegate == this) {
-        bluetoothManager.delegate = nullptr;
-    }
+    bluetoothManager.savedDevices = nullptr;
 }
 
 void DeviceManager::didDiscover(const Advertisement& advertisement)
 {
     // Where the user is as it is heard: a later fix is where the user went, not where it was.
-    if (const std::optional<Location> position = locationManager->locationManager->location()) {
+    if (const std::optional<Location> position = locationManager->locationManager.location()) {
         m_heardSinceList.insert(advertisement.id, Sighting{*position, m_clock.now()});
     }
-    advertisements.send(advertisement);
+    emit advertisementHeard(advertisement);
     listChanged();
 }
 
-QSet<QUuid> DeviceManager::savedDevices()
+QSet<QUuid> DeviceManager::savedDevices() const
 {
     QSet<QUuid> ids;
     const QList<DevicePtr> saved = repository->fetchAll();
@@ -62,7 +67,7 @@ QSet<QUuid> DeviceManager::savedDevices()
 void DeviceManager::didForget(const QList<QUuid>& /*ids*/)
 {
     // Only saved devices wait for the store, and they are never forgotten.
-    if (allDevices.hasSubscribers()) {
+    if (listened()) {
         listChanged();
     }
 }
@@ -74,11 +79,6 @@ void DeviceManager::listChanged()
         return;
     }
     publishList();
-}
-
-void DeviceManager::didChangeBluetoothAvailability(bool available)
-{
-    bluetoothAvailability.send(available);
 }
 
 void DeviceManager::publishWaitingList()
@@ -99,20 +99,51 @@ void DeviceManager::publishList()
     m_waiting = false;
     m_quiet = true;
     // Without a screen (the background watcher) saved devices in range are still stamped.
-    const bool listened = allDevices.hasSubscribers();
-    const DeviceList list = joinedList(listened);
+    const bool withUnsaved = listened();
+    const DeviceList list = joinedList(withUnsaved);
     waitForInterval(list.size());
-    if (listened) {
-        allDevices.send(list);
+    if (withUnsaved) {
+        emit devicesChanged(list);
+        static const QMetaMethod scanList =
+            QMetaMethod::fromSignal(&DeviceManager::scanListChanged);
+        if (isSignalConnected(scanList)) {
+            paceScanList(list);
+        }
     }
+}
+
+bool DeviceManager::listened() const
+{
+    static const QMetaMethod lists = QMetaMethod::fromSignal(&DeviceManager::devicesChanged);
+    static const QMetaMethod scanList = QMetaMethod::fromSignal(&DeviceManager::scanListChanged);
+    return isSignalConnected(lists) || isSignalConnected(scanList);
+}
+
+void DeviceManager::paceScanList(const DeviceList& list)
+{
+    if (m_scanListQuiet) {
+        m_scanListWaiting = list;
+        return;
+    }
+    sendScanList(list);
+}
+
+void DeviceManager::sendScanList(const DeviceList& list)
+{
+    // Each quiet second ends with the waiting list, if any, which opens the next one.
+    m_scanListQuiet = true;
+    m_scheduler.postAfter(scanListInterval, this, [this] {
+        m_scanListQuiet = false;
+        if (m_scanListWaiting) {
+            sendScanList(*std::exchange(m_scanListWaiting, std::nullopt));
+        }
+    });
+    emit scanListChanged(list);
 }
 
 void DeviceManager::waitForInterval(qsizetype listed)
 {
-    m_scheduler.postAfter(intervalAfter(listed), [this, alive = std::weak_ptr<int>(m_lifetime)] {
-        if (alive.expired()) {
-            return;
-        }
+    m_scheduler.postAfter(intervalAfter(listed), this, [this] {
         m_quiet = false;
         if (m_waiting) {
             publishList();
@@ -134,7 +165,6 @@ DeviceManager::DeviceList DeviceManager::joinedList(bool withUnsaved)
 
     DeviceList savedRows;
     savedRows.reserve(saved.size());
-    m_askedForPositions = false;
     for (const DevicePtr& device : saved) {
         savedRows.append(DeviceTrackedModel{savedEntry(block, device, now), true});
     }
@@ -191,7 +221,6 @@ DevicePtr DeviceManager::savedEntry(const std::shared_ptr<std::vector<Device>>& 
     if (inRange) {
         device = &Device::appendScanned(*block, *scanned);
         device->name = saved->newName;
-        askForBestPositions();
     } else {
         device = &block->emplace_back(*saved);
     }
@@ -205,26 +234,12 @@ DevicePtr DeviceManager::savedEntry(const std::shared_ptr<std::vector<Device>>& 
     return DevicePtr(block, device);
 }
 
-void DeviceManager::askForBestPositions()
-{
-    if (std::exchange(m_askedForPositions, true)) {
-        return;
-    }
-    PlatformLocationManager& platform = *locationManager->locationManager;
-    platform.requestWhenInUseAuthorization();
-    platform.setDesiredAccuracy(PlatformLocationManager::Accuracy::best);
-}
-
 void DeviceManager::stamp(const QUuid& id, const Sighting& sighting)
 {
     const bool firstPending = m_pendingWrites.isEmpty();
     m_pendingWrites.insert(id, sighting);
     if (firstPending) {
-        m_scheduler.postAfter(storeWriteDelay, [this, alive = std::weak_ptr<int>(m_lifetime)] {
-            if (!alive.expired()) {
-                writePendingPositions();
-            }
-        });
+        m_scheduler.postAfter(storeWriteDelay, this, [this] { writePendingPositions(); });
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "BluetoothManager.h"
 #include "Models/DeviceTrackedModel.h"
-#include "Platform/Subject.h"
 #include "RadioRange.h"
 #include "Repository.h"
 
@@ -21,17 +20,20 @@ class LocationManager;
 class Scheduler;
 
 /// Joins what the radio hears with the saved devices and publishes the full list on
-/// `allDevices`: unsaved devices in discovery order, then saved devices in store order. Only
+/// `devicesChanged`: unsaved devices in discovery order, then saved devices in store order. Only
 /// devices in range (`RadioRange`) carry a signal; a saved one carries the place and time of its
 /// own latest advertisement, which are written back. A saved device is stamped only by its own
 /// advertisements, never because another device was heard: the place is the user's fix at the
 /// moment it was heard, with that fix's accuracy. A list is made at most once per interval
 /// (`intervalAfter`), from the latest values: the first change after a quiet interval is published
-/// at once, later ones wait for the interval's end. Each advertisement is also published on its own
-/// on `advertisements`, for screens that follow one device. The scanner's Bluetooth availability is
-/// passed on to `bluetoothAvailability`, for every screen that shows devices.
-class DeviceManager final : public BluetoothManagerDelegate
+/// at once, later ones wait for the interval's end. Lists a person reads come on `scanListChanged`,
+/// at most one a second. Each advertisement is also sent on its own on `advertisementHeard`, for
+/// screens that follow one device. The scanner's Bluetooth availability is passed on to
+/// `bluetoothAvailabilityChanged`, for every screen that shows devices.
+class DeviceManager final : public QObject
 {
+    Q_OBJECT
+
 public:
     using DeviceList = QList<DeviceTrackedModel>;
 
@@ -47,6 +49,9 @@ public:
     static constexpr qsizetype devicesPerInterval = 1000;
     /// The quiet interval after a list of `devices` devices.
     static std::chrono::milliseconds intervalAfter(qsizetype devices);
+    /// Lists a person reads (the scan list, the terminal view) come at most this often: the
+    /// first at once, then the latest at the end of each interval.
+    static constexpr std::chrono::seconds scanListInterval{1};
 
     DeviceManager(BluetoothManager& bluetoothManager,
                   std::unique_ptr<LocationManager> locationManager,
@@ -68,18 +73,21 @@ public:
     BluetoothManager& bluetoothManager;
     const std::unique_ptr<LocationManager> locationManager;
     const std::unique_ptr<Repository<Device>> repository;
-    /// The joined list; every subscriber shares one copy of it.
-    Subject<DeviceList> allDevices;
-    /// Every advertisement as it is heard, not held back like the lists.
-    Subject<Advertisement> advertisements;
-    /// True when Bluetooth becomes usable; false when a screen finds it off or not permitted.
-    Subject<bool> bluetoothAvailability;
+    void didDiscover(const Advertisement& advertisement);
+    /// The saved devices' identifiers, which the scanner never forgets.
+    QSet<QUuid> savedDevices() const;
+    /// A new list goes out without them, so that no receiver holds on to them.
+    void didForget(const QList<QUuid>& ids);
 
-    void didDiscover(const Advertisement& advertisement) override;
-    void didChangeBluetoothAvailability(bool available) override;
-    QSet<QUuid> savedDevices() override;
-    /// A new list goes out without them, so that no subscriber holds on to them.
-    void didForget(const QList<QUuid>& ids) override;
+signals:
+    /// The joined list; every receiver shares one copy of it.
+    void devicesChanged(const DeviceManager::DeviceList& list);
+    /// The joined list at most once a second (`scanListInterval`), the latest.
+    void scanListChanged(const DeviceManager::DeviceList& list);
+    /// Every advertisement as it is heard, not held back like the lists.
+    void advertisementHeard(const Advertisement& advertisement);
+    /// True when Bluetooth becomes usable; false when a screen finds it off or not permitted.
+    void bluetoothAvailabilityChanged(bool available);
 
 private:
     struct Sighting
@@ -97,11 +105,14 @@ private:
     /// The entry of saved device `saved`: merged with what the radio heard while it is in range.
     DevicePtr savedEntry(const std::shared_ptr<std::vector<Device>>& block, const DevicePtr& saved,
                          RadioRange::Time now);
-    /// Asks for permission and the best positions, once per list with a saved device in range.
-    void askForBestPositions();
     /// Queues the place and time where a saved device was heard for the store.
     void stamp(const QUuid& id, const Sighting& sighting);
     void waitForInterval(qsizetype listed);
+    /// Whether anyone receives the lists.
+    bool listened() const;
+    /// Sends `list` on `scanListChanged` now, or keeps it for the end of the quiet second.
+    void paceScanList(const DeviceList& list);
+    void sendScanList(const DeviceList& list);
 
     Scheduler& m_scheduler;
     Clock& m_clock;
@@ -110,10 +121,11 @@ private:
     /// advertisements; those of saved devices become their stamps.
     QHash<QUuid, Sighting> m_heardSinceList;
     QHash<QUuid, Sighting> m_pendingWrites;
-    bool m_askedForPositions = false;
     /// A list was published less than its interval ago.
     bool m_quiet = false;
     /// A change waits for the end of the quiet interval.
     bool m_waiting = false;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
+    /// A scan list went out less than `scanListInterval` ago; the latest list since waits.
+    bool m_scanListQuiet = false;
+    std::optional<DeviceList> m_scanListWaiting;
 };

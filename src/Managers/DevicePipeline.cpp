@@ -11,6 +11,7 @@
 #include "LocationManager.h"
 #include "NotificationManager.h"
 #include "NotificationSaveDeviceManager.h"
+#include "Platform/PlatformLocationManager.h"
 #include "RadioRange.h"
 #include "SafePlaces.h"
 #include "SavedDevicesManager.h"
@@ -113,9 +114,17 @@ DeviceHasLeftUserRegionChecker& DevicePipeline::leftBehindChecker()
     return *m_leftBehindChecker;
 }
 
+PlatformLocationManager& DevicePipeline::positions()
+{
+    if (!m_positions) {
+        m_positions = m_ports.radio.makePositions();
+    }
+    return *m_positions;
+}
+
 std::unique_ptr<LocationManager> DevicePipeline::makeLocationManager()
 {
-    return std::make_unique<LocationManager>(m_ports.radio.makeLocationManager(), m_alerts);
+    return std::make_unique<LocationManager>(positions(), m_alerts);
 }
 
 std::unique_ptr<NotificationManager> DevicePipeline::makeNotificationManager()

@@ -28,11 +28,12 @@ class SafePlaces;
 class SavedDevicesManager;
 class Scheduler;
 
-/// Where the device pipeline's radio and positions come from.
+/// Where the device pipeline's radio and positions come from. Each is made once, on first use,
+/// and shared by everyone who needs it.
 struct RadioAndPositions
 {
     std::function<std::unique_ptr<CentralManager>()> makeCentralManager;
-    std::function<std::unique_ptr<PlatformLocationManager>()> makeLocationManager;
+    std::function<std::unique_ptr<PlatformLocationManager>()> makePositions;
 };
 
 /// The device pipeline's shared objects: the scanner, the device manager, the notify lists, the
@@ -96,7 +97,9 @@ public:
     BluetoothManager* existingBluetoothManager() const { return m_bluetoothManager.get(); }
     DeviceManager* existingDeviceManager() const { return m_deviceManager.get(); }
 
-    /// A location service of its own: every owner of positions has one.
+    /// The positioning service, made on first use and shared by every owner of positions.
+    PlatformLocationManager& positions();
+    /// An owner's access to the shared positioning service, with its own permission alert.
     std::unique_ptr<LocationManager> makeLocationManager();
     /// A notification manager of its own over the shared notification service, for a listener
     /// of its own; none where there is no notification service.
@@ -122,6 +125,7 @@ private:
     PermissionAlerts* m_alerts = nullptr;
     std::function<bool()> m_watchedElsewhere;
     ScanSchedule m_scanSchedule;
+    std::unique_ptr<PlatformLocationManager> m_positions;
     // Declared in the order they depend on one another, so each goes before what it uses.
     std::unique_ptr<BluetoothManager> m_bluetoothManager;
     std::unique_ptr<DeviceManager> m_deviceManager;

@@ -4,63 +4,50 @@
 
 #include "PermissionAlerts.h"
 
-LocationManager::LocationManager(std::unique_ptr<PlatformLocationManager> platformManager,
-                                 PermissionAlerts* alerts)
-    : locationManager(std::move(platformManager))
+LocationManager::LocationManager(PlatformLocationManager& positions, PermissionAlerts* alerts)
+    : locationManager(positions)
     , m_alerts(alerts)
 {
-    locationManager->setDelegate(this);
-    locationManager->requestAlwaysAuthorization();
-    locationManager->setAllowsBackgroundLocationUpdates(true);
+    connect(&locationManager, &PlatformLocationManager::permissionChanged, this,
+            &LocationManager::apply);
+    connect(&locationManager, &PlatformLocationManager::positionsUpdated, this,
+            [this](const QList<Location>& locations) {
+                if (!locations.isEmpty()) {
+                    emit userLocationUpdated(locations.constLast());
+                }
+            });
+    // Updates start on the service's first report of the permission, which comes once every
+    // owner made with it can hear it; they then flow to every owner.
 }
 
-LocationManager::~LocationManager()
-{
-    locationManager->setDelegate(nullptr);
-}
+LocationManager::~LocationManager() = default;
 
 void LocationManager::checkLocationAuthorization()
 {
-    locationManager->requestWhenInUseAuthorization();
-    apply(locationManager->authorizationStatus());
+    apply(locationManager.permission());
 }
 
-double LocationManager::distanceFromUser(double latitude, double longitude)
+double LocationManager::distanceFromUser(double latitude, double longitude) const
 {
-    locationManager->setDesiredAccuracy(PlatformLocationManager::Accuracy::best);
-    const std::optional<Location> user = locationManager->location();
+    const std::optional<Location> user = locationManager.location();
     if (!user) {
         return 0;
     }
     return distanceBetween(*user, Location{latitude, longitude});
 }
 
-void LocationManager::locationManagerDidChangeAuthorization(AuthorizationStatus status)
+void LocationManager::apply(PositionsPermission permission)
 {
-    apply(status);
-}
-
-void LocationManager::locationManagerDidUpdateLocations(const QList<Location>& locations)
-{
-    if (!locations.isEmpty() && delegate) {
-        delegate->userLocationDidUpdate(locations.constLast());
-    }
-}
-
-void LocationManager::apply(AuthorizationStatus status)
-{
-    switch (status) {
-    case AuthorizationStatus::denied:
+    switch (permission) {
+    case PositionsPermission::refused:
         if (viewControllerToShow && m_alerts) {
             m_alerts->showLocationPermissionAlert(viewControllerToShow);
         }
         break;
-    case AuthorizationStatus::authorizedAlways:
-    case AuthorizationStatus::authorizedWhenInUse:
-        locationManager->startUpdatingLocation();
+    case PositionsPermission::permitted:
+        locationManager.startUpdatingLocation();
         break;
-    case AuthorizationStatus::notDetermined:
-    case AuthorizationStatus::restricted:
+    case PositionsPermission::unknown:
         break;
     }
 }

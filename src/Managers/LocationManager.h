@@ -5,49 +5,39 @@
 #include "Models/Location.h"
 #include "Platform/PlatformLocationManager.h"
 
-#include <memory>
-
 #include <QObject>
 #include <QPointer>
 
 class PermissionAlerts;
 
-/// Receives the newest position.
-class LocationManagerDelegate
+/// One owner's access to the shared positioning service: starts updates once they are permitted,
+/// shows the permission alert when they are refused, and measures distances from the user.
+class LocationManager final : public QObject
 {
-public:
-    virtual ~LocationManagerDelegate() = default;
-    virtual void userLocationDidUpdate(const Location& location) = 0;
-};
+    Q_OBJECT
 
-/// One owner's access to positions: asks for permission, starts updates once it is given, shows
-/// the permission alert when it is denied, and measures distances from the user. Every owner
-/// makes its own.
-class LocationManager final : public PlatformLocationManagerDelegate
-{
 public:
-    explicit LocationManager(std::unique_ptr<PlatformLocationManager> platformManager,
+    /// `positions` is shared and must outlive this manager.
+    explicit LocationManager(PlatformLocationManager& positions,
                              PermissionAlerts* alerts = nullptr);
     ~LocationManager() override;
-    LocationManager(const LocationManager&) = delete;
-    LocationManager& operator=(const LocationManager&) = delete;
 
-    /// Asks for permission while in use, then acts on the current permission.
+    /// Acts on the current permission: starts updates, or shows the alert when refused.
     void checkLocationAuthorization();
     /// Metres from the user's current position to the given one; exactly 0 while the user's
     /// position is unknown.
-    double distanceFromUser(double latitude, double longitude);
+    double distanceFromUser(double latitude, double longitude) const;
 
     /// The screen the permission alert is shown over; forgotten when the screen goes away.
     QPointer<QObject> viewControllerToShow;
-    /// Not owned; the owner clears it before it goes away.
-    LocationManagerDelegate* delegate = nullptr;
-    const std::unique_ptr<PlatformLocationManager> locationManager;
+    PlatformLocationManager& locationManager;
+
+signals:
+    /// The newest position.
+    void userLocationUpdated(const Location& location);
 
 private:
-    void locationManagerDidChangeAuthorization(AuthorizationStatus status) override;
-    void locationManagerDidUpdateLocations(const QList<Location>& locations) override;
-    void apply(AuthorizationStatus status);
+    void apply(PositionsPermission permission);
 
     PermissionAlerts* m_alerts;
 };

@@ -8,6 +8,7 @@
 #include "Platform/NotificationCenter.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 
@@ -51,9 +52,9 @@ QString titleOf(LeftBehindAction action)
 
 void NotificationManager::requestAuthorization()
 {
-    m_center.requestAuthorization([this, alive = std::weak_ptr<int>(m_lifetime)](bool granted) {
-        if (!alive.expired() && delegate) {
-            delegate->notificationAuthorizationDidFinish(granted);
+    m_center.requestAuthorization([self = QPointer<NotificationManager>(this)](bool granted) {
+        if (self) {
+            emit self->authorizationAnswered(granted);
         }
     });
 }

@@ -9,16 +9,9 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QUuid>
-
-/// Hears whether notifications were permitted.
-class NotificationManagerDelegate
-{
-public:
-    virtual ~NotificationManagerDelegate() = default;
-    virtual void notificationAuthorizationDidFinish(bool granted) = 0;
-};
 
 /// A device left behind, as its notification tells it.
 struct LeftBehindAlert
@@ -50,17 +43,17 @@ enum class LeftBehindAction {
 };
 
 /// Asks for notification permission and posts the left-behind notifications.
-class NotificationManager
+class NotificationManager : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit NotificationManager(NotificationCenter& center)
         : m_center(center)
     {}
-    NotificationManager(const NotificationManager&) = delete;
-    NotificationManager& operator=(const NotificationManager&) = delete;
 
-    /// Asks for alerts with sound; the answer goes to `delegate`, unless this manager has gone by
-    /// the time the service answers.
+    /// Asks for alerts with sound; the answer comes on `authorizationAnswered`, unless this
+    /// manager has gone by the time the service answers.
     void requestAuthorization();
     /// Which device, how far and since when, one second from now, with the left-behind actions;
     /// a tap leads to the device.
@@ -78,13 +71,13 @@ public:
     /// The action whose key came back in a response; none for a tap or a key never sent.
     static std::optional<LeftBehindAction> leftBehindActionOf(const QString& key);
 
-    /// Not owned; the owner clears it before it goes away.
-    NotificationManagerDelegate* delegate = nullptr;
+signals:
+    /// Whether notifications were permitted.
+    void authorizationAnswered(bool granted);
 
 private:
     void post(const QString& identifier, const QString& subtitle,
               const QList<NotificationAction>& actions = {});
 
     NotificationCenter& m_center;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

@@ -12,6 +12,6 @@ class PermissionAlerts
 public:
     virtual ~PermissionAlerts() = default;
     virtual void showLocationPermissionAlert(QObject* screen) = 0;
-    /// `absence` says what is missing when there is no radio at all.
-    virtual void showBluetoothAlert(QObject* screen, RadioAbsence absence) = 0;
+    /// `state` says whether the radio is off, not permitted or missing.
+    virtual void showBluetoothAlert(QObject* screen, RadioState state) = 0;
 };

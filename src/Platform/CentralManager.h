@@ -6,46 +6,30 @@
 
 #include <memory>
 
+#include <QObject>
 #include <QUuid>
 
-/// State of the Bluetooth radio, with the platform's raw numbering.
-enum class CentralManagerState : int {
-    unknown = 0,
-    resetting = 1,
-    unsupported = 2,
-    unauthorized = 3,
-    poweredOff = 4,
-    poweredOn = 5,
-};
-
-/// Why there is no radio to use while its state is unknown.
-enum class RadioAbsence {
-    /// Nothing is missing, or it is still being found out.
-    none,
-    /// The system's Bluetooth service is not running.
-    noService,
+/// What the system's Bluetooth service says of the radio.
+enum class RadioState {
+    /// Still finding out: the service has not answered yet.
+    unknown,
+    /// An adapter is there and switched on: scanning hears what is around.
+    on,
+    /// The adapter is switched off.
+    off,
     /// The service runs, but there is no Bluetooth adapter.
     noAdapter,
+    /// The system's Bluetooth service (bluetoothd) is not running.
+    noService,
+    /// The system does not let this user use the Bluetooth service.
+    notPermitted,
 };
 
-/// Receives the radio's callbacks, on the main thread.
-class CentralManagerDelegate
+/// The Bluetooth Low Energy radio in the central role. Its signals come on the main thread.
+class CentralManager : public QObject
 {
-public:
-    virtual ~CentralManagerDelegate() = default;
-    /// The radio's state changed; read it from the central manager.
-    virtual void centralManagerDidUpdateState() = 0;
-    /// An advertisement was heard. `peripheral` is the radio's live record, which it keeps
-    /// updating; `rssi` is the advertisement's signal strength in dBm (127 when unknown).
-    virtual void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
-                                       int rssi) = 0;
-    /// `isDiscovering` changed.
-    virtual void centralManagerDidUpdateDiscovering() {}
-};
+    Q_OBJECT
 
-/// The Bluetooth Low Energy radio in the central role.
-class CentralManager
-{
 public:
     /// How a scan request reports repeated advertisements of one peripheral.
     enum class ScanOptions {
@@ -57,11 +41,9 @@ public:
         allowDuplicates,
     };
 
-    virtual ~CentralManager() = default;
+    using QObject::QObject;
 
-    virtual CentralManagerState state() const = 0;
-    /// What is missing while the state is unknown; the delegate hears of every change.
-    virtual RadioAbsence absence() const { return RadioAbsence::none; }
+    virtual RadioState state() const = 0;
     /// Starts or renews a scan for peripherals of any service. The radio stops scanning by
     /// itself when it is switched off.
     virtual void scanForPeripherals(ScanOptions options) = 0;
@@ -78,11 +60,13 @@ public:
     /// heard again, it is reported with a record of its own.
     virtual void forgetPeripheral(const QUuid& peripheral) = 0;
 
-    void setDelegate(CentralManagerDelegate* delegate) { m_delegate = delegate; }
-
-protected:
-    CentralManagerDelegate* delegate() const { return m_delegate; }
-
-private:
-    CentralManagerDelegate* m_delegate = nullptr;
+signals:
+    /// The radio's state changed; read it from `state`. Also sent soon after the radio is made.
+    void stateChanged();
+    /// An advertisement was heard. `peripheral` is the radio's live record, which it keeps
+    /// updating; `rssi` is the advertisement's signal strength in dBm (127 when unknown).
+    void peripheralDiscovered(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
+                              int rssi);
+    /// `isDiscovering` changed.
+    void discoveringChanged();
 };

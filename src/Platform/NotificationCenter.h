@@ -5,19 +5,9 @@
 #include <chrono>
 #include <functional>
 
-#include <QFlags>
 #include <QList>
+#include <QObject>
 #include <QString>
-
-/// How a notification that arrives while the application is in the foreground is shown.
-enum class NotificationPresentationOption {
-    banner = 0x1,
-    sound = 0x2,
-    badge = 0x4,
-    list = 0x8,
-};
-Q_DECLARE_FLAGS(NotificationPresentationOptions, NotificationPresentationOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(NotificationPresentationOptions)
 
 /// What the user did with a notification: tapped it, or chose one of its actions.
 struct NotificationResponse
@@ -28,16 +18,6 @@ struct NotificationResponse
 
     bool isTap() const { return action.isEmpty(); }
     bool operator==(const NotificationResponse&) const = default;
-};
-
-/// Decides how notifications are shown in the foreground and hears the user's answers to them.
-class NotificationCenterDelegate
-{
-public:
-    virtual ~NotificationCenterDelegate() = default;
-
-    virtual NotificationPresentationOptions willPresentNotification(const QString& identifier) = 0;
-    virtual void didReceiveNotificationResponse(const NotificationResponse& response) = 0;
 };
 
 /// A button on a notification: `key` comes back in the response, `title` is shown.
@@ -63,13 +43,13 @@ struct NotificationRequest
     QList<NotificationAction> actions{};
 };
 
-/// The application's notification service. Implementations that post notifications ask
-/// `presentationInForeground` before showing one while the application is active, and report a
-/// tap or a chosen action through `userResponded`.
-class NotificationCenter
+/// The application's notification service. Its signals come on the main thread.
+class NotificationCenter : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~NotificationCenter() = default;
+    using QObject::QObject;
 
     /// Asks for permission to show alerts with sound; `completion` learns whether it was given.
     virtual void requestAuthorization(std::function<void(bool granted)> completion) = 0;
@@ -80,22 +60,7 @@ public:
     /// none is waiting.
     virtual void whenSettled(std::function<void()> done) = 0;
 
-    void setDelegate(NotificationCenterDelegate* delegate) { m_delegate = delegate; }
-    NotificationCenterDelegate* delegate() const { return m_delegate; }
-
-    /// Nothing is shown in the foreground unless the delegate asks for it.
-    NotificationPresentationOptions presentationInForeground(const QString& identifier) const
-    {
-        return m_delegate ? m_delegate->willPresentNotification(identifier)
-                          : NotificationPresentationOptions();
-    }
-    void userResponded(const NotificationResponse& response) const
-    {
-        if (m_delegate) {
-            m_delegate->didReceiveNotificationResponse(response);
-        }
-    }
-
-private:
-    NotificationCenterDelegate* m_delegate = nullptr;
+signals:
+    /// The user tapped a notification or chose one of its actions.
+    void userResponded(const NotificationResponse& response);
 };

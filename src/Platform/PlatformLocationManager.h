@@ -7,55 +7,36 @@
 #include <optional>
 
 #include <QList>
+#include <QObject>
 
-/// Permission to use the position, with the platform's raw numbering.
-enum class AuthorizationStatus : int {
-    notDetermined = 0,
-    restricted = 1,
-    denied = 2,
-    authorizedAlways = 3,
-    authorizedWhenInUse = 4,
+/// Whether the positioning service (GeoClue) lets this application use positions.
+enum class PositionsPermission {
+    /// Not known yet.
+    unknown,
+    permitted,
+    refused,
 };
 
-/// Receives the positioning service's callbacks, on the main thread.
-class PlatformLocationManagerDelegate
+/// The system's positioning service. One is made per process and shared by every owner of
+/// positions. Its signals come on the main thread.
+class PlatformLocationManager : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~PlatformLocationManagerDelegate() = default;
-    /// Called soon after the manager is made, and whenever the permission changes.
-    virtual void locationManagerDidChangeAuthorization(AuthorizationStatus status) = 0;
-    /// New positions, oldest first; never empty.
-    virtual void locationManagerDidUpdateLocations(const QList<Location>& locations) = 0;
-};
+    using QObject::QObject;
 
-/// The platform's positioning service. Every owner of positions has its own instance.
-class PlatformLocationManager
-{
-public:
-    enum class Accuracy {
-        platformDefault,
-        best,
-    };
-
-    virtual ~PlatformLocationManager() = default;
-
-    virtual AuthorizationStatus authorizationStatus() const = 0;
-    virtual void requestAlwaysAuthorization() = 0;
-    virtual void requestWhenInUseAuthorization() = 0;
-    virtual void setAllowsBackgroundLocationUpdates(bool allows) = 0;
-    virtual void setDesiredAccuracy(Accuracy accuracy) = 0;
-    /// Positions flow to the delegate from now on, for as long as the manager lives.
+    virtual PositionsPermission permission() const = 0;
+    /// Positions flow from now on, for as long as the manager lives; asking again does nothing.
     virtual void startUpdatingLocation() = 0;
     /// The most recent position, once one is known.
     virtual std::optional<Location> location() const = 0;
 
-    void setDelegate(PlatformLocationManagerDelegate* delegate) { m_delegate = delegate; }
-
-protected:
-    PlatformLocationManagerDelegate* delegate() const { return m_delegate; }
-
-private:
-    PlatformLocationManagerDelegate* m_delegate = nullptr;
+signals:
+    /// Sent soon after the manager is made, and whenever the permission changes.
+    void permissionChanged(PositionsPermission permission);
+    /// New positions, oldest first; never empty.
+    void positionsUpdated(const QList<Location>& locations);
 };
 
 /// Distance in metres between two positions on the WGS 84 ellipsoid.

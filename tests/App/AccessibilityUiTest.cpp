@@ -55,7 +55,7 @@ public:
         app.time.advance(LoadingViewController::delay);
         tabBar = app.top<AppTabBarController>();
         ASSERT_NE(tabBar, nullptr);
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.world.advertise(numberedUuid(1), QStringLiteral("Pods Pro"), -80,
                             PeripheralState::disconnected);
         app.time.advance(1s);
@@ -112,7 +112,7 @@ public:
     /// The map on a first visit, its explanation over it, and the saved device's pin.
     void openMap()
     {
-        app.world.setAuthorization(AuthorizationStatus::authorizedWhenInUse);
+        app.world.setPositionsPermission(PositionsPermission::permitted);
         app.world.updatePositions({Location{48.8578, 2.2950}});
         openTab(AppTabBarController::map);
         ASSERT_NE(item("pin0"), nullptr);

@@ -72,7 +72,7 @@ TEST(AppDelegate, GoingToTheBackgroundEmptiesTheScannerButLosingFocusDoesNot)
 {
     AppFixture app;
     BluetoothManager& scanner = app.devices.bluetoothManager();
-    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.world.setBluetoothState(RadioState::on);
     app.time.runDue();
     const auto hear = [&app](int n) {
         app.world.advertise(QUuid(static_cast<uint>(n), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10),
@@ -100,7 +100,7 @@ TEST(AppDelegate, GoingToTheBackgroundEmptiesTheScannerButLosingFocusDoesNot)
 TEST(AppDelegate, GoingToTheBackgroundDoesNotStartTheRadio)
 {
     AppFixture app;
-    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.world.setBluetoothState(RadioState::on);
     app.delegate->setLifecycleState(LifecycleState::active);
     app.delegate->setLifecycleState(LifecycleState::background);
     app.time.runDue();
@@ -133,27 +133,26 @@ TEST(AppDelegate, AnAudioOutputThatRefusesIsReportedAndIgnored)
     EXPECT_EQ(app.delegate->currentLifecycleState(), LifecycleState::active);
 }
 
-TEST(AppDelegate, NotificationsInTheForegroundShowAsBannerOnlyOnceLaunched)
+TEST(AppDelegate, AnswersToNotificationsAreHeardOnlyWhileTheApplicationRuns)
 {
     AppFixture app;
     const QString id = QStringLiteral("left-behind");
-    EXPECT_EQ(app.notificationCenter.presentationInForeground(id),
-              NotificationPresentationOptions());
-    app.delegate->didFinishLaunching();
-    EXPECT_EQ(app.notificationCenter.presentationInForeground(id),
-              NotificationPresentationOptions(NotificationPresentationOption::banner));
-    // A tap changes nothing in the application.
-    app.notificationCenter.userResponded({id, {}});
+    // Before the launch there is no screen to change.
+    emit app.notificationCenter.userResponded({id, {}});
+    app.delegate->launch();
+    // A tap on a notification of no device changes nothing in the application.
+    emit app.notificationCenter.userResponded({id, {}});
     EXPECT_NE(app.top<LoadingViewController>(), nullptr);
 
+    // Gone, it hears nothing: the sanitizer would catch an answer sent to it.
     app.delegate.reset();
-    EXPECT_EQ(app.notificationCenter.delegate(), nullptr);
+    emit app.notificationCenter.userResponded({id, {}});
 }
 
 TEST(AppDelegate, LaunchStylesEveryNavigationBar)
 {
     AppFixture app;
-    app.delegate->didFinishLaunching();
+    app.delegate->launch();
     const NavigationBarAppearance bar = app.navigation().barAppearance();
     EXPECT_EQ(bar.backgroundColor, NamedColors::color(QStringLiteral("backgroundColor")));
     EXPECT_EQ(bar.titleColor, NamedColors::color(QStringLiteral("mainTextColor")));
@@ -167,8 +166,8 @@ TEST(AppDelegate, LaunchFetchesTheRemoteRatingSwitchOnce)
 {
     AppFixture app;
     app.remoteConfig.served.insert(QStringLiteral("rateUs"), QStringLiteral("1"));
-    app.delegate->didFinishLaunching();
-    app.delegate->didFinishLaunching();
+    app.delegate->launch();
+    app.delegate->launch();
     app.time.runDue();
     EXPECT_EQ(app.remoteConfig.fetches, 1);
     EXPECT_EQ(app.defaults.string(QStringLiteral("rateUs")), QStringLiteral("1"));
@@ -183,7 +182,7 @@ protected:
     void SetUp() override
     {
         app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
-        app.world.setAuthorization(AuthorizationStatus::authorizedWhenInUse);
+        app.world.setPositionsPermission(PositionsPermission::permitted);
         ASSERT_FALSE(app.devices.openStore());
         const std::unique_ptr<DeviceRepository> repository = app.devices.makeRepository();
         ASSERT_TRUE(repository->add(Device(numberedUuid(1), QStringLiteral("Pods"), {}, tower)));
@@ -197,7 +196,7 @@ protected:
     /// Something is heard, so that the device list (with the saved devices) is published.
     void hearAStranger()
     {
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
                             PeripheralState::disconnected);
         app.time.advance(1s);
@@ -270,7 +269,7 @@ TEST_F(NotificationAnswer, ATapWhileLoadingShowsTheMapOnceTheTabsAreThere)
 {
     // As the window starts for a tap in the watcher: asked before the loading screen has gone
     // and before the radio has heard anything.
-    app.delegate->didFinishLaunching();
+    app.delegate->launch();
     app.delegate->showDeviceOnMap(numberedUuid(2));
     app.time.advance(LoadingViewController::delay);
     ASSERT_NE(tabBar(), nullptr);
@@ -362,7 +361,7 @@ TEST_P(UnusableStoreInTheWindow, IsToldOfAndTheApplicationGoesOnWithoutSavedDevi
     NavigationStack* stack = tabBar->stack(AppTabBarController::scan);
     auto* scans = qobject_cast<ScansViewController*>(stack->topController());
     ASSERT_NE(scans, nullptr);
-    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.world.setBluetoothState(RadioState::on);
     app.time.runDue();
     app.world.advertise(numberedUuid(1), QStringLiteral("Buds"), -60,
                         PeripheralState::disconnected);

@@ -94,25 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
         SafeCase{"lone surrogate", QString(QChar(0xD800)), QStringLiteral("\\u{D800}")}),
     LabelName());
 
-TEST(DeviceListPrinter, PrintsAtMostOnceASecondAndFlushesTheNewest)
+TEST(DeviceListPrinter, PrintsEveryScanListAndFlushesTheNewestKeptSince)
 {
     VirtualTime time;
     InMemorySettingsStore store;
     const AppSettings settings(store);
-    Subject<DeviceManager::DeviceList> lists;
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
     std::FILE* output = std::fopen(file.fileName().toLocal8Bit().constData(), "w");
     ASSERT_NE(output, nullptr);
     {
-        DeviceListPrinter printer(lists, time, time, settings, DeviceListPrinter::Format::json,
-                                  output);
-        for (int i = 0; i < 5; ++i) {
-            lists.send(sampleList(time.now()));
-            time.advance(300ms); // 1.5 s in all: the first list, and one at the end of the second
-        }
-        lists.send({});
+        DeviceListPrinter printer(time, settings, DeviceListPrinter::Format::json, output);
+        // As the device manager sends them: every list is kept, a scan list is printed.
+        printer.keep(sampleList(time.now()));
+        printer.print(sampleList(time.now()));
+        printer.flush(); // nothing waits: the scan list took the newest
+        printer.keep(sampleList(time.now()));
+        printer.print(sampleList(time.now()));
+        printer.keep(sampleList(time.now()));
+        printer.keep({});
         printer.flush();
+        printer.flush(); // printed once
     }
     std::fclose(output);
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');

@@ -40,7 +40,7 @@ protected:
         app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
         app.time.advance(LoadingViewController::delay);
         ASSERT_NE(app.top<AppTabBarController>(), nullptr);
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.world.advertise(numberedUuid(12), name, -61, PeripheralState::connected);
         app.time.advance(1s);
         ASSERT_TRUE(showsText(name));

@@ -27,7 +27,7 @@ protected:
         app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
         app.time.advance(LoadingViewController::delay);
         ASSERT_NE(app.top<AppTabBarController>(), nullptr);
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
     }
 
     /// The radio hears `n`, and the next list is out.
@@ -307,7 +307,7 @@ TEST_F(FindScreenUi, ALongHostileNameStaysInTheTitle)
 
 TEST_F(FindScreenUi, WithoutAnAdapterTheScanTabSaysWhatIsMissing)
 {
-    app.world.setBluetoothState(CentralManagerState::unknown, RadioAbsence::noAdapter);
+    app.world.setBluetoothState(RadioState::noAdapter);
     app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
     app.time.advance(LoadingViewController::delay);
     EXPECT_TRUE(showsText(QStringLiteral("Bluetooth is Not Available")));
@@ -319,7 +319,7 @@ TEST_F(FindScreenUi, WithoutAnAdapterTheScanTabSaysWhatIsMissing)
     EXPECT_TRUE(showsText(QStringLiteral("Give the App Bluetooth Access to Continue")));
 
     // An adapter appears: the list comes back.
-    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.world.setBluetoothState(RadioState::on);
     hear(1, QStringLiteral("Pods Pro"), -60);
     EXPECT_TRUE(showsText(QStringLiteral("Pods Pro")));
 }

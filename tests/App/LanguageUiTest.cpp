@@ -257,12 +257,12 @@ protected:
     {
         app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
         app.audioSession.outputs = {QStringLiteral("Built-in Speaker")};
-        app.world.setAuthorization(AuthorizationStatus::authorizedWhenInUse);
+        app.world.setPositionsPermission(PositionsPermission::permitted);
         app.world.updatePositions({Location{48.8578, 2.2950}});
         app.time.advance(LoadingViewController::delay);
         tabBar = app.top<AppTabBarController>();
         ASSERT_NE(tabBar, nullptr);
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         // The first list after an advertisement brings the saved devices to the map.
         app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
                             PeripheralState::disconnected);

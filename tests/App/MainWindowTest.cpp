@@ -20,7 +20,7 @@ namespace {
 TEST(MainWindow, IsAPortraitPhoneWindow)
 {
     AppFixture app;
-    app.delegate->didFinishLaunching();
+    app.delegate->launch();
     QQmlApplicationEngine engine;
     Application::setUpEngine(engine);
     engine.setInitialProperties(

@@ -144,7 +144,7 @@ protected:
     void openMapTab()
     {
         app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
-        app.world.setAuthorization(AuthorizationStatus::authorizedWhenInUse);
+        app.world.setPositionsPermission(PositionsPermission::permitted);
         app.world.updatePositions({Location{48.8578, 2.2950}});
         app.geocoder.answer = [](const Location&) {
             return std::optional(
@@ -153,7 +153,7 @@ protected:
         app.time.advance(LoadingViewController::delay);
         auto* tabBar = app.top<AppTabBarController>();
         ASSERT_NE(tabBar, nullptr);
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
                             PeripheralState::disconnected);
         app.time.advance(1s);

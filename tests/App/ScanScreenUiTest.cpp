@@ -93,7 +93,7 @@ TEST_F(ScanScreenUi, ListsTheDevicesAroundInTwoSections)
     ASSERT_TRUE(
         app.devices.makeRepository()->add(Device(numberedUuid(101), QStringLiteral("Keys"))));
     openScanTab();
-    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.world.setBluetoothState(RadioState::on);
     const char* names[] = {"Pods Pro", "Kitchen Speaker", "Watch 5",     "Tag",
                            "iPad",     "Living room TV",  "Pencil",      "Headphones",
                            "MacBook",  "Phone",           "Fitness band"};
@@ -123,7 +123,7 @@ TEST_F(ScanScreenUi, ListsTheDevicesAroundInTwoSections)
 TEST_F(ScanScreenUi, TheSpinnerStepsTwelveTimesATurnAndRestsOutOfSight)
 {
     openScanTab();
-    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.world.setBluetoothState(RadioState::on);
     hear(1, QStringLiteral("Pods Pro"), -50);
     nextList();
     QQuickItem* spinner = item("spinner");
@@ -159,7 +159,7 @@ TEST_F(ScanScreenUi, TheSpinnerStepsTwelveTimesATurnAndRestsOutOfSight)
 TEST_F(ScanScreenUi, NamesFromTheRadioAreDrawnAsPlainTextAndCutToFit)
 {
     openScanTab();
-    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.world.setBluetoothState(RadioState::on);
     const QString markup = QStringLiteral("<b>Bold</b> & <img src=x>");
     const QString longName = QString(248, QLatin1Char('W'));
     const QString bidi = QStringLiteral("\u202Eabc\u202C speaker\n\tnext");
@@ -181,7 +181,7 @@ TEST_F(ScanScreenUi, NamesFromTheRadioAreDrawnAsPlainTextAndCutToFit)
 
 TEST_F(ScanScreenUi, BluetoothOffShowsTheAccessMessage)
 {
-    app.world.setBluetoothState(CentralManagerState::poweredOff);
+    app.world.setBluetoothState(RadioState::off);
     openScanTab();
     EXPECT_TRUE(showsText(QStringLiteral("Bluetooth is Off")));
     app.navigation().chooseAlertAction(0);
@@ -224,7 +224,7 @@ protected:
 TEST_P(ScanListCovered, ShowsTheRowsDimmedAndItsCardWhereItLies)
 {
     openScanTab();
-    app.world.setBluetoothState(CentralManagerState::poweredOn);
+    app.world.setBluetoothState(RadioState::on);
     for (int n = 1; n <= 8; ++n) {
         hear(n, QStringLiteral("Speaker %1").arg(n), -40 - 5 * n);
     }

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         app.navigation().setAnimationsEnabled(false);
-        app.delegate->didFinishLaunching();
+        app.delegate->launch();
         Application::setUpEngine(engine);
         engine.setInitialProperties(
             {{QStringLiteral("appDelegate"), QVariant::fromValue(app.delegate.get())}});

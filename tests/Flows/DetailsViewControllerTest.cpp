@@ -105,7 +105,7 @@ protected:
         stack = tabBar->stack(AppTabBarController::scan);
         scans = qobject_cast<ScansViewController*>(stack->topController());
         ASSERT_NE(scans, nullptr);
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.time.runDue();
     }
 

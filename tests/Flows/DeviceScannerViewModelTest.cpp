@@ -38,12 +38,12 @@ protected:
     std::unique_ptr<DeviceScannerViewModel> makeViewModel()
     {
         return std::make_unique<DeviceScannerViewModel>(app.devices.deviceManager(), app.time,
-                                                        app.time, app.settings);
+                                                        app.settings);
     }
 
     void powerOn()
     {
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.time.runDue();
     }
 
@@ -159,7 +159,7 @@ TEST_F(ScreenOverThePipeline, EveryScreenHearsWhetherBluetoothCanBeUsed)
     RecordedScreen mapScreen;
     const std::unique_ptr<DeviceScannerViewModel> map = makeViewModel();
     map->delegate = &mapScreen;
-    app.world.setBluetoothState(CentralManagerState::poweredOff);
+    app.world.setBluetoothState(RadioState::off);
     app.time.runDue();
     QObject shown;
     app.devices.bluetoothManager().checkBluetoothAccess(&shown);

@@ -73,7 +73,7 @@ protected:
         app.launchAndWaitForLoading();
         auto* scan = qobject_cast<ScansViewController*>(
             app.top<AppTabBarController>()->stack(AppTabBarController::scan)->topController());
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.time.runDue();
         app.world.advertise(numberedUuid(1), QStringLiteral("Buds"), -69,
                             PeripheralState::disconnected);

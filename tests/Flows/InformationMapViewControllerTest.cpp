@@ -18,7 +18,7 @@ protected:
     explicit InformationCard(AppFixture::Sheet sheet = AppFixture::Sheet::recording)
         : app(sheet)
     {
-        app.delegate->didFinishLaunching();
+        app.delegate->launch();
     }
 
     /// Presents the card for `device` and returns its rows' values.

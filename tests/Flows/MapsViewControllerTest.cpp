@@ -34,11 +34,11 @@ protected:
     void open()
     {
         app.defaults.setBoolean(QString::fromLatin1(SettingsKeys::onboardingDone), true);
-        app.world.setAuthorization(AuthorizationStatus::authorizedWhenInUse);
+        app.world.setPositionsPermission(PositionsPermission::permitted);
         app.launchAndWaitForLoading();
         tabBar = app.top<AppTabBarController>();
         ASSERT_NE(tabBar, nullptr);
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.world.advertise(numberedUuid(99), QStringLiteral("Stranger"), -70,
                             PeripheralState::disconnected);
         app.time.advance(1s);

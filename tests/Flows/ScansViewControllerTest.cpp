@@ -33,7 +33,7 @@ protected:
 
     void powerOn()
     {
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.time.runDue();
     }
 
@@ -180,7 +180,7 @@ TEST_F(ScanScreen, TheListRestsWhileAnotherTabOrTheFindScreenCoversIt)
 
 TEST_F(ScanScreen, BluetoothOffShowsTheAccessMessageAndTheAlertUntilItIsOn)
 {
-    app.world.setBluetoothState(CentralManagerState::poweredOff);
+    app.world.setBluetoothState(RadioState::off);
     open();
     EXPECT_FALSE(screen->isBluetoothAvailable());
     EXPECT_EQ(screen->accessMessage(), QStringLiteral("Give the App Bluetooth Access to Continue"));

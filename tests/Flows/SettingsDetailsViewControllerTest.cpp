@@ -135,7 +135,7 @@ protected:
         stack = tabBar->stack(AppTabBarController::scan);
         scans = qobject_cast<ScansViewController*>(stack->topController());
         ASSERT_NE(scans, nullptr);
-        app.world.setBluetoothState(CentralManagerState::poweredOn);
+        app.world.setBluetoothState(RadioState::on);
         app.time.runDue();
     }
 
@@ -378,7 +378,7 @@ TEST_F(DeviceSettings, RenamingAnUnsavedDeviceSavesItAndAllowsTheSwitch)
 TEST_F(DeviceSettings, RenamingASavedDeviceReplacesItsRecordWithoutTheLastSeenTime)
 {
     const Location here{52.52, 13.405};
-    app.world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    app.world.setPositionsPermission(PositionsPermission::permitted);
     app.world.updatePositions({here});
     save(7, QStringLiteral("Keys"), Location{48.8584, 2.2945});
     hear(7, QStringLiteral("Tag 7"), -55);

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(ShellNavigation, EmptySettingsShowLoadingForFiveSecondsThenOnboarding)
 {
-    app.delegate->didFinishLaunching();
+    app.delegate->launch();
     ASSERT_NE(app.top<LoadingViewController>(), nullptr);
     EXPECT_TRUE(app.rootStack().isNavigationBarHidden());
     EXPECT_TRUE(app.top<LoadingViewController>()->isAnimationPlaying());

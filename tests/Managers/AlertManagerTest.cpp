@@ -96,14 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
             "Bluetooth is Off", "Bluetooth must be enable to track lost devices"},
         PermissionCase{"no Bluetooth service",
                        [](AlertManager& alerts, AlertPresenter& screen) {
-                           alerts.showBluetoothAlert(screen, RadioAbsence::noService);
+                           alerts.showBluetoothAlert(screen, RadioState::noService);
                        },
                        "Bluetooth is Not Available",
                        "The system's Bluetooth service (bluetoothd) is not running. Start it to "
                        "see the devices around you."},
         PermissionCase{"no Bluetooth adapter",
                        [](AlertManager& alerts, AlertPresenter& screen) {
-                           alerts.showBluetoothAlert(screen, RadioAbsence::noAdapter);
+                           alerts.showBluetoothAlert(screen, RadioState::noAdapter);
                        },
                        "Bluetooth is Not Available",
                        "No Bluetooth adapter was found. Plug one in or switch it on to see the "

@@ -10,8 +10,7 @@ class BluetoothManagerTest : public SimulatedWorldTest
 protected:
     BluetoothManagerTest()
     {
-        scanner.delegate = &listener;
-        listener.scanner = &scanner;
+        listener.listen(scanner);
         time.runDue();
     }
 
@@ -51,8 +50,7 @@ TEST_F(BluetoothManagerTest, RadioAlreadyOnWhenTheScannerIsMadeStartsScanning)
     powerOn();
     RecordedScans laterListener;
     BluetoothManager later(world.makeCentralManager(), time, &alerts);
-    later.delegate = &laterListener;
-    laterListener.scanner = &later;
+    laterListener.listen(later);
     time.runDue();
     EXPECT_EQ(laterListener.availability, std::vector<bool>{true});
 }
@@ -60,7 +58,7 @@ TEST_F(BluetoothManagerTest, RadioAlreadyOnWhenTheScannerIsMadeStartsScanning)
 TEST_F(BluetoothManagerTest, OtherStatesAreNotReportedAndStopTheScan)
 {
     powerOn();
-    world.setBluetoothState(CentralManagerState::poweredOff);
+    world.setBluetoothState(RadioState::off);
     hear(1, QStringLiteral("Buds"), -60);
     time.runDue();
     EXPECT_EQ(listener.availability, std::vector<bool>{true});
@@ -177,10 +175,9 @@ TEST_F(BluetoothManagerTest, QueuedStepsDoNotOutliveTheScanner)
 struct AccessCase
 {
     const char* label;
-    CentralManagerState state;
+    RadioState state;
     bool withScreen;
     bool alerted;
-    RadioAbsence absence = RadioAbsence::none;
 };
 
 class CheckBluetoothAccess : public BluetoothManagerTest,
@@ -190,7 +187,7 @@ class CheckBluetoothAccess : public BluetoothManagerTest,
 TEST_P(CheckBluetoothAccess, AlertsOverTheScreenWhenOffOrNotPermitted)
 {
     const AccessCase& c = GetParam();
-    world.setBluetoothState(c.state, c.absence);
+    world.setBluetoothState(c.state);
     time.runDue();
     listener.availability.clear();
     QObject screen;
@@ -199,7 +196,7 @@ TEST_P(CheckBluetoothAccess, AlertsOverTheScreenWhenOffOrNotPermitted)
     if (c.alerted) {
         EXPECT_EQ(listener.availability, (std::vector<bool>{false, false}));
         EXPECT_EQ(alerts.bluetoothAlerts, (QList<QObject*>{&screen, &screen}));
-        EXPECT_EQ(alerts.bluetoothAbsences, (QList<RadioAbsence>{c.absence, c.absence}));
+        EXPECT_EQ(alerts.bluetoothStates, (QList<RadioState>{c.state, c.state}));
     } else {
         EXPECT_TRUE(listener.availability.empty());
         EXPECT_TRUE(alerts.bluetoothAlerts.isEmpty());
@@ -208,14 +205,13 @@ TEST_P(CheckBluetoothAccess, AlertsOverTheScreenWhenOffOrNotPermitted)
 
 INSTANTIATE_TEST_SUITE_P(
     States, CheckBluetoothAccess,
-    ::testing::Values(
-        AccessCase{"powered off", CentralManagerState::poweredOff, true, true},
-        AccessCase{"unauthorized", CentralManagerState::unauthorized, true, true},
-        AccessCase{"powered on", CentralManagerState::poweredOn, true, false},
-        AccessCase{"unknown", CentralManagerState::unknown, true, false},
-        AccessCase{"no service", CentralManagerState::unknown, true, true, RadioAbsence::noService},
-        AccessCase{"no adapter", CentralManagerState::unknown, true, true, RadioAbsence::noAdapter},
-        AccessCase{"off without screen", CentralManagerState::poweredOff, false, false}),
+    ::testing::Values(AccessCase{"powered off", RadioState::off, true, true},
+                      AccessCase{"unauthorized", RadioState::notPermitted, true, true},
+                      AccessCase{"powered on", RadioState::on, true, false},
+                      AccessCase{"unknown", RadioState::unknown, true, false},
+                      AccessCase{"no service", RadioState::noService, true, true},
+                      AccessCase{"no adapter", RadioState::noAdapter, true, true},
+                      AccessCase{"off without screen", RadioState::off, false, false}),
     LabelName());
 
 TEST_F(BluetoothManagerTest, ACheckMadeBeforeTheRadioAnsweredIsFinishedByItsAnswer)
@@ -223,27 +219,27 @@ TEST_F(BluetoothManagerTest, ACheckMadeBeforeTheRadioAnsweredIsFinishedByItsAnsw
     QObject screen;
     scanner.checkBluetoothAccess(&screen);
     EXPECT_TRUE(alerts.bluetoothAlerts.isEmpty());
-    world.setBluetoothState(CentralManagerState::unknown, RadioAbsence::noAdapter);
+    world.setBluetoothState(RadioState::noAdapter);
     EXPECT_EQ(alerts.bluetoothAlerts, QList<QObject*>{&screen});
-    EXPECT_EQ(alerts.bluetoothAbsences, QList<RadioAbsence>{RadioAbsence::noAdapter});
+    EXPECT_EQ(alerts.bluetoothStates, QList<RadioState>{RadioState::noAdapter});
     EXPECT_EQ(listener.availability, std::vector<bool>{false});
 
     // Answered: later changes wait for the next check, as they do for a radio switched off.
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::on);
     EXPECT_EQ(listener.availability, (std::vector<bool>{false, true}));
-    world.setBluetoothState(CentralManagerState::unknown, RadioAbsence::noService);
+    world.setBluetoothState(RadioState::noService);
     EXPECT_EQ(alerts.bluetoothAlerts.size(), 1);
 
     // A radio that answers "on" finishes the check without an alert.
-    world.setBluetoothState(CentralManagerState::unknown);
+    world.setBluetoothState(RadioState::unknown);
     scanner.checkBluetoothAccess(&screen);
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::on);
     EXPECT_EQ(alerts.bluetoothAlerts.size(), 1);
 }
 
 TEST_F(BluetoothManagerTest, ForgetsAScreenThatWentAway)
 {
-    world.setBluetoothState(CentralManagerState::poweredOff);
+    world.setBluetoothState(RadioState::off);
     {
         QObject screen;
         scanner.checkBluetoothAccess(&screen);

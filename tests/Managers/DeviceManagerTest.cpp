@@ -26,8 +26,9 @@ class DeviceManagerTest : public SimulatedWorldTest
 protected:
     DeviceManagerTest()
     {
-        subscription = manager.allDevices.subscribe(
-            [this](const DeviceManager::DeviceList& list) { lists.append(list); });
+        subscription =
+            connected(&manager, &DeviceManager::devicesChanged,
+                      [this](const DeviceManager::DeviceList& list) { lists.append(list); });
         time.runDue();
         powerOn();
     }
@@ -40,7 +41,7 @@ protected:
 
     void givePosition(Location where)
     {
-        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        world.setPositionsPermission(PositionsPermission::permitted);
         world.updatePositions({where});
     }
 
@@ -70,11 +71,11 @@ protected:
     DeviceDatabase storeManager{folder.filePath(QStringLiteral("Wendlebrook.sqlite"))};
     DeviceRepository store{storeManager};
     BluetoothManager scanner{world.makeCentralManager(), time, &alerts};
-    DeviceManager manager{scanner,
-                          std::make_unique<LocationManager>(world.makeLocationManager(), &alerts),
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    DeviceManager manager{scanner, std::make_unique<LocationManager>(*positions, &alerts),
                           std::make_unique<DeviceRepository>(storeManager), time, time};
     QList<DeviceManager::DeviceList> lists;
-    Subscription subscription;
+    std::unique_ptr<QObject> subscription;
 };
 
 TEST_F(DeviceManagerTest, WithoutSavedDevicesListsTheScanInDiscoveryOrder)
@@ -141,7 +142,7 @@ TEST_F(DeviceManagerTest, SavedDeviceInRangeIsStampedWithPositionAndTimeAndStore
 TEST_F(DeviceManagerTest, WithoutPositionSavedDeviceInRangeIsNeitherStampedNorStored)
 {
     save(4, QStringLiteral("My buds"), Location{1, 1});
-    world.setAuthorization(AuthorizationStatus::denied);
+    world.setPositionsPermission(PositionsPermission::refused);
     world.updatePositions({Location{52.52, 13.405}});
     hear(4, QStringLiteral("Buds"), -58);
     time.runDue();
@@ -238,7 +239,7 @@ TEST_F(DeviceManagerTest, SavedRecordWithoutNameInRangeHasNoName)
 TEST_F(DeviceManagerTest, BurstOfAdvertisementsStoresTheNewestPositionOnce)
 {
     save(4, QStringLiteral("Buds"));
-    world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    world.setPositionsPermission(PositionsPermission::permitted);
     for (int i = 0; i < 5; ++i) {
         world.updatePositions({Location{10.0 + i, 20}});
         hear(4, QStringLiteral("Buds"), -60);
@@ -254,8 +255,7 @@ TEST_F(DeviceManagerTest, PendingPositionsAreWrittenWhenTheManagerGoesAway)
     save(4, QStringLiteral("Buds"));
     {
         BluetoothManager otherScanner(world.makeCentralManager(), time, &alerts);
-        DeviceManager shortLived(otherScanner,
-                                 std::make_unique<LocationManager>(world.makeLocationManager()),
+        DeviceManager shortLived(otherScanner, std::make_unique<LocationManager>(*positions),
                                  std::make_unique<DeviceRepository>(storeManager), time, time);
         givePosition(Location{3, 4});
         time.runDue();
@@ -280,13 +280,85 @@ TEST_F(DeviceManagerTest, EveryListCarriesNewDeviceObjects)
     }
 }
 
+/// When each scan list came, after the test's start, and the signal of device 1 in it.
+struct ScanListDelivery
+{
+    qint64 at;
+    int rssi;
+    friend bool operator==(const ScanListDelivery&, const ScanListDelivery&) = default;
+};
+
+struct ScanListCase
+{
+    const char* label;
+    /// When device 1 is heard, in milliseconds from the start; each time a dBm weaker.
+    std::vector<qint64> heardAt;
+    std::vector<ScanListDelivery> expected;
+};
+
+class ScanListPace : public DeviceManagerTest, public ::testing::WithParamInterface<ScanListCase>
+{};
+
+TEST_P(ScanListPace, AtMostOneListASecondTheLatest)
+{
+    std::vector<ScanListDelivery> delivered;
+    const QDateTime start = time.now();
+    const auto screen = connected(
+        &manager, &DeviceManager::scanListChanged, [&](const DeviceManager::DeviceList& list) {
+            ASSERT_FALSE(list.isEmpty());
+            delivered.push_back({start.msecsTo(time.now()), list[0].device->rssi.value_or(0)});
+        });
+    int rssi = -40;
+    for (const qint64 at : GetParam().heardAt) {
+        time.advance(std::chrono::milliseconds(at - start.msecsTo(time.now())));
+        hear(1, QStringLiteral("Buds"), --rssi);
+        time.runDue();
+    }
+    time.advance(5s);
+    EXPECT_EQ(delivered, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heard, ScanListPace,
+    ::testing::Values(
+        ScanListCase{"first at once", {0}, {{0, -41}}},
+        ScanListCase{"latest of a quiet second", {0, 200, 400, 600}, {{0, -41}, {1000, -44}}},
+        ScanListCase{"steady stream",
+                     {0, 300, 600, 900, 1200, 1500, 1800, 2100},
+                     {{0, -41}, {1000, -44}, {2000, -47}, {3000, -48}}},
+        ScanListCase{"after a quiet second at once", {0, 2500}, {{0, -41}, {2500, -42}}}),
+    LabelName());
+
+TEST_F(DeviceManagerTest, AManagerThatGoesDropsItsWaitingScanList)
+{
+    BluetoothManager otherScanner(world.makeCentralManager(), time, &alerts);
+    std::vector<int> delivered;
+    {
+        DeviceManager shortLived(otherScanner, std::make_unique<LocationManager>(*positions),
+                                 std::make_unique<DeviceRepository>(storeManager), time, time);
+        const auto screen = connected(&shortLived, &DeviceManager::scanListChanged,
+                                      [&](const DeviceManager::DeviceList& list) {
+                                          delivered.push_back(list[0].device->rssi.value_or(0));
+                                      });
+        time.runDue();
+        hear(1, QStringLiteral("Buds"), -60);
+        time.runDue();
+        time.advance(200ms);
+        hear(1, QStringLiteral("Buds"), -61);
+        time.runDue();
+    }
+    time.advance(5s);
+    EXPECT_EQ(delivered, std::vector<int>{-60});
+}
+
 TEST_F(DeviceManagerTest, LateSubscriberSeesNothingUntilTheNextDiscovery)
 {
     hear(1, QStringLiteral("Watch"), -65);
     time.runDue();
     QList<DeviceManager::DeviceList> late;
-    const Subscription lateSubscription =
-        manager.allDevices.subscribe([&](const auto& list) { late.append(list); });
+    const auto lateSubscription =
+        connected(&manager, &DeviceManager::devicesChanged,
+                  [&](const DeviceManager::DeviceList& list) { late.append(list); });
     time.advance(5s);
     EXPECT_TRUE(late.isEmpty());
     hear(1, QStringLiteral("Watch"), -60);
@@ -299,20 +371,20 @@ TEST_F(DeviceManagerTest, PublishesAvailabilityToEveryScreenThatListens)
     // The scan list, the find screen and the map all hear it, whoever subscribed last.
     std::vector<bool> scan;
     std::vector<bool> map;
-    Subscription scanSubscription =
-        manager.bluetoothAvailability.subscribe([&](bool available) { scan.push_back(available); });
-    const Subscription mapSubscription =
-        manager.bluetoothAvailability.subscribe([&](bool available) { map.push_back(available); });
-    world.setBluetoothState(CentralManagerState::poweredOff);
+    auto scanSubscription = connected(&manager, &DeviceManager::bluetoothAvailabilityChanged,
+                                      [&](bool available) { scan.push_back(available); });
+    const auto mapSubscription = connected(&manager, &DeviceManager::bluetoothAvailabilityChanged,
+                                           [&](bool available) { map.push_back(available); });
+    world.setBluetoothState(RadioState::off);
     QObject screen;
     scanner.checkBluetoothAccess(&screen);
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::on);
     EXPECT_EQ(scan, (std::vector<bool>{false, true}));
     EXPECT_EQ(map, (std::vector<bool>{false, true}));
 
-    scanSubscription.cancel();
-    world.setBluetoothState(CentralManagerState::poweredOff);
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    scanSubscription.reset();
+    world.setBluetoothState(RadioState::off);
+    world.setBluetoothState(RadioState::on);
     EXPECT_EQ(scan.size(), 2u);
     EXPECT_EQ(map, (std::vector<bool>{false, true, true}));
 }
@@ -320,8 +392,8 @@ TEST_F(DeviceManagerTest, PublishesAvailabilityToEveryScreenThatListens)
 TEST_F(DeviceManagerTest, EveryAdvertisementIsPublishedWithItsOwnValuesWhileListsWait)
 {
     std::vector<Advertisement> heard;
-    const Subscription follower =
-        manager.advertisements.subscribe([&](const Advertisement& a) { heard.push_back(a); });
+    const auto follower = connected(&manager, &DeviceManager::advertisementHeard,
+                                    [&](const Advertisement& a) { heard.push_back(a); });
     hear(1, QStringLiteral("Buds"), -60, PeripheralState::connected);
     hear(2, QStringLiteral("Watch"), -70);
     hear(1, QStringLiteral("Buds Pro"), -50, PeripheralState::connecting);
@@ -386,8 +458,8 @@ TEST_P(CoalescedLists, EachListHasTheLatestSignalAndNoChangeWaitsLongerThanTheIn
     };
     std::vector<Happening> log;
     const QDateTime start = time.now();
-    const Subscription recorder =
-        manager.allDevices.subscribe([&](const DeviceManager::DeviceList& list) {
+    const auto recorder = connected(
+        &manager, &DeviceManager::devicesChanged, [&](const DeviceManager::DeviceList& list) {
             ASSERT_EQ(list.size(), GetParam().crowd + 1);
             ASSERT_EQ(list[0].device->id, uuid(1));
             log.push_back(

@@ -39,7 +39,7 @@ class LeftBehind : public SimulatedWorldTest
 protected:
     LeftBehind()
     {
-        world.setAuthorization(AuthorizationStatus::authorizedAlways);
+        world.setPositionsPermission(PositionsPermission::permitted);
         schedule.drive(scanner);
         powerOn();
     }
@@ -84,14 +84,14 @@ protected:
     SafePlaces safePlaces{settings};
     AlertSnoozes snoozes{settings};
     DeviceHasLeftUserRegionChecker::Safeguards safeguards{safePlaces, snoozes};
-    DeviceHasLeftUserRegionChecker checker{
-        std::make_unique<LocationManager>(world.makeLocationManager()),
-        std::make_unique<DeviceRepository>(storeManager),
-        lists,
-        notifications,
-        radio,
-        safeguards,
-        SeparationPolicy::Rules()};
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    DeviceHasLeftUserRegionChecker checker{std::make_unique<LocationManager>(*positions),
+                                           std::make_unique<DeviceRepository>(storeManager),
+                                           lists,
+                                           notifications,
+                                           radio,
+                                           safeguards,
+                                           SeparationPolicy::Rules()};
 };
 
 struct DistanceCase
@@ -128,7 +128,7 @@ TEST_F(LeftBehind, ExactlyTheRadiusRearmsAndNeverNotifiesJustBeyondNotifiesOnce)
     double distance = 300.0;
     checker.standDownWhile([] { return true; });
     DeviceHasLeftUserRegionChecker measured(
-        std::make_unique<LocationManager>(world.makeLocationManager()),
+        std::make_unique<LocationManager>(*positions),
         std::make_unique<DeviceRepository>(storeManager), lists, notifications, radio, safeguards,
         SeparationPolicy::Rules(), [&](const Location&, const Location&) { return distance; });
     save(1, QStringLiteral("Buds"));
@@ -234,8 +234,7 @@ TEST_F(LeftBehind, WhileTheRadioCannotLookOneNoticeSaysWhyThenTheRuleResumes)
     struct Pause
     {
         const char* label;
-        CentralManagerState state;
-        RadioAbsence absence;
+        RadioState state;
         const char* notice;
     };
     save(1, QStringLiteral("Buds"));
@@ -243,18 +242,18 @@ TEST_F(LeftBehind, WhileTheRadioCannotLookOneNoticeSaysWhyThenTheRuleResumes)
     watch(1);
     watch(2);
     for (const Pause& pause : {
-             Pause{"off", CentralManagerState::poweredOff, RadioAbsence::none,
+             Pause{"off", RadioState::off,
                    "Bluetooth is off: Wendlebrook cannot tell whether you left something behind."},
-             Pause{"no adapter", CentralManagerState::unknown, RadioAbsence::noAdapter,
+             Pause{"no adapter", RadioState::noAdapter,
                    "No Bluetooth adapter was found: Wendlebrook cannot tell whether you left "
                    "something behind."},
-             Pause{"no bluetoothd", CentralManagerState::unknown, RadioAbsence::noService,
+             Pause{"no bluetoothd", RadioState::noService,
                    "The system's Bluetooth service (bluetoothd) is not running: Wendlebrook "
                    "cannot tell whether you left something behind."},
          }) {
         SCOPED_TRACE(pause.label);
         const qsizetype before = center.delivered().size();
-        world.setBluetoothState(pause.state, pause.absence);
+        world.setBluetoothState(pause.state);
         walkTo(north(600));
         walkTo(north(900));
         ASSERT_EQ(center.delivered().size(), before + 1) << "one notice for both devices";
@@ -309,7 +308,7 @@ TEST_F(LeftBehind, WithoutLocationPermissionNothingIsChecked)
 {
     save(1, QStringLiteral("Buds"));
     watch(1);
-    world.setAuthorization(AuthorizationStatus::denied);
+    world.setPositionsPermission(PositionsPermission::refused);
     walkTo(north(5000));
     EXPECT_TRUE(center.delivered().isEmpty());
 }
@@ -369,22 +368,30 @@ TEST_F(LeftBehind, ListsWrittenWithRepeatsAreClearedWhole)
     EXPECT_TRUE(lists.sentList().isEmpty());
 }
 
-struct RecordedPermission : NotificationManagerDelegate
+TEST_F(LeftBehind, PermissionAnswerReachesTheListenerUnlessTheManagerWent)
 {
-    void notificationAuthorizationDidFinish(bool granted) override { answers.push_back(granted); }
     std::vector<bool> answers;
-};
-
-TEST_F(LeftBehind, PermissionAnswerReachesTheDelegate)
-{
-    RecordedPermission delegate;
+    const auto record = [&answers](bool granted) { answers.push_back(granted); };
     InMemoryNotificationCenter refusing(time, false);
     NotificationManager manager(refusing);
-    manager.delegate = &delegate;
+    const auto listener = connected(&manager, &NotificationManager::authorizationAnswered, record);
     manager.requestAuthorization();
-    notifications.delegate = &delegate;
+    const auto listener2 =
+        connected(&notifications, &NotificationManager::authorizationAnswered, record);
     notifications.requestAuthorization();
-    EXPECT_EQ(delegate.answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+
+    // An answer that comes after its manager went is dropped.
+    InMemoryNotificationCenter later(time);
+    later.setAnswersLater(true);
+    std::unique_ptr<QObject> listener3;
+    {
+        NotificationManager shortLived(later);
+        listener3 = connected(&shortLived, &NotificationManager::authorizationAnswered, record);
+        shortLived.requestAuthorization();
+    }
+    later.answer();
+    EXPECT_EQ(answers.size(), 2u);
 }
 
 } // namespace

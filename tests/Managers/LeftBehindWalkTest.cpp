@@ -527,11 +527,12 @@ public:
         devices.leftBehindChecker();
         // The scan list on screen, as in the window: it takes every list, and the radio scans
         // without pause.
-        Subscription listed;
+        std::unique_ptr<QObject> listed;
         std::optional<ScanSchedule::LiveView> scanList;
         if (walk.windowOnTheScanList) {
-            listed = devices.deviceManager().allDevices.subscribe(
-                [this](const DeviceManager::DeviceList& list) { m_lastList = list; });
+            listed =
+                connected(&devices.deviceManager(), &DeviceManager::devicesChanged,
+                          [this](const DeviceManager::DeviceList& list) { m_lastList = list; });
             scanList.emplace(devices.scanSchedule().showLiveDevices());
         }
         ScenarioPlayer player(std::move(*parsed.scenario), world, time);
@@ -619,7 +620,7 @@ public:
         .settings = settings,
         .store = DeviceDatabase(folder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
         .radio = {.makeCentralManager = [this] { return world.makeCentralManager(); },
-                  .makeLocationManager = [this] { return world.makeLocationManager(); }},
+                  .makePositions = [this] { return world.makeLocationManager(); }},
         .notificationCenter = &center,
     }};
     DeviceManager::DeviceList m_lastList;
@@ -904,7 +905,7 @@ TEST_P(ForeignResponse, ChangesNothing)
         .settings = settings,
         .store = DeviceDatabase(folder.filePath(QStringLiteral("Wendlebrook.sqlite"))),
         .radio = {.makeCentralManager = [&world] { return world.makeCentralManager(); },
-                  .makeLocationManager = [&world] { return world.makeLocationManager(); }},
+                  .makePositions = [&world] { return world.makeLocationManager(); }},
         .notificationCenter = &center,
     }};
     ASSERT_FALSE(devices.openStore());

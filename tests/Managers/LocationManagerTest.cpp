@@ -7,9 +7,13 @@
 
 namespace {
 
-struct RecordedPositions : LocationManagerDelegate
+struct RecordedPositions
 {
-    void userLocationDidUpdate(const Location& location) override { positions.append(location); }
+    void listen(LocationManager& manager)
+    {
+        QObject::connect(&manager, &LocationManager::userLocationUpdated, &manager,
+                         [this](const Location& location) { positions.append(location); });
+    }
     QList<Location> positions;
 };
 
@@ -18,31 +22,47 @@ class LocationManagerTest : public SimulatedWorldTest
 protected:
     const SimulatedLocationManager& platform() const
     {
-        return static_cast<const SimulatedLocationManager&>(*service.locationManager);
+        return static_cast<const SimulatedLocationManager&>(service.locationManager);
     }
 
-    LocationManager service{world.makeLocationManager(), &alerts};
+    std::unique_ptr<PlatformLocationManager> positions = world.makeLocationManager();
+    LocationManager service{*positions, &alerts};
 };
 
-TEST_F(LocationManagerTest, AsksForPermissionAtAllTimesAndBackgroundUpdatesWhenMade)
+TEST_F(LocationManagerTest, StartsNoUpdatesBeforeThePermissionIsKnown)
 {
-    EXPECT_EQ(platform().authorizationRequests(), 1);
-    EXPECT_TRUE(platform().allowsBackgroundUpdates());
+    EXPECT_FALSE(platform().isUpdating());
+    time.runDue();
     EXPECT_FALSE(platform().isUpdating());
 }
 
 TEST_F(LocationManagerTest, StartsUpdatesByItselfWhenPermissionIsAlreadyGiven)
 {
-    world.setAuthorization(AuthorizationStatus::authorizedAlways);
-    LocationManager later(world.makeLocationManager(), &alerts);
+    world.setPositionsPermission(PositionsPermission::permitted);
+    const std::unique_ptr<PlatformLocationManager> fresh = world.makeLocationManager();
+    LocationManager later(*fresh, &alerts);
     time.runDue();
-    EXPECT_TRUE(static_cast<const SimulatedLocationManager&>(*later.locationManager).isUpdating());
+    EXPECT_TRUE(static_cast<const SimulatedLocationManager&>(*fresh).isUpdating());
+}
+
+TEST_F(LocationManagerTest, AnotherOwnerOfTheSharedServiceNeedsNoNewAnswer)
+{
+    time.runDue();
+    world.setPositionsPermission(PositionsPermission::permitted);
+    EXPECT_TRUE(platform().isUpdating());
+    // Another owner made later joins what flows, without a report of its own.
+    LocationManager second(*positions, &alerts);
+    time.runDue();
+    RecordedPositions listener;
+    listener.listen(second);
+    world.updatePositions({Location{4, 4}});
+    EXPECT_EQ(listener.positions, QList<Location>{(Location{4, 4})});
 }
 
 struct RuleCase
 {
     const char* label;
-    AuthorizationStatus status;
+    PositionsPermission permission;
     bool withScreen;
     bool updating;
     bool alerted;
@@ -58,11 +78,11 @@ TEST_P(AuthorizationRule, ActsOnThePermissionWhenCheckedAndWhenItChanges)
     if (c.withScreen) {
         service.viewControllerToShow = &screen;
     }
-    world.setAuthorization(c.status); // the platform's callback
+    world.setPositionsPermission(c.permission); // the service's signal
     EXPECT_EQ(platform().isUpdating(), c.updating) << "callback";
     service.checkLocationAuthorization();
     EXPECT_EQ(platform().isUpdating(), c.updating) << "check";
-    // Each time: the callback and the check both show it again.
+    // Each time: the signal and the check both show it again.
     EXPECT_EQ(alerts.locationAlerts.size(), c.alerted ? 2 : 0);
     if (c.alerted) {
         EXPECT_EQ(alerts.locationAlerts.constFirst(), &screen);
@@ -71,25 +91,22 @@ TEST_P(AuthorizationRule, ActsOnThePermissionWhenCheckedAndWhenItChanges)
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, AuthorizationRule,
-    ::testing::Values(
-        RuleCase{"denied", AuthorizationStatus::denied, true, false, true},
-        RuleCase{"denied without screen", AuthorizationStatus::denied, false, false, false},
-        RuleCase{"always", AuthorizationStatus::authorizedAlways, true, true, false},
-        RuleCase{"when in use", AuthorizationStatus::authorizedWhenInUse, true, true, false},
-        RuleCase{"not determined", AuthorizationStatus::notDetermined, true, false, false},
-        RuleCase{"restricted", AuthorizationStatus::restricted, true, false, false}),
+    ::testing::Values(RuleCase{"refused", PositionsPermission::refused, true, false, true},
+                      RuleCase{"refused without screen", PositionsPermission::refused, false, false,
+                               false},
+                      RuleCase{"permitted", PositionsPermission::permitted, true, true, false},
+                      RuleCase{"unknown", PositionsPermission::unknown, true, false, false}),
     LabelName());
 
 TEST_F(LocationManagerTest, DistanceIsExactlyZeroBeforeThePositionIsKnown)
 {
-    world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    world.setPositionsPermission(PositionsPermission::permitted);
     EXPECT_EQ(service.distanceFromUser(52.52, 13.405), 0.0);
-    EXPECT_EQ(platform().desiredAccuracy(), PlatformLocationManager::Accuracy::best);
 }
 
 TEST_F(LocationManagerTest, DistanceIsMeasuredFromTheUsersPosition)
 {
-    world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    world.setPositionsPermission(PositionsPermission::permitted);
     world.updatePositions({Location{52.5200, 13.4050}});
     // One thousandth of a degree of latitude is about 111 m.
     EXPECT_NEAR(service.distanceFromUser(52.5210, 13.4050), 111.3, 0.5);
@@ -99,18 +116,18 @@ TEST_F(LocationManagerTest, DistanceIsMeasuredFromTheUsersPosition)
 TEST_F(LocationManagerTest, OnlyTheNewestOfSeveralPositionsReachesTheListener)
 {
     RecordedPositions listener;
-    service.delegate = &listener;
-    world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    listener.listen(service);
+    world.setPositionsPermission(PositionsPermission::permitted);
     world.updatePositions({Location{1, 1}, Location{2, 2}, Location{3, 3}});
     EXPECT_EQ(listener.positions, QList<Location>{(Location{3, 3})});
 }
 
 TEST_F(LocationManagerTest, WithoutAListenerPositionsAreDropped)
 {
-    world.setAuthorization(AuthorizationStatus::authorizedAlways);
+    world.setPositionsPermission(PositionsPermission::permitted);
     world.updatePositions({Location{1, 1}});
     RecordedPositions listener;
-    service.delegate = &listener;
+    listener.listen(service);
     EXPECT_TRUE(listener.positions.isEmpty());
     EXPECT_EQ(platform().location(), (Location{1, 1}));
 }

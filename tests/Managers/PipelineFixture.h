@@ -18,25 +18,27 @@
 struct RecordedAlerts : PermissionAlerts
 {
     void showLocationPermissionAlert(QObject* screen) override { locationAlerts.append(screen); }
-    void showBluetoothAlert(QObject* screen, RadioAbsence absence) override
+    void showBluetoothAlert(QObject* screen, RadioState state) override
     {
         bluetoothAlerts.append(screen);
-        bluetoothAbsences.append(absence);
+        bluetoothStates.append(state);
     }
 
     QList<QObject*> locationAlerts;
     QList<QObject*> bluetoothAlerts;
-    QList<RadioAbsence> bluetoothAbsences;
+    QList<RadioState> bluetoothStates;
 };
 
-/// Records what the scanner tells its listener: at each discovery, the scanner's list as it is
-/// then.
-struct RecordedScans : BluetoothManagerDelegate
+/// Records what the scanner signals: at each discovery, the scanner's list as it is then.
+struct RecordedScans
 {
-    void didDiscover(const Advertisement&) override { updates.append(scanner->makeDevices()); }
-    void didChangeBluetoothAvailability(bool available) override
+    void listen(BluetoothManager& to)
     {
-        availability.push_back(available);
+        scanner = &to;
+        QObject::connect(&to, &BluetoothManager::advertisementHeard, &to,
+                         [this](const Advertisement&) { updates.append(scanner->makeDevices()); });
+        QObject::connect(&to, &BluetoothManager::bluetoothAvailabilityChanged, &to,
+                         [this](bool available) { availability.push_back(available); });
     }
 
     const BluetoothManager* scanner = nullptr;
@@ -56,7 +58,7 @@ protected:
 
     void powerOn()
     {
-        world.setBluetoothState(CentralManagerState::poweredOn);
+        world.setBluetoothState(RadioState::on);
         time.runDue();
     }
 

@@ -22,8 +22,7 @@ class ScanScheduleTest : public SimulatedWorldTest
 protected:
     ScanScheduleTest()
     {
-        scanner.delegate = &listener;
-        listener.scanner = &scanner;
+        listener.listen(scanner);
         schedule.onModeChanged = [this](Mode mode) { modes.push_back(mode); };
         powerOn();
         schedule.drive(scanner);
@@ -155,9 +154,9 @@ TEST_F(ScanScheduleTest, SleepStopsAtOnceAndWakingScansAsBefore)
 
 TEST_F(ScanScheduleTest, BluetoothSwitchedOnInAPauseWaitsForTheNextBurst)
 {
-    world.setBluetoothState(CentralManagerState::poweredOff);
+    world.setBluetoothState(RadioState::off);
     time.advance(20s);
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::on);
     time.runDue();
     EXPECT_FALSE(radioScans());
     time.advance(40s);
@@ -204,7 +203,7 @@ TEST(ScanScheduleSettings, ABurstAsLongAsItsPeriodScansWithoutPause)
     VirtualTime time;
     SimulatedWorld world{time};
     BluetoothManager scanner{world.makeCentralManager(), time};
-    world.setBluetoothState(CentralManagerState::poweredOn);
+    world.setBluetoothState(RadioState::on);
     ScanSchedule schedule{time, ScanBursts{60s, 60s}};
     schedule.drive(scanner);
     time.runDue();

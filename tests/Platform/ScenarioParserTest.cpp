@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include <variant>
+
 #include <QTemporaryDir>
 
 namespace {
@@ -34,10 +36,9 @@ TEST(ScenarioParser, ReadsEveryKindOfEventInTimeOrder)
     const Scenario& s = *result.scenario;
     ASSERT_EQ(s.events.size(), 7);
     // Stable: the two events at 0 keep their file order.
-    EXPECT_EQ(std::get<Scenario::BluetoothChange>(s.events[0].change).state,
-              CentralManagerState::poweredOn);
-    EXPECT_EQ(std::get<Scenario::AuthorizationChange>(s.events[1].change).status,
-              AuthorizationStatus::authorizedWhenInUse);
+    EXPECT_EQ(std::get<Scenario::BluetoothChange>(s.events[0].change).state, RadioState::on);
+    EXPECT_EQ(std::get<Scenario::PermissionChange>(s.events[1].change).permission,
+              PositionsPermission::permitted);
     EXPECT_EQ(std::get<Scenario::PositionChange>(s.events[2].change).position,
               (Location{-33.9, 151.2, 25}));
     const auto& buds = std::get<Scenario::Advertisement>(s.events[3].change);
@@ -84,6 +85,55 @@ TEST_P(MalformedScenario, IsRefusedNamingTheFileThePlaceAndTheFault)
         << result.error.toStdString();
 }
 
+struct StateNameCase
+{
+    const char* label;
+    const char* event;
+    std::variant<RadioState, PositionsPermission> expected;
+};
+
+class StateName : public ::testing::TestWithParam<StateNameCase>
+{};
+
+TEST_P(StateName, OlderAndNewerNamesReadAsTheSameState)
+{
+    const StateNameCase& c = GetParam();
+    const ScenarioParser::Result result = ScenarioParser::parse(
+        QStringLiteral(R"({"events": [{"at": 0, %1}]})").arg(QLatin1String(c.event)).toUtf8(),
+        QStringLiteral("f"));
+    ASSERT_TRUE(result.scenario) << result.error.toStdString();
+    const Scenario::Change& change = result.scenario->events.at(0).change;
+    if (const auto* state = std::get_if<RadioState>(&c.expected)) {
+        EXPECT_EQ(std::get<Scenario::BluetoothChange>(change).state, *state);
+    } else {
+        EXPECT_EQ(std::get<Scenario::PermissionChange>(change).permission,
+                  std::get<PositionsPermission>(c.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StateName,
+    ::testing::Values(
+        StateNameCase{"poweredOn", R"("bluetooth": "poweredOn")", RadioState::on},
+        StateNameCase{"on", R"("bluetooth": "on")", RadioState::on},
+        StateNameCase{"poweredOff", R"("bluetooth": "poweredOff")", RadioState::off},
+        StateNameCase{"off", R"("bluetooth": "off")", RadioState::off},
+        StateNameCase{"unauthorized", R"("bluetooth": "unauthorized")", RadioState::notPermitted},
+        StateNameCase{"notPermitted", R"("bluetooth": "notPermitted")", RadioState::notPermitted},
+        StateNameCase{"noAdapter", R"("bluetooth": "noAdapter")", RadioState::noAdapter},
+        StateNameCase{"noService", R"("bluetooth": "noService")", RadioState::noService},
+        StateNameCase{"notDetermined", R"("location": "notDetermined")",
+                      PositionsPermission::unknown},
+        StateNameCase{"unknown", R"("location": "unknown")", PositionsPermission::unknown},
+        StateNameCase{"denied", R"("location": "denied")", PositionsPermission::refused},
+        StateNameCase{"refused", R"("location": "refused")", PositionsPermission::refused},
+        StateNameCase{"authorizedAlways", R"("location": "authorizedAlways")",
+                      PositionsPermission::permitted},
+        StateNameCase{"authorizedWhenInUse", R"("location": "authorizedWhenInUse")",
+                      PositionsPermission::permitted},
+        StateNameCase{"permitted", R"("location": "permitted")", PositionsPermission::permitted}),
+    LabelName());
+
 #define AD(body)                                                                                   \
     R"({"events": [{"at": 0, "bluetooth": "poweredOn"}, {"at": 1, "advertisement": )" body "}]}"
 #define ID "\"id\": \"6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B\""
@@ -104,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"two changes",
                       R"({"events": [{"at": 1, "bluetooth": "poweredOn", "location": "denied"}]})",
                       "event 0: has both"},
-        MalformedCase{"unknown state", R"({"events": [{"at": 1, "bluetooth": "on"}]})",
+        MalformedCase{"unknown state", R"({"events": [{"at": 1, "bluetooth": "resetting"}]})",
                       "event 0: \"bluetooth\" must be one of"},
         MalformedCase{"unknown permission", R"({"events": [{"at": 1, "location": "always"}]})",
                       "\"location\" must be one of"},

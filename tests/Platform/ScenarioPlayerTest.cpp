@@ -15,19 +15,21 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Records every advertisement the simulated radio delivers, with its virtual time.
-struct Ears : CentralManagerDelegate
+struct Ears
 {
     Ears(VirtualTime& time, QDateTime start)
         : time(time)
         , start(std::move(start))
     {}
 
-    void centralManagerDidUpdateState() override {}
-    void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
-                               int rssi) override
+    void listen(CentralManager& radio)
     {
-        heard.push_back(
-            {start.msecsTo(time.now()), peripheral->name.value_or(QStringLiteral("-")), rssi});
+        QObject::connect(
+            &radio, &CentralManager::peripheralDiscovered, &radio,
+            [this](const std::shared_ptr<const BluetoothPeripheral>& peripheral, int rssi) {
+                heard.push_back({start.msecsTo(time.now()),
+                                 peripheral->name.value_or(QStringLiteral("-")), rssi});
+            });
     }
 
     struct Heard
@@ -51,8 +53,9 @@ protected:
         auto result = ScenarioParser::parse(json, QStringLiteral("test.json"));
         ASSERT_TRUE(result.scenario) << result.error.toStdString();
         player = std::make_unique<ScenarioPlayer>(*result.scenario, world, time);
-        player->onFinished = [this] { finishedAt = start.msecsTo(time.now()); };
-        radio->setDelegate(&ears);
+        QObject::connect(player.get(), &ScenarioPlayer::finished, player.get(),
+                         [this] { finishedAt = start.msecsTo(time.now()); });
+        ears.listen(*radio);
         player->start();
         time.runDue();
         radio->scanForPeripherals(CentralManager::ScanOptions::allowDuplicates);
@@ -140,13 +143,13 @@ TEST_F(ScenarioPlayerTest, AppliesStatesAndPositionsAtTheirTimes)
         {"at": 2, "bluetooth": "unauthorized"}
     ]})");
     time.advance(900ms);
-    EXPECT_EQ(world.authorization(), AuthorizationStatus::authorizedAlways);
+    EXPECT_EQ(world.positionsPermission(), PositionsPermission::permitted);
     EXPECT_FALSE(world.position());
     time.advance(200ms);
     EXPECT_EQ(world.position(), (Location{10, 20}));
-    EXPECT_EQ(world.bluetoothState(), CentralManagerState::unknown);
+    EXPECT_EQ(world.bluetoothState(), RadioState::unknown);
     time.advance(1s);
-    EXPECT_EQ(world.bluetoothState(), CentralManagerState::unauthorized);
+    EXPECT_EQ(world.bluetoothState(), RadioState::notPermitted);
     EXPECT_EQ(finishedAt, 2000);
 }
 

@@ -5,20 +5,23 @@
 #include "Managers/DeviceManager.h"
 
 DetailsViewModel::DetailsViewModel(DeviceManager& deviceManager)
-    : m_lists(deviceManager.allDevices.subscribe([this](const DeviceManager::DeviceList& list) {
-        if (!idSelectedDevice || !delegate) {
-            return;
-        }
-        for (const DeviceTrackedModel& entry : list) {
-            if (entry.device && entry.device->id == *idSelectedDevice) {
-                delegate->deviceDidUpdate(*entry.device);
-                return;
-            }
-        }
-    }))
-    , m_advertisements(deviceManager.advertisements.subscribe([this](const Advertisement& heard) {
-        if (idSelectedDevice && delegate && heard.id == *idSelectedDevice) {
-            delegate->deviceDidAdvertise(heard.rssi);
-        }
-    }))
-{}
+{
+    connect(&deviceManager, &DeviceManager::devicesChanged, this,
+            [this](const DeviceManager::DeviceList& list) {
+                if (!idSelectedDevice || !delegate) {
+                    return;
+                }
+                for (const DeviceTrackedModel& entry : list) {
+                    if (entry.device && entry.device->id == *idSelectedDevice) {
+                        delegate->deviceDidUpdate(*entry.device);
+                        return;
+                    }
+                }
+            });
+    connect(&deviceManager, &DeviceManager::advertisementHeard, this,
+            [this](const Advertisement& heard) {
+                if (idSelectedDevice && delegate && heard.id == *idSelectedDevice) {
+                    delegate->deviceDidAdvertise(heard.rssi);
+                }
+            });
+}

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "Models/Device.h"
-#include "Platform/Subscription.h"
 
 #include <optional>
 
+#include <QObject>
 #include <QUuid>
 
 class DeviceManager;
@@ -24,8 +24,10 @@ public:
 };
 
 /// Follows one device through the device manager's lists and through every advertisement.
-class DetailsViewModel
+class DetailsViewModel : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit DetailsViewModel(DeviceManager& deviceManager);
 
@@ -33,8 +35,4 @@ public:
     std::optional<QUuid> idSelectedDevice;
     /// Not owned; told of every list that holds the device followed.
     DetailsViewModelDelegate* delegate = nullptr;
-
-private:
-    Subscription m_lists;
-    Subscription m_advertisements;
 };

@@ -17,11 +17,11 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
     , m_locationManager(services.devices.makeLocationManager())
     , m_addresses(map.geocoder)
     , m_deviceManager(std::make_unique<DeviceScannerViewModel>(
-          services.devices.deviceManager(), services.scheduler, services.devices.clock(),
-          services.settings))
+          services.devices.deviceManager(), services.devices.clock(), services.settings))
     , m_deviceButtonTitle(Localizable::text("action.select"))
 {
-    m_locationManager->delegate = this;
+    connect(m_locationManager.get(), &LocationManager::userLocationUpdated, this,
+            &MapsViewController::userLocationDidUpdate);
     m_chooseDeviceList.delegate = this;
     // Opened for a device before the saved devices' first list came (at launch): shown with it.
     connect(m_deviceManager.get(), &DeviceScannerViewModel::hasFavoriteChanged, this, [this] {
@@ -32,10 +32,7 @@ MapsViewController::MapsViewController(AppServices& services, MapServices& map, 
     });
 }
 
-MapsViewController::~MapsViewController()
-{
-    m_locationManager->delegate = nullptr;
-}
+MapsViewController::~MapsViewController() = default;
 
 QUrl MapsViewController::viewUrl() const
 {
@@ -265,7 +262,7 @@ void MapsViewController::centerOn(const Location& center)
 
 void MapsViewController::centerOnUser()
 {
-    if (const std::optional<Location> user = m_locationManager->locationManager->location()) {
+    if (const std::optional<Location> user = m_locationManager->locationManager.location()) {
         userLocationDidUpdate(*user);
         centerOn(*user);
     }

@@ -25,8 +25,7 @@ class DeviceScannerViewModel;
 /// it until it is tapped.
 class MapsViewController : public ViewController,
                            public ChooseMapDeviceViewDelegate,
-                           public InformationMapViewControllerDelegate,
-                           private LocationManagerDelegate
+                           public InformationMapViewControllerDelegate
 {
     Q_OBJECT
     QML_ELEMENT
@@ -138,7 +137,7 @@ protected:
 
 private:
     static QUrl imageUrl(const char* name);
-    void userLocationDidUpdate(const Location& location) override;
+    void userLocationDidUpdate(const Location& location);
     void placePin(const DevicePtr& device);
     void centerOn(const Location& center);
     /// Centres on the user, if the map knows where the user is, and shows the scale.

@@ -5,27 +5,24 @@
 #include "Managers/AppSettings.h"
 #include "Models/Localizable.h"
 #include "Platform/Clock.h"
-#include "Platform/Throttle.h"
 
 #include <utility>
 
-DeviceScannerViewModel::DeviceScannerViewModel(DeviceManager& deviceManager, Scheduler& scheduler,
-                                               const Clock& clock, const AppSettings& settings,
-                                               QObject* parent)
+DeviceScannerViewModel::DeviceScannerViewModel(DeviceManager& deviceManager, const Clock& clock,
+                                               const AppSettings& settings, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
     , m_settings(settings)
     , m_myDevices(Localizable::text("scanner.yourDevices"))
     , m_otherDevices(Localizable::text("scanner.otherDevices"))
 {
-    m_lists = subscribeThrottled<DeviceManager::DeviceList>(
-        deviceManager.allDevices, scheduler, interval,
-        [this](const DeviceManager::DeviceList& list) { update(list); });
-    m_availability = deviceManager.bluetoothAvailability.subscribe([this](const bool& available) {
-        if (delegate) {
-            delegate->didChangeBluetoothAvailability(available);
-        }
-    });
+    connect(&deviceManager, &DeviceManager::scanListChanged, this, &DeviceScannerViewModel::update);
+    connect(&deviceManager, &DeviceManager::bluetoothAvailabilityChanged, this,
+            [this](bool available) {
+                if (delegate) {
+                    delegate->didChangeBluetoothAvailability(available);
+                }
+            });
 }
 
 void DeviceScannerViewModel::setPaused(bool paused)

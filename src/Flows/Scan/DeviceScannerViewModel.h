@@ -4,7 +4,6 @@
 
 #include "DeviceRowModel.h"
 #include "Managers/DeviceManager.h"
-#include "Platform/Subscription.h"
 
 #include <chrono>
 #include <optional>
@@ -39,9 +38,9 @@ class DeviceScannerViewModel : public QObject
     Q_PROPERTY(bool hasFavorite READ hasFavorite NOTIFY hasFavoriteChanged)
 
 public:
-    static constexpr std::chrono::seconds interval{1};
+    static constexpr std::chrono::seconds interval = DeviceManager::scanListInterval;
 
-    DeviceScannerViewModel(DeviceManager& deviceManager, Scheduler& scheduler, const Clock& clock,
+    DeviceScannerViewModel(DeviceManager& deviceManager, const Clock& clock,
                            const AppSettings& settings, QObject* parent = nullptr);
 
     /// The saved devices of the latest list, in store order; the map reads them too.
@@ -71,6 +70,4 @@ private:
     bool m_hasFavorite = false;
     bool m_paused = false;
     std::optional<DeviceManager::DeviceList> m_waiting;
-    Subscription m_lists;
-    Subscription m_availability;
 };

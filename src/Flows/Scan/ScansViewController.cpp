@@ -79,8 +79,7 @@ void ScansViewController::viewWillAppear(bool /*animated*/)
     emit sectionsChanged();
     if (!m_viewModel) {
         m_viewModel = std::make_unique<DeviceScannerViewModel>(
-            m_services.devices.deviceManager(), m_services.scheduler, m_services.devices.clock(),
-            m_services.settings);
+            m_services.devices.deviceManager(), m_services.devices.clock(), m_services.settings);
         emit viewModelChanged();
         connect(&m_services.navigation, &Navigation::windowShownChanged, m_viewModel.get(),
                 [this] { updatePause(); });

@@ -34,12 +34,7 @@ SettingsDetailsViewController::SettingsDetailsViewController(AppServices& servic
     setTitle(Localizable::text("tabBar.settings"));
 }
 
-SettingsDetailsViewController::~SettingsDetailsViewController()
-{
-    if (m_notificationManager) {
-        m_notificationManager->delegate = nullptr;
-    }
-}
+SettingsDetailsViewController::~SettingsDetailsViewController() = default;
 
 QUrl SettingsDetailsViewController::viewUrl() const
 {
@@ -56,7 +51,9 @@ bool SettingsDetailsViewController::goBack()
 void SettingsDetailsViewController::viewDidLoad()
 {
     if (m_notificationManager) {
-        m_notificationManager->delegate = this;
+        connect(m_notificationManager.get(), &NotificationManager::authorizationAnswered, this,
+                &SettingsDetailsViewController::notificationAuthorizationDidFinish,
+                Qt::UniqueConnection);
     }
 }
 

@@ -36,8 +36,7 @@ public:
 /// a saved device for being left behind.
 class SettingsDetailsViewController : public ViewController,
                                       public RenamingViewControllerDelegate,
-                                      public NotificationDetailsTableViewCellDelegate,
-                                      public NotificationManagerDelegate
+                                      public NotificationDetailsTableViewCellDelegate
 {
     Q_OBJECT
     QML_ELEMENT
@@ -66,7 +65,7 @@ public:
     Q_INVOKABLE void notifySwitchDidChange(bool isOn) override;
 
     void renamingDidSave(const QString& name) override;
-    void notificationAuthorizationDidFinish(bool granted) override;
+    void notificationAuthorizationDidFinish(bool granted);
 
     /// The device shown; set by the opener before `setupSections`.
     std::optional<DetailsModel> deviceModelTest;

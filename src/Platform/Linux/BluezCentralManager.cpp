@@ -35,7 +35,7 @@ void shrink(Table& table)
 } // namespace
 
 BluezCentralManager::BluezCentralManager(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent)
+    : CentralManager(parent)
     , m_objects(new BluezObjects(bus, this))
 {
     QObject::connect(m_objects, &BluezObjects::ownerChanged, this,
@@ -52,14 +52,7 @@ BluezCentralManager::BluezCentralManager(const QDBusConnection& bus, QObject* pa
     QObject::connect(m_objects, &BluezObjects::propertiesChanged, this,
                      &BluezCentralManager::propertiesChanged);
     // Like every radio, a new manager reports its state soon after it is made.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (delegate()) {
-                delegate()->centralManagerDidUpdateState();
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &CentralManager::stateChanged, Qt::QueuedConnection);
 }
 
 BluezCentralManager::~BluezCentralManager()
@@ -72,7 +65,7 @@ void BluezCentralManager::scanForPeripherals(ScanOptions options)
 {
     // Switched off, the radio does not scan; it is asked again once it is on.
     m_duplicateData = options == ScanOptions::allowDuplicates;
-    if (m_state == CentralManagerState::poweredOn && m_discovery) {
+    if (m_state == RadioState::on && m_discovery) {
         const bool starting = !m_discovery->isWanted();
         m_discovery->request(m_duplicateData);
         // A radio reports what it hears as soon as it scans, and devices that another program's
@@ -93,7 +86,7 @@ void BluezCentralManager::stopScan()
 
 bool BluezCentralManager::isDiscovering() const
 {
-    return m_state == CentralManagerState::poweredOn && m_discovery && m_discovery->isActive();
+    return m_state == RadioState::on && m_discovery && m_discovery->isActive();
 }
 
 void BluezCentralManager::connectPeripheral(const QUuid& peripheral)
@@ -102,7 +95,7 @@ void BluezCentralManager::connectPeripheral(const QUuid& peripheral)
     const auto found = m_devices.find(path);
     // A link to a stranger's earbuds or tag would keep them from advertising to their owner's
     // phone: only our own, paired devices are connected. The others show what bluetoothd reports.
-    if (m_state != CentralManagerState::poweredOn || found == m_devices.end() || !found->paired ||
+    if (m_state != RadioState::on || found == m_devices.end() || !found->paired ||
         found->connected || found->connectInFlight) {
         return;
     }
@@ -220,7 +213,7 @@ void BluezCentralManager::interfacesRemoved(const QString& path, const QStringLi
             if (!m_adapterPath.isEmpty()) {
                 // The next adapter scans on where the last one stopped, even when the state
                 // stays the same and so asks nobody to scan again.
-                if (scanning && m_state == CentralManagerState::poweredOn) {
+                if (scanning && m_state == RadioState::on) {
                     m_discovery->request(m_duplicateData);
                 }
                 // Its devices were not kept: ask for them.
@@ -278,11 +271,8 @@ void BluezCentralManager::useFirstAdapter()
             m_accessDenied = true;
             updateState();
         });
-        QObject::connect(m_discovery, &BluezDiscovery::activeChanged, this, [this] {
-            if (delegate()) {
-                delegate()->centralManagerDidUpdateDiscovering();
-            }
-        });
+        QObject::connect(m_discovery, &BluezDiscovery::activeChanged, this,
+                         &CentralManager::discoveringChanged);
     }
     updateState();
 }
@@ -415,15 +405,14 @@ void BluezCentralManager::showConnection(Device& device)
 void BluezCentralManager::report(const Device& device)
 {
     // Discoveries are reported while scanning, as a radio does.
-    if (device.rssi && delegate() && m_state == CentralManagerState::poweredOn && m_discovery &&
-        m_discovery->isWanted()) {
-        delegate()->didDiscoverPeripheral(device.peripheral, *device.rssi);
+    if (device.rssi && m_state == RadioState::on && m_discovery && m_discovery->isWanted()) {
+        emit peripheralDiscovered(device.peripheral, *device.rssi);
     }
 }
 
 void BluezCentralManager::reportHeard(const QStringList& paths)
 {
-    // Looked up one by one: the delegate runs in between.
+    // Looked up one by one: receivers run in between.
     for (const QString& path : paths) {
         if (const auto found = m_devices.constFind(path); found != m_devices.cend()) {
             report(*found);
@@ -434,23 +423,22 @@ void BluezCentralManager::reportHeard(const QStringList& paths)
 void BluezCentralManager::updateState()
 {
     const Adapter* adapter = currentAdapter();
-    CentralManagerState state = CentralManagerState::unknown;
-    RadioAbsence absence = RadioAbsence::none;
+    RadioState state = RadioState::unknown;
     QString text;
     if (m_objects->owner().isEmpty()) {
-        absence = m_ownerKnown ? RadioAbsence::noService : RadioAbsence::none;
+        state = m_ownerKnown ? RadioState::noService : RadioState::unknown;
         text = QStringLiteral("not available: bluetoothd is not running.");
     } else if (m_accessDenied) {
-        state = CentralManagerState::unauthorized;
+        state = RadioState::notPermitted;
         text = QStringLiteral("not available: the system does not let this user use bluetoothd.");
     } else if (!adapter) {
         // Until bluetoothd has listed its objects, an adapter may still come.
-        absence = m_objectsKnown ? RadioAbsence::noAdapter : RadioAbsence::none;
+        state = m_objectsKnown ? RadioState::noAdapter : RadioState::unknown;
         text = QStringLiteral("not available: no Bluetooth adapter.");
     } else if (adapter->powered) {
-        state = CentralManagerState::poweredOn;
+        state = RadioState::on;
     } else {
-        state = CentralManagerState::poweredOff;
+        state = RadioState::off;
         text = QStringLiteral("switched off.");
     }
     if (m_ownerKnown) {
@@ -460,16 +448,13 @@ void BluezCentralManager::updateState()
         }
         m_saidState = text;
     }
-    if (state == m_state && absence == m_absence) {
+    if (state == m_state) {
         return;
     }
     m_state = state;
-    m_absence = absence;
-    if (state != CentralManagerState::poweredOn && m_discovery) {
+    if (state != RadioState::on && m_discovery) {
         // bluetoothd ends discovery sessions when the adapter goes off.
         m_discovery->forget();
     }
-    if (delegate()) {
-        delegate()->centralManagerDidUpdateState();
-    }
+    emit stateChanged();
 }

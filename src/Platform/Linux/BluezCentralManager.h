@@ -22,7 +22,7 @@ class BluezObjects;
 /// changes once it has been heard; devices already heard when scanning starts are reported then.
 /// Only devices paired with this computer are connected. A device forgotten on the listener's
 /// word is learnt anew from bluetoothd when it changes again.
-class BluezCentralManager final : public QObject, public CentralManager
+class BluezCentralManager final : public CentralManager
 {
     Q_OBJECT
 
@@ -30,8 +30,7 @@ public:
     explicit BluezCentralManager(const QDBusConnection& bus, QObject* parent = nullptr);
     ~BluezCentralManager() override;
 
-    CentralManagerState state() const override { return m_state; }
-    RadioAbsence absence() const override { return m_absence; }
+    RadioState state() const override { return m_state; }
     void scanForPeripherals(ScanOptions options) override;
     void stopScan() override;
     bool isDiscovering() const override;
@@ -81,8 +80,7 @@ private:
     static void showConnection(Device& device);
 
     BluezObjects* m_objects;
-    CentralManagerState m_state = CentralManagerState::unknown;
-    RadioAbsence m_absence = RadioAbsence::none;
+    RadioState m_state = RadioState::unknown;
     bool m_ownerKnown = false;
     /// bluetoothd has listed its objects since it was last found.
     bool m_objectsKnown = false;

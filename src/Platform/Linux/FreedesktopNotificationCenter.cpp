@@ -35,7 +35,7 @@ void reportFailure(const QDBusError& error)
 FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QDBusConnection& bus,
                                                              Scheduler& scheduler, Options options,
                                                              QObject* parent)
-    : QObject(parent)
+    : NotificationCenter(parent)
     , m_bus(bus)
     , m_scheduler(scheduler)
     , m_options(std::move(options))
@@ -62,43 +62,28 @@ void FreedesktopNotificationCenter::add(const NotificationRequest& request,
                                         std::function<void(const QString& error)> completion)
 {
     ++m_pending;
-    m_scheduler.postAfter(request.delay, [this, alive = std::weak_ptr<int>(m_lifetime), request] {
-        if (!alive.expired()) {
-            post(request);
-        }
-    });
+    m_scheduler.postAfter(request.delay, this, [this, request] { post(request); });
     completion({});
 }
 
 void FreedesktopNotificationCenter::post(const NotificationRequest& request)
 {
-    NotificationPresentationOptions presentation = NotificationPresentationOption::banner |
-                                                   NotificationPresentationOption::sound |
-                                                   NotificationPresentationOption::list;
-    if (m_options.isActive && m_options.isActive()) {
-        presentation = presentationInForeground(request.identifier);
-    }
-    if (!(presentation &
-          (NotificationPresentationOption::banner | NotificationPresentationOption::list))) {
-        settle();
-        return;
-    }
+    const bool withSound = !(m_options.isActive && m_options.isActive());
     // Asked every time: whether the body is read as markup depends on the service running now.
     call(QStringLiteral("GetCapabilities"), {},
-         [this, request, presentation](const QDBusPendingCall& answer) {
+         [this, request, withSound](const QDBusPendingCall& answer) {
              const QDBusPendingReply<QStringList> reply = answer;
              if (reply.isError()) {
                  reportFailure(reply.error());
                  settle();
                  return;
              }
-             notify(request, reply.value(), presentation);
+             notify(request, reply.value(), withSound);
          });
 }
 
 void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
-                                           const QStringList& capabilities,
-                                           NotificationPresentationOptions presentation)
+                                           const QStringList& capabilities, bool withSound)
 {
     // The body carries a name the radio heard: it must never become markup.
     const QString body = capabilities.contains(QStringLiteral("body-markup"))
@@ -108,7 +93,7 @@ void FreedesktopNotificationCenter::notify(const NotificationRequest& request,
         {QStringLiteral("desktop-entry"), QStringLiteral("wendlebrook")},
         {QStringLiteral("urgency"), QVariant::fromValue(uchar(1))},
     };
-    if (request.defaultSound && presentation.testFlag(NotificationPresentationOption::sound)) {
+    if (request.defaultSound && withSound) {
         hints.insert(QStringLiteral("sound-name"), QString::fromLatin1(defaultSoundName));
     } else {
         hints.insert(QStringLiteral("suppress-sound"), true);
@@ -190,10 +175,10 @@ void FreedesktopNotificationCenter::actionInvoked(uint id, const QString& action
         if (m_options.bringForward) {
             m_options.bringForward();
         }
-        userResponded({identifier, {}});
+        emit userResponded({identifier, {}});
     } else if (shown->actions.contains(action)) {
         // An action is done where the notification came from; nothing needs to come forward.
-        userResponded({identifier, action});
+        emit userResponded({identifier, action});
     }
 }
 

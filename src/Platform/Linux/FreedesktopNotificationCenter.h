@@ -17,15 +17,15 @@ class Scheduler;
 
 /// Notifications through the desktop's notification service (org.freedesktop.Notifications on
 /// the session bus). Permission counts as given when the service answers.
-class FreedesktopNotificationCenter final : public QObject, public NotificationCenter
+class FreedesktopNotificationCenter final : public NotificationCenter
 {
     Q_OBJECT
 
 public:
     struct Options
     {
-        /// Whether the application is in the foreground now; then the delegate decides how a
-        /// notification is shown.
+        /// Whether the application is in the foreground now; then a notification is shown
+        /// without its sound, as the window already shows what happened.
         std::function<bool()> isActive;
         /// Brings the application forward after the user clicked one of its notifications.
         std::function<void()> bringForward;
@@ -59,7 +59,7 @@ private:
 
     void post(const NotificationRequest& request);
     void notify(const NotificationRequest& request, const QStringList& capabilities,
-                NotificationPresentationOptions presentation);
+                bool withSound);
     void settle();
     /// Calls `method` of the service; `answered` runs on a later turn of the event loop.
     void call(const QString& method, const QVariantList& arguments,
@@ -74,5 +74,4 @@ private:
     /// Requests waiting for their time or for the service's answer.
     int m_pending = 0;
     QList<std::function<void()>> m_whenSettled;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

@@ -10,9 +10,9 @@
 #include <QGeoPositionInfoSource>
 
 QtLocationManager::QtLocationManager(QGeoPositionInfoSource* source, QObject* parent)
-    : QObject(parent)
+    : PlatformLocationManager(parent)
     , m_source(source)
-    , m_status(source ? AuthorizationStatus::authorizedAlways : AuthorizationStatus::denied)
+    , m_status(source ? PositionsPermission::permitted : PositionsPermission::refused)
 {
     if (m_source) {
         m_source->setParent(this);
@@ -25,22 +25,16 @@ QtLocationManager::QtLocationManager(QGeoPositionInfoSource* source, QObject* pa
                     }
                 });
     }
-    // Like the platform's, a new manager reports the permission soon after it is made.
+    // A new manager reports the permission soon after it is made.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (delegate()) {
-                delegate()->locationManagerDidChangeAuthorization(m_status);
-            }
-        },
-        Qt::QueuedConnection);
+        this, [this] { emit permissionChanged(m_status); }, Qt::QueuedConnection);
 }
 
 QtLocationManager::~QtLocationManager() = default;
 
 void QtLocationManager::startUpdatingLocation()
 {
-    if (m_updating || m_status == AuthorizationStatus::denied) {
+    if (m_updating || m_status == PositionsPermission::refused) {
         return;
     }
     m_updating = true;
@@ -49,13 +43,13 @@ void QtLocationManager::startUpdatingLocation()
 
 std::optional<Location> QtLocationManager::location() const
 {
-    return m_status == AuthorizationStatus::denied ? std::nullopt : m_location;
+    return m_status == PositionsPermission::refused ? std::nullopt : m_location;
 }
 
 void QtLocationManager::positionUpdated(const QGeoPositionInfo& info)
 {
     const QGeoCoordinate coordinate = info.coordinate();
-    if (!coordinate.isValid() || m_status == AuthorizationStatus::denied) {
+    if (!coordinate.isValid() || m_status == PositionsPermission::refused) {
         return;
     }
     m_location = Location{coordinate.latitude(), coordinate.longitude()};
@@ -66,17 +60,15 @@ void QtLocationManager::positionUpdated(const QGeoPositionInfo& info)
             m_location->horizontalAccuracy = accuracy;
         }
     }
-    if (delegate()) {
-        delegate()->locationManagerDidUpdateLocations({*m_location});
-    }
+    emit positionsUpdated({*m_location});
 }
 
 void QtLocationManager::refused()
 {
-    if (m_status == AuthorizationStatus::denied) {
+    if (m_status == PositionsPermission::refused) {
         return;
     }
-    m_status = AuthorizationStatus::denied;
+    m_status = PositionsPermission::refused;
     m_updating = false;
     static bool said = false;
     if (!std::exchange(said, true)) {
@@ -84,7 +76,5 @@ void QtLocationManager::refused()
                   "Location: the positioning service refused access; positions are not used.");
     }
     m_source->stopUpdates();
-    if (delegate()) {
-        delegate()->locationManagerDidChangeAuthorization(m_status);
-    }
+    emit permissionChanged(m_status);
 }

@@ -13,6 +13,8 @@ class QtScheduler final : public Scheduler
 public:
     QtScheduler();
 
+    using Scheduler::post;
+    using Scheduler::postAfter;
     void post(Task task) override;
     void postAfter(std::chrono::milliseconds delay, Task task) override;
     std::chrono::milliseconds uptime() const override;

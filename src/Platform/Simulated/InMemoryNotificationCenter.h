@@ -5,8 +5,6 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/Scheduler.h"
 
-#include <memory>
-
 #include <QList>
 
 /// A notification service that shows nothing: it keeps what it delivered, each request once its
@@ -44,13 +42,10 @@ public:
              std::function<void(const QString& error)> completion) override
     {
         ++m_pending;
-        m_scheduler.postAfter(request.delay,
-                              [this, alive = std::weak_ptr<int>(m_lifetime), request] {
-                                  if (!alive.expired()) {
-                                      m_delivered.append(request);
-                                      settle();
-                                  }
-                              });
+        m_scheduler.postAfter(request.delay, this, [this, request] {
+            m_delivered.append(request);
+            settle();
+        });
         completion({});
     }
 
@@ -83,5 +78,4 @@ private:
     QList<NotificationRequest> m_delivered;
     int m_pending = 0;
     QList<std::function<void()>> m_whenSettled;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

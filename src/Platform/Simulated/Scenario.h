@@ -20,11 +20,11 @@ struct Scenario
 {
     struct BluetoothChange
     {
-        CentralManagerState state;
+        RadioState state;
     };
-    struct AuthorizationChange
+    struct PermissionChange
     {
-        AuthorizationStatus status;
+        PositionsPermission permission;
     };
     struct PositionChange
     {
@@ -49,7 +49,7 @@ struct Scenario
     {
         QUuid id;
     };
-    using Change = std::variant<BluetoothChange, AuthorizationChange, PositionChange, Advertisement,
+    using Change = std::variant<BluetoothChange, PermissionChange, PositionChange, Advertisement,
                                 NameChange, Silence>;
 
     struct Event

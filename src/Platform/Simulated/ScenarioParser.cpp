@@ -166,17 +166,26 @@ Scenario::Advertisement readAdvertisement(const QJsonValue& value)
 Scenario::Change readChange(const Fields& event, const QString& kind)
 {
     if (kind == QLatin1String("bluetooth")) {
-        return Scenario::BluetoothChange{event.named<CentralManagerState>(
-            "bluetooth", {{"poweredOn", CentralManagerState::poweredOn},
-                          {"poweredOff", CentralManagerState::poweredOff},
-                          {"unauthorized", CentralManagerState::unauthorized}})};
+        // The first names of each are those of older scenario files, which keep working.
+        return Scenario::BluetoothChange{
+            event.named<RadioState>("bluetooth", {{"poweredOn", RadioState::on},
+                                                  {"poweredOff", RadioState::off},
+                                                  {"unauthorized", RadioState::notPermitted},
+                                                  {"on", RadioState::on},
+                                                  {"off", RadioState::off},
+                                                  {"notPermitted", RadioState::notPermitted},
+                                                  {"noAdapter", RadioState::noAdapter},
+                                                  {"noService", RadioState::noService}})};
     }
     if (kind == QLatin1String("location")) {
-        return Scenario::AuthorizationChange{event.named<AuthorizationStatus>(
-            "location", {{"notDetermined", AuthorizationStatus::notDetermined},
-                         {"denied", AuthorizationStatus::denied},
-                         {"authorizedAlways", AuthorizationStatus::authorizedAlways},
-                         {"authorizedWhenInUse", AuthorizationStatus::authorizedWhenInUse}})};
+        return Scenario::PermissionChange{event.named<PositionsPermission>(
+            "location", {{"notDetermined", PositionsPermission::unknown},
+                         {"denied", PositionsPermission::refused},
+                         {"authorizedAlways", PositionsPermission::permitted},
+                         {"authorizedWhenInUse", PositionsPermission::permitted},
+                         {"unknown", PositionsPermission::unknown},
+                         {"refused", PositionsPermission::refused},
+                         {"permitted", PositionsPermission::permitted}})};
     }
     if (kind == QLatin1String("position")) {
         const Fields position(event.value("position"), QStringLiteral("\"position\""));

@@ -52,26 +52,18 @@ void ScenarioPlayer::playFrom(qsizetype index)
     if (index == m_scenario.events.size()) {
         if (m_scenario.repeatAfter) {
             m_roundStart += milliseconds(*m_scenario.repeatAfter);
-            m_scheduler.postAfter(std::max(m_roundStart - elapsed(), Milliseconds(0)),
-                                  [this, alive = std::weak_ptr<int>(m_lifetime)] {
-                                      if (!alive.expired()) {
-                                          playFrom(0);
-                                      }
-                                  });
-        } else if (onFinished) {
-            onFinished();
+            m_scheduler.postAfter(std::max(m_roundStart - elapsed(), Milliseconds(0)), this,
+                                  [this] { playFrom(0); });
+        } else {
+            emit finished();
         }
         return;
     }
     const Milliseconds at = m_roundStart + milliseconds(m_scenario.events[index].at);
-    m_scheduler.postAfter(std::max(at - elapsed(), Milliseconds(0)),
-                          [this, alive = std::weak_ptr<int>(m_lifetime), index, at] {
-                              if (alive.expired()) {
-                                  return;
-                              }
-                              apply(m_scenario.events[index].change, at);
-                              playFrom(index + 1);
-                          });
+    m_scheduler.postAfter(std::max(at - elapsed(), Milliseconds(0)), this, [this, index, at] {
+        apply(m_scenario.events[index].change, at);
+        playFrom(index + 1);
+    });
 }
 
 void ScenarioPlayer::apply(const Scenario::Change& change, Milliseconds at)
@@ -79,7 +71,9 @@ void ScenarioPlayer::apply(const Scenario::Change& change, Milliseconds at)
     std::visit(
         Overloaded{
             [this](const Scenario::BluetoothChange& c) { m_world.setBluetoothState(c.state); },
-            [this](const Scenario::AuthorizationChange& c) { m_world.setAuthorization(c.status); },
+            [this](const Scenario::PermissionChange& c) {
+                m_world.setPositionsPermission(c.permission);
+            },
             [this](const Scenario::PositionChange& c) { m_world.updatePositions({c.position}); },
             [this, at](const Scenario::Advertisement& c) {
                 m_repeating.remove(c.id);
@@ -137,13 +131,12 @@ void ScenarioPlayer::waitForNextRepeat()
     }
     m_waitingUntil = next;
     const quint64 token = ++m_waitToken;
-    m_scheduler.postAfter(std::max(next - elapsed(), Milliseconds(0)),
-                          [this, alive = std::weak_ptr<int>(m_lifetime), token] {
-                              if (alive.expired() || token != m_waitToken) {
-                                  return;
-                              }
-                              m_waitingUntil.reset();
-                              playRepeats();
-                              waitForNextRepeat();
-                          });
+    m_scheduler.postAfter(std::max(next - elapsed(), Milliseconds(0)), this, [this, token] {
+        if (token != m_waitToken) {
+            return;
+        }
+        m_waitingUntil.reset();
+        playRepeats();
+        waitForNextRepeat();
+    });
 }

@@ -11,26 +11,30 @@
 #include <vector>
 
 #include <QHash>
+#include <QObject>
 #include <queue>
 
 class Scheduler;
 class SimulatedWorld;
 
 /// Plays a scenario's timeline into a simulated world, from the moment it is started.
-class ScenarioPlayer
+class ScenarioPlayer : public QObject
 {
+    Q_OBJECT
+
 public:
     ScenarioPlayer(Scenario scenario, SimulatedWorld& world, Scheduler& scheduler);
-    ~ScenarioPlayer();
+    ~ScenarioPlayer() override;
     ScenarioPlayer(const ScenarioPlayer&) = delete;
     ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
 
     void start();
 
-    /// Called once the last event of a scenario that does not repeat has played.
-    std::function<void()> onFinished;
-
     const Scenario& scenario() const { return m_scenario; }
+
+signals:
+    /// Sent once the last event of a scenario that does not repeat has played.
+    void finished();
 
 private:
     using Milliseconds = std::chrono::milliseconds;
@@ -83,5 +87,4 @@ private:
     quint64 m_waitToken = 0;
     std::optional<Milliseconds> m_waitingUntil;
     std::optional<Milliseconds> m_lastRepeats;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

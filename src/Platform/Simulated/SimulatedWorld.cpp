@@ -22,17 +22,14 @@ std::unique_ptr<PlatformLocationManager> SimulatedWorld::makeLocationManager()
     return std::make_unique<SimulatedLocationManager>(*this);
 }
 
-void SimulatedWorld::setBluetoothState(CentralManagerState state, RadioAbsence absence)
+void SimulatedWorld::setBluetoothState(RadioState state)
 {
     m_bluetoothState = state;
-    m_radioAbsence = state == CentralManagerState::unknown ? absence : RadioAbsence::none;
     for (SimulatedCentralManager* central : QList(m_centrals)) {
-        if (state != CentralManagerState::poweredOn) {
+        if (state != RadioState::on) {
             central->m_scanning = false;
         }
-        if (auto* delegate = central->delegate()) {
-            delegate->centralManagerDidUpdateState();
-        }
+        emit central->stateChanged();
     }
 }
 
@@ -44,8 +41,8 @@ void SimulatedWorld::setDiscoveryStalled(bool stalled)
     }
     m_discoveryStalled = stalled;
     for (const auto& [central, was] : before) {
-        if (central->isDiscovering() != was && central->delegate()) {
-            central->delegate()->centralManagerDidUpdateDiscovering();
+        if (central->isDiscovering() != was) {
+            emit central->discoveringChanged();
         }
     }
 }
@@ -65,7 +62,7 @@ void SimulatedWorld::advertise(const QUuid& id, const std::optional<QString>& na
 void SimulatedWorld::advertiseAgain(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
                                     int rssi)
 {
-    if (m_bluetoothState != CentralManagerState::poweredOn) {
+    if (m_bluetoothState != RadioState::on) {
         return;
     }
     if (!m_peripherals.contains(peripheral->identifier)) {
@@ -74,8 +71,8 @@ void SimulatedWorld::advertiseAgain(const std::shared_ptr<const BluetoothPeriphe
                              std::const_pointer_cast<BluetoothPeripheral>(peripheral));
     }
     for (SimulatedCentralManager* central : QList(m_centrals)) {
-        if (central->m_scanning && central->delegate()) {
-            central->delegate()->didDiscoverPeripheral(peripheral, rssi);
+        if (central->m_scanning) {
+            emit central->peripheralDiscovered(peripheral, rssi);
         }
     }
 }
@@ -92,13 +89,11 @@ std::shared_ptr<const BluetoothPeripheral> SimulatedWorld::peripheral(const QUui
     return m_peripherals.value(id);
 }
 
-void SimulatedWorld::setAuthorization(AuthorizationStatus status)
+void SimulatedWorld::setPositionsPermission(PositionsPermission permission)
 {
-    m_authorization = status;
+    m_permission = permission;
     for (SimulatedLocationManager* manager : QList(m_locationManagers)) {
-        if (auto* delegate = manager->delegate()) {
-            delegate->locationManagerDidChangeAuthorization(status);
-        }
+        emit manager->permissionChanged(permission);
     }
 }
 
@@ -109,8 +104,8 @@ void SimulatedWorld::updatePositions(const QList<Location>& positions)
     }
     m_position = positions.constLast();
     for (SimulatedLocationManager* manager : QList(m_locationManagers)) {
-        if (manager->m_updating && manager->isAuthorized() && manager->delegate()) {
-            manager->delegate()->locationManagerDidUpdateLocations(positions);
+        if (manager->m_updating && manager->isAuthorized()) {
+            emit manager->positionsUpdated(positions);
         }
     }
 }
@@ -120,11 +115,7 @@ SimulatedCentralManager::SimulatedCentralManager(SimulatedWorld& world)
 {
     m_world.m_centrals.append(this);
     // Like the real radio, a new manager reports its state soon after it is made.
-    m_world.m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
-        if (!alive.expired() && delegate()) {
-            delegate()->centralManagerDidUpdateState();
-        }
-    });
+    m_world.m_scheduler.post(this, [this] { emit stateChanged(); });
 }
 
 SimulatedCentralManager::~SimulatedCentralManager()
@@ -135,8 +126,7 @@ SimulatedCentralManager::~SimulatedCentralManager()
 void SimulatedCentralManager::scanForPeripherals(ScanOptions options)
 {
     m_lastScanOptions = options;
-    changeDiscovery(
-        [this] { m_scanning = m_world.m_bluetoothState == CentralManagerState::poweredOn; });
+    changeDiscovery([this] { m_scanning = m_world.m_bluetoothState == RadioState::on; });
 }
 
 void SimulatedCentralManager::stopScan()
@@ -154,8 +144,8 @@ void SimulatedCentralManager::changeDiscovery(Change change)
 {
     const bool was = isDiscovering();
     change();
-    if (isDiscovering() != was && delegate()) {
-        delegate()->centralManagerDidUpdateDiscovering();
+    if (isDiscovering() != was) {
+        emit discoveringChanged();
     }
 }
 
@@ -183,11 +173,7 @@ SimulatedLocationManager::SimulatedLocationManager(SimulatedWorld& world)
 {
     m_world.m_locationManagers.append(this);
     // Like the real service, a new manager reports the permission soon after it is made.
-    m_world.m_scheduler.post([this, alive = std::weak_ptr<int>(m_lifetime)] {
-        if (!alive.expired() && delegate()) {
-            delegate()->locationManagerDidChangeAuthorization(m_world.m_authorization);
-        }
-    });
+    m_world.m_scheduler.post(this, [this] { emit permissionChanged(m_world.m_permission); });
 }
 
 SimulatedLocationManager::~SimulatedLocationManager()
@@ -202,6 +188,5 @@ std::optional<Location> SimulatedLocationManager::location() const
 
 bool SimulatedLocationManager::isAuthorized() const
 {
-    return m_world.m_authorization == AuthorizationStatus::authorizedAlways ||
-           m_world.m_authorization == AuthorizationStatus::authorizedWhenInUse;
+    return m_world.m_permission == PositionsPermission::permitted;
 }

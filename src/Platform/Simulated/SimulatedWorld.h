@@ -19,8 +19,8 @@ class SimulatedCentralManager;
 class SimulatedLocationManager;
 
 /// The simulated surroundings of the phone: a radio with the peripherals around it, and a
-/// position. Scenario events change it, and the simulated ports made from it report each change
-/// to their delegates as the real system would. The ports must not be used after the world is
+/// position. Scenario events change it, and the simulated ports made from it signal each change
+/// as the real system would. The ports must not be used after the world is
 /// gone.
 class SimulatedWorld
 {
@@ -33,9 +33,8 @@ public:
     std::unique_ptr<CentralManager> makeCentralManager();
     std::unique_ptr<PlatformLocationManager> makeLocationManager();
 
-    /// Switches the radio; anything but powered on stops scanning. `absence` says what is
-    /// missing while the state is unknown.
-    void setBluetoothState(CentralManagerState state, RadioAbsence absence = RadioAbsence::none);
+    /// Switches the radio; anything but on stops scanning.
+    void setBluetoothState(RadioState state);
     /// One advertisement: the peripheral's name and state become these, and scanning radios
     /// report it.
     void advertise(const QUuid& id, const std::optional<QString>& name, int rssi,
@@ -51,12 +50,12 @@ public:
     /// heard, or forgotten by a radio since.
     std::shared_ptr<const BluetoothPeripheral> peripheral(const QUuid& id) const;
 
-    void setAuthorization(AuthorizationStatus status);
+    void setPositionsPermission(PositionsPermission permission);
     /// New positions, oldest first; the last one becomes the current position.
     void updatePositions(const QList<Location>& positions);
 
-    CentralManagerState bluetoothState() const { return m_bluetoothState; }
-    AuthorizationStatus authorization() const { return m_authorization; }
+    RadioState bluetoothState() const { return m_bluetoothState; }
+    PositionsPermission positionsPermission() const { return m_permission; }
     std::optional<Location> position() const { return m_position; }
     /// The most recent connection requests the radios received (at most
     /// `connectRequestHistory`), oldest first. The radio is asked at every advertisement, so a
@@ -69,10 +68,9 @@ private:
     friend class SimulatedLocationManager;
 
     Scheduler& m_scheduler;
-    CentralManagerState m_bluetoothState = CentralManagerState::unknown;
-    RadioAbsence m_radioAbsence = RadioAbsence::none;
+    RadioState m_bluetoothState = RadioState::unknown;
     bool m_discoveryStalled = false;
-    AuthorizationStatus m_authorization = AuthorizationStatus::notDetermined;
+    PositionsPermission m_permission = PositionsPermission::unknown;
     std::optional<Location> m_position;
     QHash<QUuid, std::shared_ptr<BluetoothPeripheral>> m_peripherals;
     QList<QUuid> m_connectRequests;
@@ -87,8 +85,7 @@ public:
     explicit SimulatedCentralManager(SimulatedWorld& world);
     ~SimulatedCentralManager() override;
 
-    CentralManagerState state() const override { return m_world.m_bluetoothState; }
-    RadioAbsence absence() const override { return m_world.m_radioAbsence; }
+    RadioState state() const override { return m_world.m_bluetoothState; }
     void scanForPeripherals(ScanOptions options) override;
     void stopScan() override;
     bool isDiscovering() const override;
@@ -101,14 +98,13 @@ public:
 
 private:
     friend class SimulatedWorld;
-    /// Tells the delegate when `isDiscovering` changes with `change`.
+    /// Signals when `isDiscovering` changes with `change`.
     template <typename Change>
     void changeDiscovery(Change change);
 
     SimulatedWorld& m_world;
     bool m_scanning = false;
     std::optional<ScanOptions> m_lastScanOptions;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };
 
 /// A positioning service of the simulated world.
@@ -118,19 +114,12 @@ public:
     explicit SimulatedLocationManager(SimulatedWorld& world);
     ~SimulatedLocationManager() override;
 
-    AuthorizationStatus authorizationStatus() const override { return m_world.m_authorization; }
-    void requestAlwaysAuthorization() override { ++m_authorizationRequests; }
-    void requestWhenInUseAuthorization() override { ++m_authorizationRequests; }
-    void setAllowsBackgroundLocationUpdates(bool allows) override { m_background = allows; }
-    void setDesiredAccuracy(Accuracy accuracy) override { m_accuracy = accuracy; }
+    PositionsPermission permission() const override { return m_world.m_permission; }
     void startUpdatingLocation() override { m_updating = true; }
     /// The world's position while positions may be used.
     std::optional<Location> location() const override;
 
     bool isUpdating() const { return m_updating; }
-    bool allowsBackgroundUpdates() const { return m_background; }
-    Accuracy desiredAccuracy() const { return m_accuracy; }
-    int authorizationRequests() const { return m_authorizationRequests; }
 
 private:
     friend class SimulatedWorld;
@@ -138,8 +127,4 @@ private:
 
     SimulatedWorld& m_world;
     bool m_updating = false;
-    bool m_background = false;
-    Accuracy m_accuracy = Accuracy::platformDefault;
-    int m_authorizationRequests = 0;
-    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
 };

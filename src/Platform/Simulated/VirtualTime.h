@@ -20,6 +20,8 @@ public:
 
     /// In UTC, as the system clock gives it.
     QDateTime now() const override;
+    using Scheduler::post;
+    using Scheduler::postAfter;
     void post(Task task) override;
     void postAfter(std::chrono::milliseconds delay, Task task) override;
     std::chrono::milliseconds uptime() const override;

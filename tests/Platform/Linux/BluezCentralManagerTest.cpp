@@ -23,10 +23,13 @@ const QString adapter1 = QStringLiteral("org.bluez.Adapter1");
 // The address the mock gives hci0.
 const QString hci0Address = QStringLiteral("00:01:02:03:04:05");
 
-struct Availability : BluetoothManagerDelegate
+struct Availability
 {
-    void didDiscover(const Advertisement&) override {}
-    void didChangeBluetoothAvailability(bool available) override { reports.append(available); }
+    void listen(BluetoothManager& scanner)
+    {
+        QObject::connect(&scanner, &BluetoothManager::bluetoothAvailabilityChanged, &scanner,
+                         [this](bool available) { reports.append(available); });
+    }
     QList<bool> reports;
 };
 
@@ -48,7 +51,7 @@ protected:
     {
         scanner = std::make_unique<BluetoothManager>(
             std::make_unique<BluezCentralManager>(bus.connect()), on);
-        scanner->delegate = &availability;
+        availability.listen(*scanner);
     }
     void startScanner() { startScanner(scheduler); }
 
@@ -56,12 +59,12 @@ protected:
     void startScanning(Scheduler& on)
     {
         startScanner(on);
-        ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+        ASSERT_TRUE(waitUntil([this] { return state() == RadioState::on; }));
         ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") >= 1; }));
     }
     void startScanning() { startScanning(scheduler); }
 
-    CentralManagerState state() const { return scanner->centralManager->state(); }
+    RadioState state() const { return scanner->centralManager->state(); }
 
     const Peripheral* listed(const QString& name) const
     {
@@ -275,19 +278,22 @@ TEST_F(BluezRadio, RememberedDeviceIsListedOnlyOnceHeard)
 
 /// Every discovery our BlueZ client reports, by name; it renews the scan request at each one, as
 /// the scanner does.
-struct Listener : CentralManagerDelegate
+struct Listener
 {
-    void centralManagerDidUpdateState() override
+    void listen(CentralManager* to)
     {
-        if (radio->state() == CentralManagerState::poweredOn) {
-            radio->scanForPeripherals(CentralManager::ScanOptions::none);
-        }
-    }
-    void didDiscoverPeripheral(const std::shared_ptr<const BluetoothPeripheral>& peripheral,
-                               int rssi) override
-    {
-        heard[peripheral->name.value_or(QString())].append(rssi);
-        radio->scanForPeripherals(CentralManager::ScanOptions::noDuplicates);
+        radio = to;
+        QObject::connect(radio, &CentralManager::stateChanged, radio, [this] {
+            if (radio->state() == RadioState::on) {
+                radio->scanForPeripherals(CentralManager::ScanOptions::none);
+            }
+        });
+        QObject::connect(
+            radio, &CentralManager::peripheralDiscovered, radio,
+            [this](const std::shared_ptr<const BluetoothPeripheral>& peripheral, int rssi) {
+                heard[peripheral->name.value_or(QString())].append(rssi);
+                radio->scanForPeripherals(CentralManager::ScanOptions::noDuplicates);
+            });
     }
 
     CentralManager* radio = nullptr;
@@ -317,9 +323,8 @@ TEST_P(KnownDevice, IsReportedOnceWhenScanningStartsIfHeard)
 {
     const QString used = GetParam().before(mock);
     radio = std::make_unique<BluezCentralManager>(bus.connect());
-    listener.radio = radio.get();
-    radio->setDelegate(&listener);
-    ASSERT_TRUE(waitUntil([this] { return radio->state() != CentralManagerState::unknown; }));
+    listener.listen(radio.get());
+    ASSERT_TRUE(waitUntil([this] { return radio->state() != RadioState::unknown; }));
     GetParam().after(mock);
     ASSERT_TRUE(waitUntil([this] { return listener.heard.contains(QStringLiteral("Near")); }));
 
@@ -510,7 +515,7 @@ TEST_F(BluezRadio, PoweredOffAdapterIsSwitchedOffAndPoweringOnScansAgain)
     ASSERT_TRUE(waitUntil([this] { return listed(QStringLiteral("Tag")); }));
 
     mock.updateProperties(adapter, adapter1, {{QStringLiteral("Powered"), false}});
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOff; }));
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::off; }));
     setRssi(tag, -20); // not scanning: not reported
     // A change of connection shows on the live record; it comes after the strength's, so once
     // it shows, the strength has been seen too.
@@ -522,7 +527,7 @@ TEST_F(BluezRadio, PoweredOffAdapterIsSwitchedOffAndPoweringOnScansAgain)
     EXPECT_EQ(listed(QStringLiteral("Tag"))->rssi, -79);
 
     mock.updateProperties(adapter, adapter1, {{QStringLiteral("Powered"), true}});
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::on; }));
     ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") == 2; }));
     EXPECT_EQ(availability.reports, (QList<bool>{true, true}));
     // Scanning again, the radio reports the strength bluetoothd holds.
@@ -536,12 +541,10 @@ TEST_F(BluezRadio, AdapterPluggedOutAndInAgain)
     startScanning();
     mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
               QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")});
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::unknown; }));
-    EXPECT_EQ(scanner->centralManager->absence(), RadioAbsence::noAdapter);
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::noAdapter; }));
 
     const QString hci1 = mock.addAdapter(QStringLiteral("hci1"));
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
-    EXPECT_EQ(scanner->centralManager->absence(), RadioAbsence::none);
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::on; }));
     ASSERT_TRUE(waitUntil([&] { return mock.callCount(hci1, "StartDiscovery") == 1; }));
     mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:0B"), QStringLiteral("Speaker"),
                    QStringLiteral("hci1"));
@@ -556,7 +559,7 @@ TEST_F(BluezRadio, SecondAdapterScansOnWhenTheFirstIsPluggedOut)
     mock.call(QStringLiteral("/"), QStringLiteral("org.bluez.Mock"),
               QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")});
     ASSERT_TRUE(waitUntil([&] { return mock.callCount(hci1, "StartDiscovery") == 1; }));
-    EXPECT_EQ(state(), CentralManagerState::poweredOn);
+    EXPECT_EQ(state(), RadioState::on);
     mock.addDevice(QStringLiteral("AA:BB:CC:DD:EE:0D"), QStringLiteral("Speaker"),
                    QStringLiteral("hci1"));
     EXPECT_TRUE(waitUntil([this] { return listedWith(QStringLiteral("Speaker"), -79); }));
@@ -577,14 +580,12 @@ TEST_F(BluezRadio, BluetoothdGoingAwayAndComingBackIsSurvived)
     const std::shared_ptr<const BluetoothPeripheral> before = scanner->peripherals()[0].peripheral;
 
     mock.stop();
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::unknown; }));
-    ASSERT_TRUE(waitUntil(
-        [this] { return scanner->centralManager->absence() == RadioAbsence::noService; }));
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::noService; }));
     EXPECT_EQ(before->state, PeripheralState::disconnected) << "gone with bluetoothd";
 
     ASSERT_TRUE(mock.start()) << bus.log().toStdString();
     adapter = mock.addAdapter();
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::on; }));
     ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StartDiscovery") == 1; }));
     const QString again = mock.addDevice(address, QStringLiteral("Buds"));
     setRssi(again, -51);
@@ -624,7 +625,7 @@ TEST_F(BluezRadio, StoppedScanEndsOurSessionAndHearsNothingUntilAskedAgain)
 TEST_F(BluezRadio, StoppingWhileTheStartIsUnansweredLeavesNoSession)
 {
     startScanner();
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::on; }));
     // The start is on its way when the stop comes.
     scanner->setScanning(false);
     QTest::qWait(300);
@@ -648,10 +649,10 @@ TEST_F(BluezRadio, BluetoothdComingBackDuringAPauseIsNotAskedToDiscover)
     scanner->setScanning(false);
     ASSERT_TRUE(waitUntil([this] { return mock.callCount(adapter, "StopDiscovery") == 1; }));
     mock.stop();
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::unknown; }));
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::noService; }));
     ASSERT_TRUE(mock.start()) << bus.log().toStdString();
     adapter = mock.addAdapter();
-    ASSERT_TRUE(waitUntil([this] { return state() == CentralManagerState::poweredOn; }));
+    ASSERT_TRUE(waitUntil([this] { return state() == RadioState::on; }));
     QTest::qWait(300);
     EXPECT_EQ(mock.callCount(adapter, "StartDiscovery"), 0);
 
@@ -675,7 +676,7 @@ TEST(BluezRadioAccess, RefusedByTheBusPolicyIsUnauthorised)
     ASSERT_TRUE(mock.start()) << bus.log().toStdString();
     mock.addAdapter();
     BluezCentralManager radio(bus.connect());
-    EXPECT_TRUE(waitUntil([&] { return radio.state() == CentralManagerState::unauthorized; }));
+    EXPECT_TRUE(waitUntil([&] { return radio.state() == RadioState::notPermitted; }));
 }
 
 TEST(BluezRadioAccess, NoBluetoothdIsUnknownUntilOneStarts)
@@ -687,7 +688,7 @@ TEST(BluezRadioAccess, NoBluetoothdIsUnknownUntilOneStarts)
     BluezMock mock(bus);
     ASSERT_TRUE(mock.start()) << bus.log().toStdString();
     mock.addAdapter();
-    EXPECT_TRUE(waitUntil([&] { return radio.state() == CentralManagerState::poweredOn; }));
+    EXPECT_TRUE(waitUntil([&] { return radio.state() == RadioState::on; }));
 }
 
 } // namespace

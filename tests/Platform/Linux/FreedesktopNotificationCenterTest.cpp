@@ -21,21 +21,18 @@ using namespace std::chrono_literals;
 
 const QString hostileName = QStringLiteral("<b>Tom & \"Jerry\"</b> <a href='x'>");
 
-struct Foreground : NotificationCenterDelegate
+/// What the user answered, as the center tells it.
+struct Answers
 {
-    NotificationPresentationOptions willPresentNotification(const QString& identifier) override
+    void listen(NotificationCenter& center)
     {
-        asked.append(identifier);
-        return options;
-    }
-    void didReceiveNotificationResponse(const NotificationResponse& response) override
-    {
-        responses.append(response.identifier);
-        answers.append(response);
+        QObject::connect(&center, &NotificationCenter::userResponded, &center,
+                         [this](const NotificationResponse& response) {
+                             responses.append(response.identifier);
+                             answers.append(response);
+                         });
     }
 
-    NotificationPresentationOptions options;
-    QStringList asked;
     QStringList responses;
     QList<NotificationResponse> answers;
 };
@@ -59,7 +56,7 @@ protected:
             bus.connect(), time,
             FreedesktopNotificationCenter::Options{.isActive = [this] { return active; },
                                                    .bringForward = [this] { ++broughtForward; }});
-        center->setDelegate(&foreground);
+        heard.listen(*center);
     }
 
     static NotificationRequest request(const QString& subtitle,
@@ -102,7 +99,7 @@ protected:
     PrivateBus bus;
     std::optional<NotificationMock> mock;
     VirtualTime time;
-    Foreground foreground;
+    Answers heard;
     bool active = false;
     int broughtForward = 0;
     std::unique_ptr<FreedesktopNotificationCenter> center;
@@ -173,49 +170,34 @@ struct ForegroundCase
 {
     const char* label;
     bool active;
-    NotificationPresentationOptions options;
-    bool shown;
+    bool defaultSound;
     bool withSound;
-    bool delegateAsked;
 };
 
 class ForegroundPresentation : public DesktopNotifications,
                                public ::testing::WithParamInterface<ForegroundCase>
 {};
 
-TEST_P(ForegroundPresentation, TheDelegateDecidesWhileTheApplicationIsActive)
+TEST_P(ForegroundPresentation, IsShownWithoutItsSoundWhileTheApplicationIsActive)
 {
     const ForegroundCase& c = GetParam();
     start();
     active = c.active;
-    foreground.options = c.options;
-    post(request(QStringLiteral("Keys")));
+    NotificationRequest keys = request(QStringLiteral("Keys"));
+    keys.defaultSound = c.defaultSound;
+    post(keys);
 
     const QList<NotificationMock::Notification> shown = mock->notifications();
-    ASSERT_EQ(shown.size(), c.shown ? 1 : 0);
-    EXPECT_EQ(foreground.asked,
-              c.delegateAsked ? QStringList{QStringLiteral("one")} : QStringList());
-    if (c.shown) {
-        EXPECT_EQ(shown[0].hints.contains(QStringLiteral("sound-name")), c.withSound);
-        EXPECT_EQ(shown[0].hints.value(QStringLiteral("suppress-sound")).toBool(), !c.withSound);
-    }
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].hints.contains(QStringLiteral("sound-name")), c.withSound);
+    EXPECT_EQ(shown[0].hints.value(QStringLiteral("suppress-sound")).toBool(), !c.withSound);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ForegroundPresentation,
-    ::testing::Values(ForegroundCase{"background", false, {}, true, true, false},
-                      ForegroundCase{"bannerOnly", true, NotificationPresentationOption::banner,
-                                     true, false, true},
-                      ForegroundCase{"bannerAndSound", true,
-                                     NotificationPresentationOption::banner |
-                                         NotificationPresentationOption::sound,
-                                     true, true, true},
-                      ForegroundCase{"listOnly", true, NotificationPresentationOption::list, true,
-                                     false, true},
-                      ForegroundCase{"nothing", true, {}, false, false, true},
-                      ForegroundCase{"soundWithoutBanner", true,
-                                     NotificationPresentationOption::sound, false, false, true}),
-    LabelName());
+INSTANTIATE_TEST_SUITE_P(Cases, ForegroundPresentation,
+                         ::testing::Values(ForegroundCase{"background", false, true, true},
+                                           ForegroundCase{"active", true, true, false},
+                                           ForegroundCase{"silentRequest", false, false, false}),
+                         LabelName());
 
 TEST_F(DesktopNotifications, AFailedPostIsReportedAndSettles)
 {
@@ -258,8 +240,8 @@ TEST_F(DesktopNotifications, AClickOnOurNotificationBringsTheApplicationForward)
     stranger.interface()->isServiceRegistered(NotificationMock::interface);
     invoke(1, QStringLiteral("default"));
 
-    ASSERT_TRUE(waitUntil([this] { return !foreground.responses.isEmpty(); }));
-    EXPECT_EQ(foreground.responses, QStringList{QStringLiteral("keys-request")});
+    ASSERT_TRUE(waitUntil([this] { return !heard.responses.isEmpty(); }));
+    EXPECT_EQ(heard.responses, QStringList{QStringLiteral("keys-request")});
     EXPECT_EQ(broughtForward, 1);
 }
 
@@ -330,7 +312,7 @@ TEST_P(ActionInvocation, ReachesTheDelegateOnlyForOurNotificationAndItsActions)
     const QList<NotificationResponse> expected = c.response
                                                      ? QList<NotificationResponse>{*c.response, tap}
                                                      : QList<NotificationResponse>{tap};
-    EXPECT_EQ(foreground.answers, expected);
+    EXPECT_EQ(heard.answers, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,9 +19,13 @@ namespace {
 const QString track =
     QStringLiteral(WENDLEBROOK_SOURCE_DIR "/tests/Platform/Linux/fixtures/walk.nmea");
 
-struct RecordedPositions : LocationManagerDelegate
+struct RecordedPositions
 {
-    void userLocationDidUpdate(const Location& location) override { positions.append(location); }
+    explicit RecordedPositions(LocationManager& manager)
+    {
+        QObject::connect(&manager, &LocationManager::userLocationUpdated, &manager,
+                         [this](const Location& location) { positions.append(location); });
+    }
     QList<Location> positions;
 };
 
@@ -30,9 +34,9 @@ TEST(NmeaTrack, IsReplayedIntoTheListener)
     QString error;
     QGeoPositionInfoSource* source = PositionSources::nmeaTrack(track, &error);
     ASSERT_TRUE(source) << error.toStdString();
-    LocationManager service(std::make_unique<QtLocationManager>(source));
-    RecordedPositions listener;
-    service.delegate = &listener;
+    QtLocationManager positions(source);
+    LocationManager service(positions);
+    RecordedPositions listener(service);
 
     ASSERT_TRUE(waitUntil([&] { return listener.positions.size() == 3; }))
         << listener.positions.size();
@@ -86,16 +90,16 @@ TEST_P(Permission, IsDeniedWhenTheServiceIsMissingOrRefuses)
 {
     RecordedAlerts alerts;
     QObject screen;
-    LocationManager service(std::make_unique<QtLocationManager>(GetParam().source()), &alerts);
+    QtLocationManager platform(GetParam().source());
+    LocationManager service(platform, &alerts);
     service.viewControllerToShow = &screen;
-    auto& platform = static_cast<QtLocationManager&>(*service.locationManager);
     // The first report comes soon after the manager is made: updates start on it when allowed,
     // and a refusal shows the alert.
     ASSERT_TRUE(waitUntil([&] {
         return GetParam().denied ? !alerts.locationAlerts.isEmpty() : platform.isUpdating();
     }));
 
-    EXPECT_EQ(platform.authorizationStatus() == AuthorizationStatus::denied, GetParam().denied);
+    EXPECT_EQ(platform.permission() == PositionsPermission::refused, GetParam().denied);
     EXPECT_EQ(alerts.locationAlerts,
               GetParam().denied ? QList<QObject*>{&screen} : QList<QObject*>{});
     if (GetParam().denied) {
