@@ -431,8 +431,13 @@ TEST_P(FindScreenLanguageUi, TooLittleSignalAsksTheUserToKeepWalking)
     const QRectF box = label->mapRectToScene(label->boundingRect());
     EXPECT_GE(box.left(), 0);
     EXPECT_LE(box.right(), window->width());
+    // The words, centred in the label, fit in it whole.
+    const double width = label->property("contentWidth").toDouble();
+    ASSERT_GT(width, 0);
+    EXPECT_LE(width, box.width());
+    const QRectF words(box.center().x() - width / 2, box.top(), width, box.height());
     const QColor colour = label->property("color").value<QColor>();
-    EXPECT_GE(DrawnPixels::share(shot, box, colour, 64), 0.02)
+    EXPECT_GE(DrawnPixels::share(shot, words, colour, 64), 0.05)
         << "no text drawn in " << DrawnPixels::describe(colour).toStdString();
     EXPECT_GE(circleShown(shot), 0.9);
 }
