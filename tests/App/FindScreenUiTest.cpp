@@ -388,14 +388,14 @@ protected:
     {
         m_locale = QLocale();
         // The screens read the language when they are drawn: set before the window is made.
-        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+        Localizable::use(QLocale(QString::fromLatin1(GetParam())));
         FindScreenUi::SetUp();
     }
 
     void TearDown() override
     {
         FindScreenUi::TearDown();
-        QLocale::setDefault(m_locale);
+        Localizable::use(m_locale);
     }
 
 private:
@@ -412,8 +412,12 @@ TEST_P(FindScreenLanguageUi, TooLittleSignalAsksTheUserToKeepWalking)
         hear(1, QStringLiteral("Key Tag"), rssi);
     }
     ASSERT_EQ(details->guide()->trend(), SignalGuide::Trend::HoldStill);
+    ASSERT_EQ(Localizable::language(), QString::fromLatin1(GetParam()));
     const QString expected = Localizable::text("details.keepWalking");
     ASSERT_NE(expected, Localizable::text("details.holdStill"));
+    if (Localizable::language() != QStringLiteral("en")) {
+        EXPECT_NE(expected, QStringLiteral("Keep walking")) << "the words are translated";
+    }
     EXPECT_EQ(details->guide()->trendText(), expected);
     QQuickItem* label = item("trendLabel");
     ASSERT_NE(label, nullptr);
