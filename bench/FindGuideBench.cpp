@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wendlebrook developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EightSecondTrend.h"
+#include "FindGuideGoals.h"
 #include "Flows/Details/SignalGraph.h"
 #include "Flows/Details/SignalGuide.h"
 #include "Models/SignalFollower.h"
@@ -25,7 +26,9 @@
 // The find screen follows its device at every advertisement, up to twenty a second: the smoothed
 // signal, the trend and the history are updated each time (budget: 1 µs), and the graph of the
 // last minute is drawn again (budget: 2 ms). How well the trend guides is measured on walks: its
-// table is printed by BM_FindGuideWalks, beside the trends that came before it.
+// table is printed by BM_FindGuideWalks, beside the trends that came before it, and then its
+// goals: on walks that real radios recorded, and at every advertising rate under Gaussian noise
+// and under a simulation fitted to the recorded signals (FindGuideGoals).
 
 namespace {
 
@@ -461,6 +464,11 @@ static void BM_FindGuideWalks(benchmark::State& state)
 {
     for (auto _ : state) {
         printGuideTable();
+        std::vector<FindGuideGoals::Trend> goals;
+        for (const Trend& trend : trends) {
+            goals.push_back({trend.name, trend.make});
+        }
+        FindGuideGoals::print(WENDLEBROOK_SOURCE_DIR, goals);
     }
 }
 BENCHMARK(BM_FindGuideWalks)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);

@@ -330,6 +330,10 @@
         <source>ID</source>
         <translation>المعرّف</translation>
     </message>
+    <message id="details.keepWalking">
+        <source>Keep walking</source>
+        <translation>واصل المشي</translation>
+    </message>
     <message id="details.last">
         <source>Last Seen</source>
         <translation>آخر ظهور</translation>
@@ -373,6 +377,10 @@ signal increases</source>
         <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
         <source>Signal strength %1</source>
         <translation>قوة الإشارة %1</translation>
+    </message>
+    <message id="details.walkSlowly">
+        <source>Walk slowly</source>
+        <translation>امشِ ببطء</translation>
     </message>
     <message id="details.warmer">
         <source>Warmer</source>

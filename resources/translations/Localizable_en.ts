@@ -330,6 +330,10 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message id="details.keepWalking">
+        <source>Keep walking</source>
+        <translation>Keep walking</translation>
+    </message>
     <message id="details.last">
         <source>Last Seen</source>
         <translation>Last Seen</translation>
@@ -373,6 +377,10 @@ signal increases</translation>
         <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle (&quot;45%&quot;).</extracomment>
         <source>Signal strength %1</source>
         <translation>Signal strength %1</translation>
+    </message>
+    <message id="details.walkSlowly">
+        <source>Walk slowly</source>
+        <translation>Walk slowly</translation>
     </message>
     <message id="details.warmer">
         <source>Warmer</source>

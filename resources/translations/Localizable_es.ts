@@ -330,6 +330,10 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message id="details.keepWalking">
+        <source>Keep walking</source>
+        <translation>Sigue caminando</translation>
+    </message>
     <message id="details.last">
         <source>Last Seen</source>
         <translation>Última señal</translation>
@@ -373,6 +377,10 @@ la señal aumente</translation>
         <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
         <source>Signal strength %1</source>
         <translation>Intensidad de la señal %1</translation>
+    </message>
+    <message id="details.walkSlowly">
+        <source>Walk slowly</source>
+        <translation>Camina despacio</translation>
     </message>
     <message id="details.warmer">
         <source>Warmer</source>

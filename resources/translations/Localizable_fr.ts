@@ -330,6 +330,10 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message id="details.keepWalking">
+        <source>Keep walking</source>
+        <translation>Continuez à marcher</translation>
+    </message>
     <message id="details.last">
         <source>Last Seen</source>
         <translation>Dernier signal</translation>
@@ -373,6 +377,10 @@ le signal augmente</translation>
         <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
         <source>Signal strength %1</source>
         <translation>Force du signal %1</translation>
+    </message>
+    <message id="details.walkSlowly">
+        <source>Walk slowly</source>
+        <translation>Marchez lentement</translation>
     </message>
     <message id="details.warmer">
         <source>Warmer</source>

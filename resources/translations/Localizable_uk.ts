@@ -330,6 +330,10 @@
         <source>ID</source>
         <translation>ID</translation>
     </message>
+    <message id="details.keepWalking">
+        <source>Keep walking</source>
+        <translation>Продовжуйте йти</translation>
+    </message>
     <message id="details.last">
         <source>Last Seen</source>
         <translation>Помічено</translation>
@@ -373,6 +377,10 @@ signal increases</source>
         <extracomment>Read by screen readers; %1 is the percentage in the find screen's circle ("45%").</extracomment>
         <source>Signal strength %1</source>
         <translation>Рівень сигналу %1</translation>
+    </message>
+    <message id="details.walkSlowly">
+        <source>Walk slowly</source>
+        <translation>Ідіть повільніше</translation>
     </message>
     <message id="details.warmer">
         <source>Warmer</source>

@@ -41,6 +41,7 @@ public:
     /// None before the first strength and after a silence.
     std::optional<double> smoothed() const { return m_filter.value(); }
     SignalTrend::Direction direction() const { return m_trend.direction(); }
+    SignalTrend::HoldReason holdReason() const { return m_trend.holdReason(); }
     const SignalTrend& trend() const { return m_trend; }
     /// Oldest first; only advertisements with a strength.
     const std::deque<SignalSample>& history() const { return m_history; }

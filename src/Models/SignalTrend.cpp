@@ -81,6 +81,7 @@ void SignalTrend::reset()
     m_doubt.reset();
     m_slope.reset();
     m_direction = Direction::holdStill;
+    m_why = HoldReason::tooLittleSignal;
 }
 
 const SignalTrend::Point& SignalTrend::at(std::uint64_t index) const
@@ -293,12 +294,14 @@ void SignalTrend::judge()
     if (!judgeable(m_windowStart)) {
         m_slope.reset();
         m_direction = Direction::holdStill;
+        m_why = HoldReason::tooLittleSignal;
         m_doubt.reset();
         return;
     }
     const Fit line = fit(sums(m_windowStart, m_added));
     m_slope = line.slope;
     if (m_doubt) {
+        m_why = HoldReason::unsure;
         return;
     }
     // Standard deviations of the slope's posterior from flat, under a prior of walking slopes.
@@ -311,6 +314,9 @@ void SignalTrend::judge()
         return;
     }
     m_direction = Direction::holdStill;
+    // A walk at a walking slope could not yet be told from standing still: the user must walk on.
+    m_why = enterConfidence * line.standardError > walkingSlope ? HoldReason::tooLittleSignal
+                                                                : HoldReason::none;
     const double enter = steady(line) ? steadyEnterConfidence : enterConfidence;
     if (std::abs(line.slope) >= enterSlope && std::abs(sure) >= enter) {
         m_direction = line.slope > 0 ? Direction::warmer : Direction::colder;

@@ -33,6 +33,18 @@ public:
         colder,
     };
 
+    /// Why the trend holds still, so that the user can be told what helps.
+    enum class HoldReason {
+        /// It names a way, or the signal is steady enough to tell and it is flat.
+        none,
+        /// Too few values, or too much noise, to tell a walk from standing still yet: walking
+        /// on gives more.
+        tooLittleSignal,
+        /// The latest seconds go against the way walked (a turn, a reflection or a body in the
+        /// way): the next seconds decide.
+        unsure,
+    };
+
     /// Signal older than this is not judged.
     static constexpr double longestWindowSeconds = 30.0;
     /// Nothing is judged before the values span this long and number this many.
@@ -103,6 +115,11 @@ public:
     void reset();
 
     Direction direction() const { return m_direction; }
+    /// Why it holds still; `none` while it names a way.
+    HoldReason holdReason() const
+    {
+        return m_direction == Direction::holdStill ? m_why : HoldReason::none;
+    }
     /// dB a second, over the values that the direction is judged from; none until there is
     /// enough signal to judge.
     std::optional<double> slope() const { return m_slope; }
@@ -190,4 +207,5 @@ private:
     double m_originX = 0;
     std::optional<double> m_slope;
     Direction m_direction = Direction::holdStill;
+    HoldReason m_why = HoldReason::tooLittleSignal;
 };

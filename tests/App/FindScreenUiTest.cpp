@@ -4,6 +4,7 @@
 #include "Flows/Details/SignalGraph.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/SettingsKeys.h"
+#include "Models/Localizable.h"
 #include "ShellUi.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <deque>
 #include <random>
 
+#include <QAccessible>
 #include <QLineF>
+#include <QLocale>
 #include <QSignalSpy>
 
 namespace {
@@ -331,7 +334,7 @@ TEST_F(FindScreenUi, AWalkTowardsTheDeviceShowsWarmerTheGraphAndBeeps)
     ASSERT_TRUE(showsText(QStringLiteral("Pods Pro")));
     tap(textItem(QStringLiteral("Pods Pro")));
     ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
-    EXPECT_TRUE(showsText(QStringLiteral("Hold still")));
+    EXPECT_TRUE(showsText(QStringLiteral("Keep walking")));
     ASSERT_NE(item("beepsButton"), nullptr);
     EXPECT_FALSE(item("beepsButton")->property("checked").toBool());
 
@@ -376,5 +379,76 @@ TEST_F(FindScreenUi, AWalkTowardsTheDeviceShowsWarmerTheGraphAndBeeps)
     ASSERT_TRUE(processEventsUntil([&] { return settled(); }));
     EXPECT_FALSE(app.audioUnits.last()->running) << "the beeps end with the screen";
 }
+
+/// The find screen in the user's language `language`.
+class FindScreenLanguageUi : public FindScreenUi, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        m_locale = QLocale();
+        // The screens read the language when they are drawn: set before the window is made.
+        Localizable::use(QLocale(QString::fromLatin1(GetParam())));
+        FindScreenUi::SetUp();
+    }
+
+    void TearDown() override
+    {
+        FindScreenUi::TearDown();
+        Localizable::use(m_locale);
+    }
+
+private:
+    QLocale m_locale;
+};
+
+TEST_P(FindScreenLanguageUi, TooLittleSignalAsksTheUserToKeepWalking)
+{
+    // A tag that advertises once a second: after a few seconds the trend still cannot tell a
+    // walk from standing still, and says so instead of "Hold still".
+    DetailsViewController* details = openFindScreen(QStringLiteral("Key Tag"), -75);
+    ASSERT_NE(details, nullptr);
+    for (const int rssi : {-78, -71, -76, -73, -79, -72}) {
+        hear(1, QStringLiteral("Key Tag"), rssi);
+    }
+    ASSERT_EQ(details->guide()->trend(), SignalGuide::Trend::HoldStill);
+    ASSERT_EQ(Localizable::language(), QString::fromLatin1(GetParam()));
+    const QString expected = Localizable::text("details.keepWalking");
+    ASSERT_NE(expected, Localizable::text("details.holdStill"));
+    if (Localizable::language() != QStringLiteral("en")) {
+        EXPECT_NE(expected, QStringLiteral("Keep walking")) << "the words are translated";
+    }
+    EXPECT_EQ(details->guide()->trendText(), expected);
+    QQuickItem* label = item("trendLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("text").toString(), expected);
+    EXPECT_TRUE(label->isVisible());
+    // The screen reader reads the same words.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), expected);
+
+    // The words are drawn: the label's box holds pixels of its colour, and none beyond the
+    // window.
+    const QImage shot = screenshot(
+        qPrintable(QStringLiteral("15-find-keep-walking_%1").arg(QString::fromLatin1(GetParam()))));
+    const QRectF box = label->mapRectToScene(label->boundingRect());
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.right(), window->width());
+    // The words, centred in the label, fit in it whole.
+    const double width = label->property("contentWidth").toDouble();
+    ASSERT_GT(width, 0);
+    EXPECT_LE(width, box.width());
+    const QRectF words(box.center().x() - width / 2, box.top(), width, box.height());
+    const QColor colour = label->property("color").value<QColor>();
+    EXPECT_GE(DrawnPixels::share(shot, words, colour, 64), 0.05)
+        << "no text drawn in " << DrawnPixels::describe(colour).toStdString();
+    EXPECT_GE(circleShown(shot), 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FindScreenLanguageUi, ::testing::Values("en", "de"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

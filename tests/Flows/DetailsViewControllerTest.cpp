@@ -413,7 +413,8 @@ TEST_F(FindScreen, EveryAdvertisementReachesTheGuideWhileThePercentageShowsTheLa
     // The percentage is the latest list's, as before.
     app.time.advance(1s);
     EXPECT_EQ(details->signalText(), QStringLiteral("50%"));
-    EXPECT_EQ(details->guide()->trendText(), QStringLiteral("Hold still"));
+    // A second of signal is too little to tell a walk from standing still.
+    EXPECT_EQ(details->guide()->trendText(), QStringLiteral("Keep walking"));
 }
 
 TEST_F(FindScreen, TheTrendSaysWarmerOnAWalkTowardsTheDevice)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Models/SignalFollower.h"
 
+#include "Support/RealSignals.h"
 #include "Support/SignalWalks.h"
 
 #include <algorithm>
@@ -477,6 +478,139 @@ TEST(SignalTrend, StaysExactOverHoursOfValues)
     ASSERT_TRUE(trend.slope());
     EXPECT_NEAR(*trend.slope(), 0.5, 1e-6);
     EXPECT_EQ(trend.direction(), Direction::warmer);
+}
+
+/// A stretch of a walk that a real radio recorded (tests/fixtures/real-rssi), replayed from its
+/// first advertisement and read once a second, as `--find` prints it.
+struct RecordedCase
+{
+    const char* label;
+    /// The trace and the stretch's start in it, in seconds.
+    const char* file;
+    double start;
+    /// The share of the second half's lines that must name the way walked, at least.
+    double right;
+
+    friend void PrintTo(const RecordedCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class RecordedWalks : public ::testing::TestWithParam<RecordedCase>
+{};
+
+TEST_P(RecordedWalks, TheTrendNamesTheWayWalkedAndNeverTheOpposite)
+{
+    // Heavy-tailed noise of about 4.5 dB at two advertisements a second: the trend may hold still
+    // for long, but once the signal has clearly gone the way walked it says so, and it never
+    // names the opposite way.
+    const RecordedCase& c = GetParam();
+    const std::vector<RealSignals::Stretch> all = RealSignals::stretches(WENDLEBROOK_SOURCE_DIR);
+    const auto stretch = std::find_if(all.begin(), all.end(), [&](const RealSignals::Stretch& s) {
+        return s.file == c.file && std::abs(s.start - c.start) < 0.01;
+    });
+    ASSERT_NE(stretch, all.end()) << "no recorded stretch " << c.file << " at " << c.start;
+    ASSERT_GT(stretch->heard.size(), 30u);
+    SignalFollower follower;
+    const RealSignals::Replay replay =
+        RealSignals::replay(*stretch, [&follower](double seconds, int rssi) {
+            follower.hear(seconds, rssi);
+            return follower.direction();
+        });
+    EXPECT_EQ(replay.wrongAnywhere, 0) << "lines that named the opposite way";
+    ASSERT_GT(replay.lines, 0);
+    EXPECT_GE(double(replay.right) / replay.lines, c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stretches, RecordedWalks,
+    ::testing::Values(
+        RecordedCase{"zigzag towards a receiver from 11 m",
+                     "zigzagging_without_rotation__sensor10.csv", 0, 0.9},
+        RecordedCase{"slow walk towards a receiver from 11 m", "straight_05__sensor20.csv", 0, 0.4},
+        RecordedCase{"zigzag towards a receiver from 19 m",
+                     "zigzagging_without_rotation__sensor21.csv", 0, 0.5},
+        RecordedCase{"slow walk away from 1.6 m", "straight_05__sensor10.csv", 99.16, 0.4},
+        RecordedCase{"zigzag away from 2 m to 19 m", "zigzagging_without_rotation__sensor41.csv", 0,
+                     0.4}),
+    LabelName());
+
+TEST(RecordedWalks, EveryStretchIsReadWithItsWay)
+{
+    // The fixture's stretches as the benchmark reads them: none lost, each with advertisements
+    // at about two a second and the way of its distances.
+    const std::vector<RealSignals::Stretch> all = RealSignals::stretches(WENDLEBROOK_SOURCE_DIR);
+    ASSERT_EQ(all.size(), 47u);
+    for (const RealSignals::Stretch& stretch : all) {
+        const double rate = double(stretch.heard.size()) / stretch.seconds;
+        EXPECT_GT(rate, 1.0) << stretch.label();
+        EXPECT_LT(rate, 3.0) << stretch.label();
+        EXPECT_EQ(stretch.way,
+                  stretch.metresTo < stretch.metresFrom ? Direction::warmer : Direction::colder)
+            << stretch.label();
+    }
+}
+
+/// Why the trend holds still, which the find screen tells the user.
+struct ReasonCase
+{
+    const char* label;
+    Walk walk;
+    /// What the trend says at the end of the walk.
+    Direction direction;
+    SignalTrend::HoldReason reason;
+};
+
+class HoldReasons : public ::testing::TestWithParam<ReasonCase>
+{};
+
+TEST_P(HoldReasons, TheTrendSaysWhyItHoldsStill)
+{
+    const ReasonCase& c = GetParam();
+    SignalFollower follower;
+    follow(follower, c.walk);
+    EXPECT_EQ(follower.direction(), c.direction);
+    EXPECT_EQ(follower.holdReason(), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, HoldReasons,
+    ::testing::Values(ReasonCase{"three seconds of signal",
+                                 {.perSecond = 10, .seconds = 3, .noise = 1},
+                                 Direction::holdStill,
+                                 SignalTrend::HoldReason::tooLittleSignal},
+                      ReasonCase{"ten noisy seconds once a second",
+                                 {.perSecond = 1, .seconds = 10, .noise = 6},
+                                 Direction::holdStill,
+                                 SignalTrend::HoldReason::tooLittleSignal},
+                      ReasonCase{"half a minute standing still with little noise",
+                                 {.perSecond = 10, .seconds = 30, .noise = 1},
+                                 Direction::holdStill,
+                                 SignalTrend::HoldReason::none},
+                      ReasonCase{"a clear walk towards the device",
+                                 {.perSecond = 10, .from = -90, .to = -65, .noise = 1},
+                                 Direction::warmer,
+                                 SignalTrend::HoldReason::none}),
+    LabelName());
+
+TEST(HoldReasons, ALikelyTurnIsUnsureUntilTheNextSecondsDecide)
+{
+    // Walking towards the device and back under little noise: after the turn the old way is in
+    // doubt, and the trend holds still, unsure, before it names the new way.
+    const Walk walk = SignalWalks::turnRound(1, 1);
+    SignalFollower follower;
+    bool unsure = false;
+    bool named = false;
+    for (const SignalWalks::Advertisement& advertisement : SignalWalks::advertisements(walk)) {
+        follower.hear(advertisement.seconds, advertisement.rssi);
+        if (advertisement.seconds > *walk.turnAt && !named) {
+            unsure = unsure || follower.holdReason() == SignalTrend::HoldReason::unsure;
+            named = follower.direction() == Direction::colder;
+        }
+    }
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(unsure);
+    follower.silenceAt(walk.seconds + SignalFollower::silentAfterSeconds);
+    EXPECT_EQ(follower.holdReason(), SignalTrend::HoldReason::tooLittleSignal)
+        << "a device heard again starts afresh";
 }
 
 } // namespace

@@ -158,9 +158,10 @@ struct Outcome
     std::optional<double> turnedAfter;
 };
 
-/// Plays `walk` to `hear`, which takes each advertisement's time and strength and answers the
-/// trend after it.
-inline Outcome judge(const Walk& walk, const std::function<Direction(double, int)>& hear)
+/// Plays `heard`, advertisements along `walk`, to `hear`, which takes each advertisement's time
+/// and strength and answers the trend after it.
+inline Outcome judge(const Walk& walk, const std::vector<Advertisement>& heard,
+                     const std::function<Direction(double, int)>& hear)
 {
     Outcome outcome;
     int inSecondHalf = 0;
@@ -168,7 +169,6 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
     int moving = 0;
     int wrong = 0;
     int counted = 0;
-    const std::vector<Advertisement> heard = advertisements(walk);
     bool named = false;
     // Since when the trend has held still after naming a way. Not an optional: optimised, GCC
     // takes its value for unset where it is read (-Wmaybe-uninitialized).
@@ -219,6 +219,12 @@ inline Outcome judge(const Walk& walk, const std::function<Direction(double, int
     outcome.moving = heard.empty() ? 0 : double(moving) / double(heard.size());
     outcome.wrong = counted > 0 ? double(wrong) / counted : 0;
     return outcome;
+}
+
+/// Plays `walk`'s own advertisements to `hear`.
+inline Outcome judge(const Walk& walk, const std::function<Direction(double, int)>& hear)
+{
+    return judge(walk, advertisements(walk), hear);
 }
 
 } // namespace SignalWalks

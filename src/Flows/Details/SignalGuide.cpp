@@ -44,5 +44,14 @@ QString SignalGuide::trendText() const
     case Trend::HoldStill:
         break;
     }
+    // Holding still, the guide says what helps: more signal, or a few seconds to decide.
+    switch (m_follower.holdReason()) {
+    case SignalTrend::HoldReason::tooLittleSignal:
+        return Localizable::text("details.keepWalking");
+    case SignalTrend::HoldReason::unsure:
+        return Localizable::text("details.walkSlowly");
+    case SignalTrend::HoldReason::none:
+        break;
+    }
     return Localizable::text("details.holdStill");
 }

@@ -11,7 +11,8 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The find screen's guide beside the percentage: the followed device's smoothed signal, whether
-/// the user is getting warmer or colder, and the history that the signal graph draws.
+/// the user is getting warmer or colder (or, holding still, whether walking on or walking slowly
+/// would let it tell), and the history that the signal graph draws.
 class SignalGuide : public QObject
 {
     Q_OBJECT
