@@ -136,8 +136,9 @@ TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
     ASSERT_EQ(shown.size(), 2) << errors.toStdString();
     for (const NotificationMock::Notification& notification : shown) {
         EXPECT_EQ(notification.summary, NotificationManager::title());
-        EXPECT_TRUE(notification.body.startsWith(
-            QStringLiteral("You left your %1 behind at ").arg(hostileName.toHtmlEscaped())))
+        EXPECT_TRUE(
+            notification.body.startsWith(QStringLiteral("You left your \u2068%1\u2069 behind at ")
+                                             .arg(hostileName.toHtmlEscaped())))
             << notification.body.toStdString();
         EXPECT_EQ(notification.hints.value(QStringLiteral("sound-name")).toString(),
                   QStringLiteral("message-new-instant"));
@@ -388,7 +389,8 @@ TEST_F(BackgroundWatcher, ADeviceLeftAtHomeIsNotifiedWhileAnotherOneIsHeardThrou
 
     const QList<NotificationMock::Notification> shown = notifications.notifications();
     ASSERT_EQ(shown.size(), 1) << errors.toStdString();
-    EXPECT_TRUE(shown[0].body.startsWith(QStringLiteral("You left your Ear Pods behind at ")))
+    EXPECT_TRUE(
+        shown[0].body.startsWith(QStringLiteral("You left your \u2068Ear Pods\u2069 behind at ")))
         << shown[0].body.toStdString();
     const QList<DevicePtr> devices = saved();
     ASSERT_EQ(devices.size(), 1);

@@ -4,7 +4,6 @@
 
 #include "BaseUi/Navigation.h"
 #include "BaseUi/Resources.h"
-#include "BaseUi/ShownName.h"
 #include "Flows/AppServices.h"
 #include "Flows/Settings/SettingsFontSizes.h"
 #include "Managers/DevicePipeline.h"
@@ -13,6 +12,7 @@
 #include "Managers/SettingsFileManager.h"
 #include "Managers/SettingsKeys.h"
 #include "Models/Localizable.h"
+#include "Models/ShownName.h"
 #include "Platform/SettingsStore.h"
 #include "RadiusSteps.h"
 
