@@ -30,30 +30,6 @@ QString lockPath(const QString& folder)
 /// still be starting, or was just ending.
 constexpr std::chrono::milliseconds retryPause{100};
 
-QByteArray encode(const WindowInstance::Request& request)
-{
-    if (request.mapDevice) {
-        return "map " + request.mapDevice->toByteArray(QUuid::WithoutBraces) + '\n';
-    }
-    return "show\n";
-}
-
-/// None for a line that is no request: whatever comes in is read as hostile.
-std::optional<WindowInstance::Request> decode(const QByteArray& line)
-{
-    const QByteArray text = line.trimmed();
-    if (text == "show") {
-        return WindowInstance::Request{};
-    }
-    if (text.startsWith("map ")) {
-        const QUuid device = QUuid::fromString(QLatin1String(text.mid(4)));
-        if (!device.isNull()) {
-            return WindowInstance::Request{device};
-        }
-    }
-    return std::nullopt;
-}
-
 /// The lock file, opened and locked for this process, or -1 with `errno` set; EWOULDBLOCK when
 /// another process holds it. Never follows a link another user may have put in its place.
 int takeLock(const QString& folder)
@@ -111,7 +87,7 @@ bool WindowInstance::handOver(const QString& folder, const Request& request,
     if (!socket.waitForConnected(remainingMs(until))) {
         return false;
     }
-    socket.write(encode(request));
+    socket.write(request.encode());
     if (!socket.waitForBytesWritten(remainingMs(until))) {
         return false;
     }
@@ -172,7 +148,8 @@ void WindowInstance::answer()
                 }
                 return;
             }
-            const std::optional<Request> request = decode(socket->readLine(longestLine + 1));
+            const std::optional<Request> request =
+                WindowRequest::decode(socket->readLine(longestLine + 1));
             if (request) {
                 socket->write("ok\n");
                 emit requested(*request);

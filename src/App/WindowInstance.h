@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "App/WindowRequest.h"
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -22,11 +24,7 @@ class WindowInstance : public QObject
     Q_OBJECT
 
 public:
-    /// What a later start asks the running window for: to come forward, on the map of a device.
-    struct Request
-    {
-        std::optional<QUuid> mapDevice;
-    };
+    using Request = WindowRequest;
 
     /// How long a start tries, in all, to hand over to a window that holds the lock: long enough
     /// for a window that is still starting to listen.
@@ -34,7 +32,7 @@ public:
     /// A connection to the window is dropped after this long, or at a line longer than
     /// `longestLine`; at most `mostConnections` are served at once.
     static constexpr std::chrono::milliseconds connectionDeadline{2000};
-    static constexpr qint64 longestLine = 64;
+    static constexpr qint64 longestLine = WindowRequest::longestLine;
     static constexpr int mostConnections = 8;
 
     /// The window already running on the folder took the request.
