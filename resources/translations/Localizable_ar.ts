@@ -458,9 +458,17 @@ signal increases</source>
         <source>Wendlebrook does not use %1: the folder belongs to another user, who could read or change the saved devices. Choose a folder of your own with --data-dir.</source>
         <translation>لا يستخدم Wendlebrook المجلد %1: فهو ملك لمستخدم آخر قد يقرأ الأجهزة المحفوظة أو يغيّرها. اختر مجلدًا خاصًا بك عبر --data-dir.</translation>
     </message>
+    <message id="folder.unsafeParent">
+        <source>Wendlebrook does not use %1: other users may change the folder %2 above it, and could swap it for a folder of their own. Choose a folder with --data-dir whose parent folders only you or the system can change.</source>
+        <translation>لا يستخدم Wendlebrook المجلد %1: يمكن لمستخدمين آخرين تغيير المجلد %2 الذي يحتويه واستبداله بمجلد لهم. اختر باستخدام ‎--data-dir مجلدًا لا يستطيع تغيير المجلدات التي فوقه إلا أنت أو النظام.</translation>
+    </message>
     <message id="folder.writableByOthers">
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>لا يستخدم Wendlebrook المجلد %1: إذ يمكن لمستخدمين آخرين الكتابة فيه وتغيير الأجهزة المحفوظة. اجعله خاصًا بك وحدك (chmod 700 %1) أو اختر مجلدًا آخر عبر --data-dir.</translation>
+    </message>
+    <message id="launch.cannotLockWindow">
+        <source>Cannot lock the data folder %1 for the window: %2</source>
+        <translation>تعذّر قفل مجلد البيانات %1 للنافذة: %2</translation>
     </message>
     <message id="launch.cannotOpenStore">
         <source>Cannot open the saved devices at %1: %2</source>
@@ -469,6 +477,10 @@ signal increases</source>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>تعذّر فتح النافذة: %1: %2</translation>
+    </message>
+    <message id="launch.windowNotAnswering">
+        <source>A Wendlebrook window is already open on %1 but does not answer. Close it, or wait until it answers, and try again.</source>
+        <translation>نافذة Wendlebrook مفتوحة بالفعل على %1 لكنها لا تستجيب. أغلقها أو انتظر حتى تستجيب، ثم حاول مرة أخرى.</translation>
     </message>
     <message id="leftBehind.allDevices">
         <extracomment>A safe place that keeps back the alerts of every watched device.</extracomment>

@@ -458,9 +458,17 @@ Signal stärker wird</translation>
         <source>Wendlebrook does not use %1: the folder belongs to another user, who could read or change the saved devices. Choose a folder of your own with --data-dir.</source>
         <translation>Wendlebrook verwendet %1 nicht: Der Ordner gehört einem anderen Benutzer, der die gespeicherten Geräte lesen oder ändern könnte. Wähle mit --data-dir einen eigenen Ordner.</translation>
     </message>
+    <message id="folder.unsafeParent">
+        <source>Wendlebrook does not use %1: other users may change the folder %2 above it, and could swap it for a folder of their own. Choose a folder with --data-dir whose parent folders only you or the system can change.</source>
+        <translation>Wendlebrook verwendet %1 nicht: Andere Benutzer können den darüberliegenden Ordner %2 ändern und ihn gegen einen eigenen austauschen. Wählen Sie mit --data-dir einen Ordner, dessen übergeordnete Ordner nur Sie oder das System ändern können.</translation>
+    </message>
     <message id="folder.writableByOthers">
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook verwendet %1 nicht: Andere Benutzer dürfen in den Ordner schreiben und könnten die gespeicherten Geräte ändern. Gib nur dir selbst Zugriff darauf (chmod 700 %1) oder wähle mit --data-dir einen anderen Ordner.</translation>
+    </message>
+    <message id="launch.cannotLockWindow">
+        <source>Cannot lock the data folder %1 for the window: %2</source>
+        <translation>Der Datenordner %1 kann für das Fenster nicht gesperrt werden: %2</translation>
     </message>
     <message id="launch.cannotOpenStore">
         <source>Cannot open the saved devices at %1: %2</source>
@@ -469,6 +477,10 @@ Signal stärker wird</translation>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>Das Fenster kann nicht gestartet werden: %1: %2</translation>
+    </message>
+    <message id="launch.windowNotAnswering">
+        <source>A Wendlebrook window is already open on %1 but does not answer. Close it, or wait until it answers, and try again.</source>
+        <translation>Ein Wendlebrook-Fenster ist für %1 bereits geöffnet, antwortet aber nicht. Schließen Sie es oder warten Sie, bis es wieder antwortet, und versuchen Sie es erneut.</translation>
     </message>
     <message id="leftBehind.allDevices">
         <extracomment>A safe place that keeps back the alerts of every watched device.</extracomment>

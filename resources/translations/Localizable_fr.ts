@@ -458,9 +458,17 @@ le signal augmente</translation>
         <source>Wendlebrook does not use %1: the folder belongs to another user, who could read or change the saved devices. Choose a folder of your own with --data-dir.</source>
         <translation>Wendlebrook n’utilise pas %1 : ce dossier appartient à un autre utilisateur, qui pourrait lire ou modifier les appareils enregistrés. Choisissez un dossier à vous avec --data-dir.</translation>
     </message>
+    <message id="folder.unsafeParent">
+        <source>Wendlebrook does not use %1: other users may change the folder %2 above it, and could swap it for a folder of their own. Choose a folder with --data-dir whose parent folders only you or the system can change.</source>
+        <translation>Wendlebrook n’utilise pas %1 : d’autres utilisateurs peuvent modifier le dossier %2 qui le contient et le remplacer par un dossier à eux. Choisissez avec --data-dir un dossier dont seuls vous ou le système pouvez modifier les dossiers parents.</translation>
+    </message>
     <message id="folder.writableByOthers">
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook n’utilise pas %1 : d’autres utilisateurs peuvent écrire dans ce dossier et pourraient modifier les appareils enregistrés. Réservez-le à vous seul (chmod 700 %1) ou choisissez un autre dossier avec --data-dir.</translation>
+    </message>
+    <message id="launch.cannotLockWindow">
+        <source>Cannot lock the data folder %1 for the window: %2</source>
+        <translation>Impossible de verrouiller le dossier de données %1 pour la fenêtre : %2</translation>
     </message>
     <message id="launch.cannotOpenStore">
         <source>Cannot open the saved devices at %1: %2</source>
@@ -469,6 +477,10 @@ le signal augmente</translation>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>Impossible de lancer la fenêtre : %1 : %2</translation>
+    </message>
+    <message id="launch.windowNotAnswering">
+        <source>A Wendlebrook window is already open on %1 but does not answer. Close it, or wait until it answers, and try again.</source>
+        <translation>Une fenêtre de Wendlebrook est déjà ouverte sur %1 mais ne répond pas. Fermez-la, ou attendez qu’elle réponde, puis réessayez.</translation>
     </message>
     <message id="leftBehind.allDevices">
         <extracomment>A safe place that keeps back the alerts of every watched device.</extracomment>

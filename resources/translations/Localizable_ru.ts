@@ -458,9 +458,17 @@ signal increases</source>
         <source>Wendlebrook does not use %1: the folder belongs to another user, who could read or change the saved devices. Choose a folder of your own with --data-dir.</source>
         <translation>Wendlebrook не использует %1: папка принадлежит другому пользователю, который может прочитать или изменить сохранённые устройства. Укажите свою папку с помощью --data-dir.</translation>
     </message>
+    <message id="folder.unsafeParent">
+        <source>Wendlebrook does not use %1: other users may change the folder %2 above it, and could swap it for a folder of their own. Choose a folder with --data-dir whose parent folders only you or the system can change.</source>
+        <translation>Wendlebrook не использует %1: другие пользователи могут изменять папку %2 над ней и подменить её своей. Выберите с помощью --data-dir папку, родительские папки которой можете изменять только вы или система.</translation>
+    </message>
     <message id="folder.writableByOthers">
         <source>Wendlebrook does not use %1: other users may write to the folder, and could change the saved devices. Make it yours alone (chmod 700 %1) or choose another folder with --data-dir.</source>
         <translation>Wendlebrook не использует %1: другие пользователи могут записывать в эту папку и изменить сохранённые устройства. Сделайте её доступной только себе (chmod 700 %1) или укажите другую папку с помощью --data-dir.</translation>
+    </message>
+    <message id="launch.cannotLockWindow">
+        <source>Cannot lock the data folder %1 for the window: %2</source>
+        <translation>Не удаётся заблокировать папку данных %1 для окна: %2</translation>
     </message>
     <message id="launch.cannotOpenStore">
         <source>Cannot open the saved devices at %1: %2</source>
@@ -469,6 +477,10 @@ signal increases</source>
     <message id="launch.cannotStartWindow">
         <source>Cannot start the window: %1: %2</source>
         <translation>Не удаётся открыть окно: %1: %2</translation>
+    </message>
+    <message id="launch.windowNotAnswering">
+        <source>A Wendlebrook window is already open on %1 but does not answer. Close it, or wait until it answers, and try again.</source>
+        <translation>Окно Wendlebrook для %1 уже открыто, но не отвечает. Закройте его или дождитесь ответа и попробуйте снова.</translation>
     </message>
     <message id="leftBehind.allDevices">
         <extracomment>A safe place that keeps back the alerts of every watched device.</extracomment>

@@ -74,6 +74,8 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
     // Handed over by `wendlebrook`, the program has the role already.
     MediaRole::set();
     setIdentity();
+    // Read now, while the file is the one running: a package upgrade may replace it later.
+    WindowProgram::thisExecutable();
 
     const CommandLine commandLine = Launcher::readCommandLine(argc, argv);
     if (commandLine.exitCode) {
@@ -101,14 +103,30 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         applicationArguments.append(windowSetUp.prepare());
     }
     const QGuiApplication app(applicationArguments.count(), applicationArguments.values());
+    Localizable::install();
+
+    // The folder is checked before anything is handed over: a socket in a folder that others
+    // may write to could be anyone's.
+    const AppPaths paths(options.dataDir, options.demo);
+    if (std::optional<QString> refusal = paths.preparePrivateFolders()) {
+        return fail(*refusal);
+    }
     // A window already open on this data folder shows what was asked for; a second one would
     // run a second radio pipeline beside it.
-    if (WindowInstance::handOver(AppPaths(options.dataDir, options.demo).dataFolder(),
-                                 {options.mapDevice})) {
+    WindowInstance::Start start = WindowInstance::start(paths.dataFolder(), {options.mapDevice});
+    if (std::holds_alternative<WindowInstance::HandedOver>(start)) {
         return 0;
     }
+    if (std::holds_alternative<WindowInstance::Unanswered>(start)) {
+        return fail(Localizable::text("launch.windowNotAnswering").arg(paths.dataFolder()));
+    }
+    if (const auto* cannot = std::get_if<WindowInstance::CannotLock>(&start)) {
+        return fail(
+            Localizable::text("launch.cannotLockWindow").arg(paths.dataFolder(), cannot->reason));
+    }
+    const std::unique_ptr<WindowInstance> instance =
+        std::move(std::get<std::unique_ptr<WindowInstance>>(start));
 
-    Localizable::install();
     // Qt reads the direction from a text that id-based tables cannot carry: it follows the
     // language of the texts instead (Arabic: right to left).
     QGuiApplication::setLayoutDirection(Localizable::layoutDirection());
@@ -155,7 +173,7 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
     // each one a second time. The watcher is `wendlebrook`, beside this program.
     devices.setWatchedElsewhere(
         [folder = session->paths().dataFolder(),
-         watcher = WindowProgram::launcherBeside(QCoreApplication::applicationFilePath())] {
+         watcher = WindowProgram::launcherBeside(WindowProgram::thisExecutable())] {
             return BackgroundWatcher::isRunning(folder, watcher);
         });
     // The map's tiles are a file from outside or a cache on disk, opened by the window alone.
@@ -185,8 +203,7 @@ int run(int argc, char* argv[], const WindowSetUp& windowSetUp)
         appDelegate.attachWindow(*window);
     }
     shownDelegate = &appDelegate;
-    WindowInstance instance(session->paths().dataFolder());
-    QObject::connect(&instance, &WindowInstance::requested, &appDelegate,
+    QObject::connect(instance.get(), &WindowInstance::requested, &appDelegate,
                      [&appDelegate, &bringForward](const WindowInstance::Request& request) {
                          if (request.mapDevice) {
                              appDelegate.showDeviceOnMap(*request.mapDevice);

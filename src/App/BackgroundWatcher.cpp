@@ -8,6 +8,7 @@
 #include "Managers/ScanSchedule.h"
 #include "Models/Localizable.h"
 #include "Platform/Linux/OwnerOnlyUmask.h"
+#include "WindowProgram.h"
 
 #include <cstdio>
 
@@ -60,10 +61,12 @@ bool BackgroundWatcher::isRunning(const QString& dataFolder, const QString& exec
     // A watcher killed without a chance to unlock leaves its lock behind, and its process number
     // may be given to another program, whose command line may hold anything: only a live
     // process of this program started as a watcher counts.
-    const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
-    const QString ours =
-        QFileInfo(executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable)
-            .canonicalFilePath();
+    // A package upgrade replaces the file under a watcher that goes on running: the kernel then
+    // adds " (deleted)" to its link, which `executableOf` takes off.
+    const QString running = WindowProgram::executableOf(
+        QStringLiteral("/proc/") + QString::number(pid) + QStringLiteral("/exe"));
+    const QString given = executable.isEmpty() ? WindowProgram::thisExecutable() : executable;
+    const QString ours = QFileInfo::exists(given) ? QFileInfo(given).canonicalFilePath() : given;
     if (running.isEmpty() || running != ours) {
         return false;
     }

@@ -70,6 +70,8 @@ int run(int argc, char* argv[])
     // The window program inherits the role.
     MediaRole::set();
     setIdentity();
+    // Read now, while the file is the one running: a package upgrade may replace it later.
+    WindowProgram::thisExecutable();
 
     // Read before any display is opened, so --help and --version work on a bare terminal.
     const CommandLine commandLine = readCommandLine(argc, argv);

@@ -145,8 +145,8 @@ std::optional<QString> Session::prepare(Window window)
         // Apart from the watcher: the window lives on when the watcher stops, and the other way
         // round.
         m_watcher->start(
-            devices, *m_notificationCenter, [options = m_options](const QUuid& device) {
-                const QString launcher = WindowProgram::thisExecutable();
+            devices, *m_notificationCenter,
+            [options = m_options, launcher = WindowProgram::thisExecutable()](const QUuid& device) {
                 if (!QProcess::startDetached(launcher, options.windowOnMap(device))) {
                     std::fprintf(
                         stderr, "%s\n",

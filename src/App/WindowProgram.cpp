@@ -3,6 +3,7 @@
 #include "WindowProgram.h"
 
 #include <cerrno>
+#include <climits>
 #include <unistd.h>
 
 #include <QDir>
@@ -35,7 +36,24 @@ QString thisExecutable()
 {
     // The kernel's link, not argv[0]: a program started through $PATH or a symbolic link still
     // finds the window program where it was installed beside it.
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    static const QString path = executableOf(QStringLiteral("/proc/self/exe"));
+    return path;
+}
+
+QString executableOf(const QString& procLink)
+{
+    const QByteArray link = QFile::encodeName(procLink);
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), target.data(), target.size());
+    if (length <= 0 || length >= target.size()) {
+        return {};
+    }
+    target.truncate(length);
+    static constexpr QByteArrayView deleted = " (deleted)";
+    if (target.endsWith(deleted)) {
+        target.chop(deleted.size());
+    }
+    return QFile::decodeName(target);
 }
 
 QString handOver(const QString& program, char* argv[])

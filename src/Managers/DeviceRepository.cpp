@@ -20,7 +20,7 @@ Device& appendDevice(std::vector<Device>& devices, const DeviceRecord& record)
             location->horizontalAccuracy = record.accuracy;
         }
     }
-    Device& device = devices.emplace_back(record.id ? *record.id : QUuid::createUuid(),
+    Device& device = devices.emplace_back(record.id.value_or(QUuid()),
                                           record.name ? *record.name : Device::noName(),
                                           std::nullopt, location, std::nullopt, record.name);
     device.newName = record.name;

@@ -4,6 +4,7 @@
 
 #include "Models/DistanceText.h"
 #include "Models/Localizable.h"
+#include "Models/ShownName.h"
 #include "Platform/Logging.h"
 #include "Platform/NotificationCenter.h"
 
@@ -97,9 +98,11 @@ QString NotificationManager::title()
 QString NotificationManager::subtitle(const LeftBehindAlert& alert)
 {
     const QString since = Localizable::shortTime(alert.since.toLocalTime().time());
-    // One pass over all three: a name that holds "%2" stays as it is.
+    // One pass over all three: a name that holds "%2" stays as it is. The name is kept to one
+    // line between directional isolates, so that a right-to-left override in it cannot turn the
+    // rest of the sentence round.
     return Localizable::text("alert.leftBehind")
-        .arg(alert.name, cardDistanceText(alert.metres, alert.unit), since);
+        .arg(ShownName::quoted(alert.name), cardDistanceText(alert.metres, alert.unit), since);
 }
 
 QString NotificationManager::pausedText(WatchPause why)

@@ -3,6 +3,7 @@
 #include "StoreContext.h"
 
 #include "DeviceStoreSchema.h"
+#include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
 #include "SqlErrorText.h"
 
@@ -91,13 +92,16 @@ void applyTo(std::vector<DeviceRecord>& records, const StoreChange& change)
     }
 }
 
-DeviceRecord readRecord(const QSqlQuery& query)
+/// The row's record; none for a row without an identifier this store wrote (anything but sixteen
+/// bytes), which is left in the file as it is rather than given a new identifier at every read.
+std::optional<DeviceRecord> readRecord(const QSqlQuery& query)
 {
     DeviceRecord record;
-    // Anything but sixteen bytes is no identifier this store wrote: read as absent.
-    if (const QByteArray id = query.value(0).toByteArray(); id.size() == 16) {
-        record.id = QUuid::fromRfc4122(id);
+    const QByteArray id = query.value(0).toByteArray();
+    if (id.size() != 16) {
+        return std::nullopt;
     }
+    record.id = QUuid::fromRfc4122(id);
     if (!query.isNull(1)) {
         record.name = query.value(1).toString();
     }
@@ -333,15 +337,27 @@ bool StoreContext::reload()
 {
     QSqlQuery& query = m_statements->selectAll;
     std::vector<DeviceRecord> records;
+    int unreadable = 0;
     bool complete = query.exec();
     while (complete && query.next()) {
-        records.push_back(readRecord(query));
+        if (std::optional<DeviceRecord> record = readRecord(query)) {
+            records.push_back(std::move(*record));
+        } else {
+            ++unreadable;
+        }
     }
     complete = complete && !query.lastError().isValid();
     query.finish();
     if (!complete) {
         return false;
     }
+    if (unreadable > 0 && unreadable != m_unreadableTold) {
+        qCWarning(lcStore,
+                  "%d saved devices in the store have no identifier that Wendlebrook wrote; they "
+                  "are left out, and left in the file as they are.",
+                  unreadable);
+    }
+    m_unreadableTold = unreadable;
     // The unsaved changes stay visible over what the file now holds.
     for (const StoreChange& change : m_pending) {
         applyTo(records, change);

@@ -57,5 +57,7 @@ private:
     std::vector<DeviceRecord> m_records;
     /// `data_version` when `m_records` was read; none until a read succeeds.
     std::optional<qint64> m_readAt;
+    /// Rows without a readable identifier at the last read, told once until their number changes.
+    int m_unreadableTold = 0;
     std::vector<StoreChange> m_pending;
 };

@@ -138,8 +138,9 @@ TEST_F(BackgroundWatcher, NotifiesEachTimeTheUserLeavesADeviceBehind)
     ASSERT_EQ(shown.size(), 2) << errors.toStdString();
     for (const NotificationMock::Notification& notification : shown) {
         EXPECT_EQ(notification.summary, NotificationManager::title());
-        EXPECT_TRUE(notification.body.startsWith(
-            QStringLiteral("You left your %1 behind at ").arg(hostileName.toHtmlEscaped())))
+        EXPECT_TRUE(
+            notification.body.startsWith(QStringLiteral("You left your \u2068%1\u2069 behind at ")
+                                             .arg(hostileName.toHtmlEscaped())))
             << notification.body.toStdString();
         EXPECT_EQ(notification.hints.value(QStringLiteral("sound-name")).toString(),
                   QStringLiteral("message-new-instant"));
@@ -249,6 +250,53 @@ TEST_F(BackgroundWatcher, ATapOnTheNotificationStartsTheWindowOnTheMapOfItsDevic
     EXPECT_EQ(watcher.exitCode(), 0) << watcher.readAllStandardError().toStdString();
 }
 
+TEST_F(BackgroundWatcher, AfterAnUpgradeItStillCountsAndATapStillStartsTheWindow)
+{
+    // Installed in a tree of the test's own, with the stand-in as its window program. The upgrade
+    // replaces the file under the running watcher, as the package manager does.
+    const QString root = QFileInfo(folder.path()).canonicalFilePath();
+    const QString launcher = root + QStringLiteral("/usr/bin/wendlebrook");
+    const QString window =
+        QDir::cleanPath(root + QStringLiteral("/usr/bin/") + QStringLiteral(WINDOW_FROM_LAUNCHER));
+    const QString log = root + QStringLiteral("/stand-in.log");
+    for (const QString& made : {launcher, window}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(made).absolutePath()));
+    }
+    ASSERT_TRUE(QFile::copy(program(), launcher));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(WINDOW_STAND_IN), window));
+
+    scanBriefly(dataDir);
+    const QString scenario = writeScenario(walk);
+    QProcess watcher;
+    QProcessEnvironment environment = bus.environment();
+    environment.insert(QStringLiteral("WENDLEBROOK_STAND_IN_LOG"), log);
+    watcher.setProcessEnvironment(environment);
+    watcher.start(launcher, {QStringLiteral("--background"), QStringLiteral("--scenario"), scenario,
+                             QStringLiteral("--data-dir"), dataDir});
+    ASSERT_TRUE(waitUntil([&] { return ::BackgroundWatcher::isRunning(dataDir, launcher); }))
+        << watcher.readAllStandardError().toStdString();
+
+    ASSERT_TRUE(QFile::remove(launcher));
+    ASSERT_TRUE(QFile::copy(program(), launcher));
+    // The window asks this to leave the judging to the watcher: one notification per departure.
+    EXPECT_TRUE(::BackgroundWatcher::isRunning(dataDir, launcher));
+
+    ASSERT_TRUE(waitUntil([this] { return !notifications.notifications().isEmpty(); }))
+        << watcher.readAllStandardError().toStdString();
+    notifications.emitSignal(NotificationMock::path, NotificationMock::interface,
+                             QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                             {uint(1), QStringLiteral("default")});
+    EXPECT_TRUE(waitUntil([&] {
+        QFile started(log);
+        return started.open(QIODevice::ReadOnly) &&
+               started.readAll().contains(
+                   (QStringLiteral("--map=") + budsId.toString(QUuid::WithoutBraces)).toUtf8());
+    })) << watcher.readAllStandardError().toStdString();
+    watcher.terminate();
+    ASSERT_TRUE(watcher.waitForFinished(60000));
+    EXPECT_EQ(watcher.exitCode(), 0) << watcher.readAllStandardError().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Actions, BackgroundWatcherAnswer,
     ::testing::Values(
@@ -344,7 +392,8 @@ TEST_F(BackgroundWatcher, ADeviceLeftAtHomeIsNotifiedWhileAnotherOneIsHeardThrou
 
     const QList<NotificationMock::Notification> shown = notifications.notifications();
     ASSERT_EQ(shown.size(), 1) << errors.toStdString();
-    EXPECT_TRUE(shown[0].body.startsWith(QStringLiteral("You left your Ear Pods behind at ")))
+    EXPECT_TRUE(
+        shown[0].body.startsWith(QStringLiteral("You left your \u2068Ear Pods\u2069 behind at ")))
         << shown[0].body.toStdString();
     const QList<DevicePtr> devices = saved();
     ASSERT_EQ(devices.size(), 1);

@@ -12,6 +12,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,71 @@ TEST_P(RefusedFolder, IsNotUsedAndSaysWhy)
     EXPECT_TRUE(message.contains(QLatin1String(c.why))) << errors.toStdString();
     EXPECT_TRUE(QDir(dataDir).isEmpty()) << "nothing is written into it";
     EXPECT_EQ(modeOf(dataDir), QString::number(c.mode, 8).toStdString()) << "nor is it changed";
+}
+
+TEST_F(PrivateDataFolder, AFolderUnderOneThatOthersMayChangeIsRefused)
+{
+    // The data folder is the user's alone, but the folder above it is open to all: whoever may
+    // write there can rename it away and put a folder of their own in its place. The sticky bit
+    // (as on /tmp) forbids that.
+    struct Case
+    {
+        mode_t parentMode;
+        bool used;
+    };
+    for (const Case c :
+         {Case{0777, false}, Case{0775, false}, Case{01777, true}, Case{0755, true}}) {
+        const QString parent = folder.filePath(QStringLiteral("parent-%1").arg(c.parentMode, 0, 8));
+        dataDir = parent + QStringLiteral("/data");
+        ASSERT_TRUE(QDir().mkpath(dataDir));
+        ASSERT_EQ(::chmod(QFile::encodeName(dataDir).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(parent).constData(), c.parentMode), 0);
+
+        EXPECT_EQ(run(writeShortScenario()), c.used ? 0 : 1) << errors.toStdString();
+        if (!c.used) {
+            const QString message = QString::fromLocal8Bit(errors);
+            EXPECT_TRUE(message.contains(dataDir) && message.contains(parent + QLatin1Char(' ')))
+                << errors.toStdString();
+            EXPECT_TRUE(QDir(dataDir).isEmpty()) << "nothing is written into it";
+        }
+    }
+}
+
+TEST_P(RefusedFolder, NothingIsHandedOverToWhateverListensInIt)
+{
+    // Whoever may write to the folder may listen where the window would: a start of the window
+    // is refused before it says anything to that socket.
+    const RefusedCase c = GetParam();
+    if (c.otherOwner && ::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a folder to another user";
+    }
+    ASSERT_TRUE(QDir().mkpath(dataDir));
+    QLocalServer stranger;
+    ASSERT_TRUE(stranger.listen(inData("window.socket")));
+    const QByteArray native = QFile::encodeName(dataDir);
+    ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
+    if (c.otherOwner) {
+        const passwd* nobody = ::getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        ASSERT_EQ(::chown(native.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    window.setProcessEnvironment(environment);
+    window.start(program(),
+                 {QStringLiteral("--map"), QStringLiteral("6E2B3C1A-0D4F-4B8E-9A51-1C2D3E4F5A6B"),
+                  QStringLiteral("--data-dir"), dataDir});
+    if (!window.waitForFinished(60000)) {
+        window.kill();
+        window.waitForFinished();
+        FAIL() << "a window started in the refused folder";
+    }
+    EXPECT_EQ(window.exitCode(), 1);
+    const QByteArray said = window.readAllStandardError();
+    EXPECT_TRUE(QString::fromLocal8Bit(said).contains(QLatin1String(c.why))) << said.toStdString();
+    EXPECT_FALSE(stranger.waitForNewConnection(100)) << "it spoke to the stranger";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -60,22 +60,23 @@ TEST_F(SettingsScreenUi, ShowsAWebPageAndSaysSoWhenOneCannotBeLoaded)
     EXPECT_TRUE(showsText(QStringLiteral("This page could not be loaded")));
 }
 
-// A link to another site opens in the desktop's browser, never in the page; one of the page's
+// A link to another site opens in the desktop's browser, never in the page, and only just after
+// the user's own press on the page: a script that clicks a link opens nothing. One of the page's
 // own site loads in place.
-TEST_F(SettingsScreenUi, LinksToAnotherSiteOpenOutsideThePage)
+TEST_F(SettingsScreenUi, LinksToAnotherSiteOpenOutsideThePageOnlyForTheUsersOwnPress)
 {
     LoopbackHttpServer elsewhere({200, "<html><body>Elsewhere</body></html>", false});
     // The loopback address by another name: another site.
     const QUrl away(QStringLiteral("http://localhost:%1/away").arg(elsewhere.url().port()));
     LoopbackHttpServer server(LoopbackHttpServer::Responder([&away](const QByteArray& head) {
-        if (head.startsWith("GET /privacy ")) {
-            return LoopbackHttpServer::Response{
-                .body = "<html><body><a id='away' href='" + away.toEncoded() +
-                        "'>Elsewhere</a> <a id='terms' href='/terms'>Terms</a></body></html>",
-                .contentType = "text/html"};
-        }
-        return LoopbackHttpServer::Response{.body = "<html><body>Our terms</body></html>",
-                                            .contentType = "text/html"};
+        const QByteArray links = "<a id='away' href='" + away.toEncoded() +
+                                 "'>Elsewhere</a> <a id='terms' href='/terms'>Terms</a> "
+                                 "<a id='privacy' href='/privacy'>Privacy</a>";
+        return LoopbackHttpServer::Response{
+            .body = "<html><body>" +
+                    QByteArray(head.startsWith("GET /privacy ") ? "Our policy " : "Our terms ") +
+                    links + "</body></html>",
+            .contentType = "text/html"};
     }));
     app.delegate->services().privacyPolicyAddress = server.url(QStringLiteral("/privacy"));
     openSettingsTab();
@@ -83,26 +84,52 @@ TEST_F(SettingsScreenUi, LinksToAnotherSiteOpenOutsideThePage)
     WebViewController* page = webPageIn(WebViewController::State::Loaded);
     ASSERT_NE(page, nullptr);
     QQuickItem* view = item("webView");
-    const auto click = [view](const char* id) {
-        QMetaObject::invokeMethod(
-            view, "runJavaScript",
-            Q_ARG(QString, QStringLiteral("document.getElementById('%1').click()")
-                               .arg(QString::fromLatin1(id))));
+    const auto runScript = [view](const QString& script) {
+        QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, script));
+    };
+    const auto click = [&runScript](const char* id) {
+        runScript(
+            QStringLiteral("document.getElementById('%1').click()").arg(QString::fromLatin1(id)));
+    };
+    // Navigations are answered in order: once the page of the site is shown, the link before it
+    // was decided.
+    const auto goTo = [&](const char* id, const QString& path) {
+        click(id);
+        EXPECT_TRUE(processEventsUntil([&] {
+            return view->property("url").toUrl() == server.url(path) &&
+                   page->state() == WebViewController::State::Loaded;
+        })) << id;
+    };
+    const auto pressOnThePage = [view] {
+        // Below the links, where the page is blank.
+        QTest::mouseClick(
+            view->window(), Qt::LeftButton, Qt::NoModifier,
+            view->mapToScene(QPointF(view->width() / 2, view->height() * 0.8)).toPoint());
     };
 
     click("away");
+    goTo("terms", QStringLiteral("/terms"));
+    EXPECT_TRUE(app.urlOpener.opened.isEmpty()) << "a script opened a link outside";
+
+    pressOnThePage();
+    click("away");
     ASSERT_TRUE(processEventsUntil([this] { return !app.urlOpener.opened.isEmpty(); }));
     EXPECT_EQ(app.urlOpener.opened, QList<QUrl>{away});
-    EXPECT_EQ(view->property("url").toUrl(), server.url(QStringLiteral("/privacy")));
+    EXPECT_EQ(view->property("url").toUrl(), server.url(QStringLiteral("/terms")));
     EXPECT_EQ(page->state(), WebViewController::State::Loaded);
 
-    click("terms");
-    EXPECT_TRUE(processEventsUntil([&] {
-        return view->property("url").toUrl() == server.url(QStringLiteral("/terms")) &&
-               page->state() == WebViewController::State::Loaded;
-    }));
+    // The press is used up.
+    click("away");
+    goTo("privacy", QStringLiteral("/privacy"));
     EXPECT_EQ(app.urlOpener.opened.size(), 1);
     EXPECT_EQ(elsewhere.connections(), 0) << "the other site was asked for the page";
+
+    // The page's dialogs are answered "no" at once: none of the engine's own shows.
+    runScript(
+        QStringLiteral("document.title = 'asked ' + confirm('Leave?') + ' ' + prompt('Name?')"));
+    EXPECT_TRUE(processEventsUntil([view] {
+        return view->property("title").toString() == QStringLiteral("asked false null");
+    })) << view->property("title").toString().toStdString();
 }
 
 // Root runs the engine without its sandbox, which cannot work for root; the programs the

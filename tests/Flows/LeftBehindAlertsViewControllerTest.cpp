@@ -3,13 +3,13 @@
 #include "Flows/LeftBehindAlerts/LeftBehindAlertsViewController.h"
 
 #include "AppFixture.h"
-#include "BaseUi/ShownName.h"
 #include "Flows/Settings/SettingsViewController.h"
 #include "Flows/TabBar/AppTabBarController.h"
 #include "Managers/DeviceRepository.h"
 #include "Managers/SafePlaces.h"
 #include "Managers/SettingsKeys.h"
 #include "Models/DistanceType.h"
+#include "Models/ShownName.h"
 #include "TestSupport.h"
 
 #include <QSignalSpy>

@@ -526,6 +526,7 @@ TEST_F(WebPage, LinksThatLeaveTheSiteOpenOutsideTheApplication)
     EXPECT_TRUE(page->navigationRequested(QUrl(QStringLiteral("https://wendlebrook.example/terms")),
                                           true, true));
     const QUrl elsewhere(QStringLiteral("https://elsewhere.example/"));
+    page->userPressed();
     EXPECT_FALSE(page->navigationRequested(elsewhere, true, true));
     // The web view's report of the refused navigation leaves the page as it is.
     page->pageLoadFinished(true, 200);
@@ -542,12 +543,54 @@ TEST_F(WebPage, LinksThatLeaveTheSiteOpenOutsideTheApplication)
 
     // Without a browser the user is told.
     app.urlOpener.opens = false;
+    page->userPressed();
     page->newWindowRequested(elsewhere, true);
     EXPECT_EQ(app.urlOpener.opened.size(), 2);
     ASSERT_NE(app.navigation().currentAlert(), nullptr);
     EXPECT_EQ(app.navigation().currentAlert()->title,
               QStringLiteral("No application can open this link"));
     EXPECT_EQ(app.navigation().currentAlert()->message, elsewhere.toDisplayString());
+}
+
+// A page's script can click a link, and the web view reports that as a link the user followed:
+// only the user's own press on the page, a moment before, lets a link open outside, and one link
+// per press.
+TEST_F(WebPage, ALinkOpensOutsideOnlyJustAfterTheUsersOwnPressOncePerPress)
+{
+    struct Case
+    {
+        const char* label;
+        std::optional<std::chrono::milliseconds> pressedBefore;
+        int links;
+        qsizetype opened;
+    };
+    const QUrl elsewhere(QStringLiteral("https://elsewhere.example/"));
+    for (const Case& c :
+         {Case{"without a press", std::nullopt, 1, 0}, Case{"just after a press", 200ms, 1, 1},
+          Case{"a second after", 1000ms, 1, 1}, Case{"over a second after", 1001ms, 1, 0},
+          Case{"two links for one press", 100ms, 2, 1}}) {
+        for (const bool newWindow : {false, true}) {
+            WebViewController* page =
+                present(QStringLiteral("https://wendlebrook.example/privacy"));
+            app.urlOpener.opened.clear();
+            if (c.pressedBefore) {
+                page->userPressed();
+                app.time.advance(*c.pressedBefore);
+            }
+            for (int i = 0; i < c.links; ++i) {
+                if (newWindow) {
+                    page->newWindowRequested(elsewhere, true);
+                } else {
+                    EXPECT_FALSE(page->navigationRequested(elsewhere, true, true));
+                }
+            }
+            EXPECT_EQ(app.urlOpener.opened.size(), c.opened)
+                << c.label << (newWindow ? ", new window" : ", link");
+            // A link of the page's own site needs no press, and uses none up.
+            EXPECT_TRUE(page->navigationRequested(
+                QUrl(QStringLiteral("https://wendlebrook.example/terms")), true, true));
+        }
+    }
 }
 
 } // namespace

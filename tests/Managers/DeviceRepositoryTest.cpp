@@ -262,6 +262,30 @@ TEST_F(DeviceStore, AFileOfTheFirstVersionKeepsItsDevicesAndStoresAccuraciesFrom
               DeviceStoreSchema::version());
 }
 
+TEST_F(DeviceStore, ARowWithoutAnIdentifierOfOursIsLeftOutAndLeftAlone)
+{
+    // Written by hand or by a fault: an identifier of the wrong size, or none. Such a row is no
+    // device that can be renamed or forgotten, and gets no new identifier at each read.
+    ASSERT_TRUE(repository.add(*makeDevice(idA, QStringLiteral("Buds"))));
+    for (const QVariant& id : {QVariant(QByteArray("abc")), QVariant(QByteArray(17, 'x')),
+                               QVariant(QStringLiteral("6e2b3c1a-0d4f-4b8e-9a51-1c2d3e4f5a6b")),
+                               QVariant(QMetaType::fromType<QByteArray>())}) {
+        SideConnection(path()).exec(QStringLiteral("INSERT INTO Device (id, name) VALUES (?, ?)"),
+                                    {id, QStringLiteral("Stranger")});
+    }
+    ConsoleCapture console;
+    DeviceRepository reopened{DeviceDatabase(path())};
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(ids(reopened.fetchAll()), QList<QUuid>{idA});
+    }
+    const QStringList said = console.take();
+    ASSERT_EQ(said.size(), 1) << "said once";
+    EXPECT_TRUE(said.front().startsWith(QStringLiteral("4 saved devices")))
+        << said.front().toStdString();
+    EXPECT_EQ(SideConnection(path()).exec(QStringLiteral("SELECT count(*) FROM Device")).toInt(), 5)
+        << "the rows stay in the file";
+}
+
 TEST_F(DeviceStore, PositionlessDeviceGetsAPositionOnlyFromAnUpdateWithOne)
 {
     ASSERT_TRUE(repository.add(*makeDevice(idA, QStringLiteral("Buds"))));
@@ -314,25 +338,6 @@ TEST_F(DeviceStore, RenamingAsDeleteAndAddLosesLastScannedUntilSeenAgain)
     const QList<DevicePtr> devices = onDisk();
     ASSERT_EQ(devices.size(), 2);
     expectDevice(devices.at(1), {idA, QStringLiteral("Kitchen speaker"), berlin, std::nullopt});
-}
-
-TEST_F(DeviceStore, RecordWithoutIdGetsANewIdAtEveryReadAndCannotBeReached)
-{
-    repository.fetchAll();
-    SideConnection(path()).exec(
-        QStringLiteral("INSERT INTO Device (name, latitude, longitude) VALUES (?, ?, ?)"),
-        {QStringLiteral("Orphan"), berlin.latitude, berlin.longitude});
-
-    const DevicePtr first = repository.fetchAll().value(0);
-    const DevicePtr second = repository.fetchAll().value(0);
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->name, QStringLiteral("Orphan"));
-    EXPECT_EQ(first->location, berlin);
-    EXPECT_FALSE(first->id.isNull());
-    EXPECT_NE(first->id, second->id);
-    EXPECT_FALSE(repository.update(*first));
-    EXPECT_FALSE(repository.remove(*first));
-    EXPECT_EQ(onDisk().size(), 1);
 }
 
 TEST_F(DeviceStore, WritesOfAnotherInstanceAreSeenAtOnce)

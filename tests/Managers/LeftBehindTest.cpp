@@ -189,6 +189,34 @@ TEST_F(LeftBehind, LeavingNotifiesOnceReturningRearmsLeavingAgainNotifiesAgain)
     EXPECT_NE(center.delivered()[0].identifier, center.delivered()[1].identifier);
 }
 
+// A name from outside keeps to its own place in the sentence: on one line, cut when long, and
+// between directional isolates, so that a right-to-left override in it cannot turn the rest of
+// the sentence round.
+TEST(LeftBehindNotification, ANameFromOutsideKeepsToItsPlaceInTheSentence)
+{
+    struct Case
+    {
+        const char16_t* name;
+        const char16_t* shown;
+    };
+    for (const Case& c : {Case{u"Buds\u202E sdrawkcab", u"\u2068Buds\u202E sdrawkcab\u2069"},
+                          Case{u"Line\nbreak\tand\u0007bell", u"\u2068Line break and bell\u2069"},
+                          Case{u"\u202BEmbedded", u"\u2068\u202BEmbedded\u2069"},
+                          Case{u"%1 %2 %3", u"\u2068%1 %2 %3\u2069"},
+                          Case{u"A name far longer than any sentence should quote in full",
+                               u"\u2068A name far longer than any sentence shou\u2026\u2069"}}) {
+        const LeftBehindAlert alert{QUuid::createUuid(), QString::fromUtf16(c.name), 1000,
+                                    DistanceType::meter, QDateTime::currentDateTimeUtc()};
+        const QString subtitle = NotificationManager::subtitle(alert);
+        const QString shown = QString::fromUtf16(c.shown);
+        EXPECT_TRUE(subtitle.startsWith(QStringLiteral("You left your ") + shown +
+                                        QStringLiteral(" behind at ")))
+            << subtitle.toStdString();
+        EXPECT_TRUE(subtitle.endsWith(QStringLiteral(". Its last known location is 1000 m away.")))
+            << subtitle.toStdString();
+    }
+}
+
 TEST_F(LeftBehind, NotificationSaysWhichDeviceHowFarAndSinceWhenInTheUsersUnit)
 {
     save(1, QStringLiteral("<b>Kitchen</b> %2 Buds"));
@@ -201,9 +229,10 @@ TEST_F(LeftBehind, NotificationSaysWhichDeviceHowFarAndSinceWhenInTheUsersUnit)
     ASSERT_EQ(center.delivered().size(), 1);
     const NotificationRequest& request = center.delivered()[0];
     EXPECT_EQ(request.title, QStringLiteral("Wendlebrook"));
-    EXPECT_EQ(request.subtitle, QStringLiteral("You left your <b>Kitchen</b> %2 Buds behind at "
-                                               "%1. Its last known location is 1000 m away.")
-                                    .arg(crossedAt));
+    EXPECT_EQ(request.subtitle,
+              QStringLiteral("You left your \u2068<b>Kitchen</b> %2 Buds\u2069 behind at "
+                             "%1. Its last known location is 1000 m away.")
+                  .arg(crossedAt));
     EXPECT_TRUE(request.defaultSound);
     EXPECT_EQ(request.delay, 1s);
     EXPECT_EQ(NotificationManager::deviceOf(request.identifier), uuid(1)) << "a tap leads there";

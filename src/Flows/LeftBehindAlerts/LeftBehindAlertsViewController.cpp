@@ -4,7 +4,6 @@
 
 #include "BaseUi/Navigation.h"
 #include "BaseUi/Resources.h"
-#include "BaseUi/ShownName.h"
 #include "Flows/AppServices.h"
 #include "Flows/Settings/SettingsFontSizes.h"
 #include "Managers/AppSettings.h"
@@ -12,6 +11,7 @@
 #include "Managers/DeviceRepository.h"
 #include "Managers/SafePlaces.h"
 #include "Models/Localizable.h"
+#include "Models/ShownName.h"
 #include "RadiusSteps.h"
 
 #include <algorithm>

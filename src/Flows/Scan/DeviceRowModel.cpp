@@ -3,10 +3,10 @@
 #include "DeviceRowModel.h"
 
 #include "BaseUi/Resources.h"
-#include "BaseUi/ShownName.h"
 #include "Models/DistanceText.h"
 #include "Models/LastSeenText.h"
 #include "Models/Localizable.h"
+#include "Models/ShownName.h"
 
 #include <algorithm>
 #include <utility>

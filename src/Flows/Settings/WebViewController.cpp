@@ -87,8 +87,11 @@ bool WebViewController::navigationRequested(const QUrl& target, bool mainFrame, 
 {
     using Cause = WebPageNavigationPolicy::Cause;
     const Cause cause = !mainFrame ? Cause::frame : linkClicked ? Cause::link : Cause::page;
-    const auto action =
+    auto action =
         m_policy ? m_policy->navigation(target, cause) : WebPageNavigationPolicy::Action::refuse;
+    if (action == WebPageNavigationPolicy::Action::openOutside && !takePress()) {
+        action = WebPageNavigationPolicy::Action::refuse;
+    }
     apply(action, target);
     const bool loads = action == WebPageNavigationPolicy::Action::loadInPlace;
     if (mainFrame) {
@@ -99,9 +102,24 @@ bool WebViewController::navigationRequested(const QUrl& target, bool mainFrame, 
 
 void WebViewController::newWindowRequested(const QUrl& target, bool userInitiated)
 {
-    apply(m_policy ? m_policy->newWindow(target, userInitiated)
-                   : WebPageNavigationPolicy::Action::refuse,
-          target);
+    const auto action = m_policy ? m_policy->newWindow(target, userInitiated)
+                                 : WebPageNavigationPolicy::Action::refuse;
+    if (action == WebPageNavigationPolicy::Action::openOutside && !takePress()) {
+        return;
+    }
+    apply(action, target);
+}
+
+void WebViewController::userPressed()
+{
+    m_pressedAt = m_scheduler.uptime();
+}
+
+bool WebViewController::takePress()
+{
+    const bool recent = m_pressedAt && m_scheduler.uptime() - *m_pressedAt <= pressOpensFor;
+    m_pressedAt.reset();
+    return recent;
 }
 
 void WebViewController::apply(WebPageNavigationPolicy::Action action, const QUrl& target)

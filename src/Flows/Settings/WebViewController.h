@@ -42,6 +42,10 @@ public:
 
     /// How long a page may take before it counts as failed.
     static constexpr std::chrono::seconds timeout{60};
+    /// A link opens outside the application only this soon after the user's own press on the
+    /// page, once per press: the web view reports a navigation that a script started by clicking
+    /// a link as a link the user followed.
+    static constexpr std::chrono::milliseconds pressOpensFor{1000};
 
     WebViewController(Scheduler& scheduler, Navigation& navigation, UrlOpener& urlOpener,
                       QObject* parent = nullptr);
@@ -72,6 +76,8 @@ public:
     Q_INVOKABLE bool navigationRequested(const QUrl& target, bool mainFrame, bool linkClicked);
     /// The page asks for a new window for `target`; none opens in the application.
     Q_INVOKABLE void newWindowRequested(const QUrl& target, bool userInitiated);
+    /// The user pressed on the page: a mouse button, a finger, or a key that follows a link.
+    Q_INVOKABLE void userPressed();
     /// Loads the page again after a failure.
     Q_INVOKABLE void retry();
     /// Dismisses the viewer without animation.
@@ -94,6 +100,8 @@ private:
     void setState(State state);
     void startTimeout();
     void apply(WebPageNavigationPolicy::Action action, const QUrl& target);
+    /// Whether a press of the user's is there to open a link outside; it is used up.
+    bool takePress();
 
     Scheduler& m_scheduler;
     Navigation& m_navigation;
@@ -106,4 +114,6 @@ private:
     State m_state = State::Blank;
     /// Tells a time-out of the current load from those of loads before it.
     quint64 m_load = 0;
+    /// When the user last pressed on the page, until a link opened outside used it.
+    std::optional<std::chrono::milliseconds> m_pressedAt;
 };

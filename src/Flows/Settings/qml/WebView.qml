@@ -38,6 +38,34 @@ Rectangle {
             screen.controller.newWindowRequested(request.requestedUrl, request.userInitiated)
         }
 
+        // A page gets nothing of the desktop's: no permission, file, download, dialog or menu of
+        // the engine's own, which would speak for the application.
+        onFeaturePermissionRequested: (securityOrigin, feature) => {
+            webView.grantFeaturePermission(securityOrigin, feature, false)
+        }
+        onFileDialogRequested: (request) => {
+            request.accepted = true
+            request.dialogReject()
+        }
+        onJavaScriptDialogRequested: (request) => {
+            request.accepted = true
+            request.dialogReject()
+        }
+        onColorDialogRequested: (request) => {
+            request.accepted = true
+            request.dialogReject()
+        }
+        onAuthenticationDialogRequested: (request) => {
+            request.accepted = true
+            request.dialogReject()
+        }
+        onContextMenuRequested: (request) => {
+            request.accepted = true
+        }
+        onFullScreenRequested: (request) => request.reject()
+        onRegisterProtocolHandlerRequested: (request) => request.reject()
+        onSelectClientCertificate: (selection) => selection.selectNone()
+
         onLoadingChanged: (loadingInfo) => {
             if (loadingInfo.status === WebEngineLoadingInfo.LoadStartedStatus) {
                 screen.controller.pageLoadStarted(loadingInfo.url)
@@ -49,6 +77,19 @@ Rectangle {
                     answered ? loadingInfo.errorCode : 0)
             }
         }
+    }
+
+    Connections {
+        target: webView.profile
+        function onDownloadRequested(download) {
+            download.cancel()
+        }
+    }
+
+    // Only the user's own presses let a link leave the page's site.
+    UserPresses {
+        target: webView
+        onPressed: screen.controller.userPressed()
     }
 
     Connections {
