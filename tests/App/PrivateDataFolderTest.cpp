@@ -145,7 +145,21 @@ struct RefusedCase
 };
 
 class RefusedFolder : public PrivateDataFolder, public ::testing::WithParamInterface<RefusedCase>
-{};
+{
+protected:
+    /// The data folder, made as the case says.
+    void makeRefused(const RefusedCase& c)
+    {
+        ASSERT_TRUE(QDir().mkpath(dataDir));
+        const QByteArray native = QFile::encodeName(dataDir);
+        ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
+        if (c.otherOwner) {
+            const passwd* nobody = ::getpwnam("nobody");
+            ASSERT_NE(nobody, nullptr);
+            ASSERT_EQ(::chown(native.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+    }
+};
 
 TEST_P(RefusedFolder, IsNotUsedAndSaysWhy)
 {
@@ -153,13 +167,9 @@ TEST_P(RefusedFolder, IsNotUsedAndSaysWhy)
     if (c.otherOwner && ::geteuid() != 0) {
         GTEST_SKIP() << "only the superuser can give a folder to another user";
     }
-    ASSERT_TRUE(QDir().mkpath(dataDir));
-    const QByteArray native = QFile::encodeName(dataDir);
-    ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
-    if (c.otherOwner) {
-        const passwd* nobody = ::getpwnam("nobody");
-        ASSERT_NE(nobody, nullptr);
-        ASSERT_EQ(::chown(native.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    makeRefused(c);
+    if (HasFatalFailure()) {
+        return;
     }
 
     EXPECT_EQ(run(writeShortScenario()), 1);
@@ -206,16 +216,12 @@ TEST_P(RefusedFolder, NothingIsHandedOverToWhateverListensInIt)
     if (c.otherOwner && ::geteuid() != 0) {
         GTEST_SKIP() << "only the superuser can give a folder to another user";
     }
-    ASSERT_TRUE(QDir().mkpath(dataDir));
+    makeRefused(c);
+    if (HasFatalFailure()) {
+        return;
+    }
     QLocalServer stranger;
     ASSERT_TRUE(stranger.listen(inData("window.socket")));
-    const QByteArray native = QFile::encodeName(dataDir);
-    ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
-    if (c.otherOwner) {
-        const passwd* nobody = ::getpwnam("nobody");
-        ASSERT_NE(nobody, nullptr);
-        ASSERT_EQ(::chown(native.constData(), nobody->pw_uid, nobody->pw_gid), 0);
-    }
 
     QProcess window;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
